@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// The number of characters in UTF-8 text.
+std::size_t utf8Length(std::string_view text);
+
+/// At most the first `characters` characters of UTF-8 text; never ends inside a character.
+std::string utf8Prefix(std::string_view text, std::size_t characters);
+
+/// Names and chat travel with "_" for every blank...
+std::string blanksToUnderscores(std::string text);
+/// ...and get their blanks back when they are shown.
+std::string underscoresToBlanks(std::string text);
+
+/// Writes every byte other than a letter, a digit or one of "-._~" as "%XX".
+std::string percentEncode(std::string_view text);
