@@ -17,6 +17,7 @@ struct Settings {
     std::string privacyPolicyURL;
     std::string termsOfUseURL;
     std::string licenceAgreementURL;
+    std::string supportEmail;
 };
 
 inline Settings settings;
