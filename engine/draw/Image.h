@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: RGBA, straight alpha, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// Reads a PNG or a JPEG, told apart by content. Nothing when the bytes are neither, damaged or absurdly large.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// Only the size that the file's header states; the pixels stay empty.
+    static std::optional<Image> decodeHeader(std::string_view bytes);
+
+    /// Writes a PNG, whole or not at all.
+    [[nodiscard]] bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+struct Image;
+class DrawList;
+
+/// A picture that can be drawn. Its size is known from the start, while the pixels may still be decoding on another
+/// thread; they reach the graphics card when the picture is first drawn.
+class Texture {
+public:
+    static std::shared_ptr<Texture> fromImage(Image image, std::string name = {});
+    /// The file's size is given by the caller; the pixels are decoded after `startDecoding`, or on first use.
+    static std::shared_ptr<Texture> fromFile(std::string path, int width, int height, std::string name);
+    /// A transparent texture that shows whatever `paint` was last given.
+    static std::shared_ptr<Texture> forPainting(int width, int height);
+    /// How many textures exist, for leak checks.
+    static int liveCount();
+
+    Texture(int width, int height, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    Size size() const { return {_width, _height}; }
+    const std::string& name() const { return _name; }
+
+    void startDecoding();
+    /// True while a worker thread is busy with the pixels.
+    bool isDecoding() const;
+    /// An emptied list to record the texture's next content into; only for textures made by `forPainting`.
+    DrawList& paint();
+
+private:
+    friend class Renderer;
+    struct Storage;
+
+    int _width;
+    int _height;
+    std::string _name;
+    std::unique_ptr<Storage> _storage;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A named part of a texture. Sheets trim away transparent margins and may store a picture smaller than it is laid
+/// out, so the stored rectangle and the place it takes in the picture are kept apart.
+struct SpriteFrame {
+    std::string name;
+    TexturePtr texture;
+    /// In the texture's pixels, from its top left. May exceed the texture, whose edge then stretches.
+    Rect source;
+    /// Where those pixels go within `size`, from the lower left.
+    Rect placement;
+    Size size;
+
+    /// The frame that shows `source` of a texture at its natural size.
+    static std::shared_ptr<const SpriteFrame> of(TexturePtr texture, Rect source);
+};
+
+using FramePtr = std::shared_ptr<const SpriteFrame>;
+
+}  // namespace engine

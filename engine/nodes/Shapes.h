@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/draw/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Smooth thick lines with round ends.
+class DrawNode : public Node {
+public:
+    static std::shared_ptr<DrawNode> create();
+
+    /// `radius` is half the thickness.
+    void drawSegment(Vec2 from, Vec2 to, float radius, Color color, int opacity = kOpaque);
+    void drawDot(Vec2 at, float radius, Color color, int opacity = kOpaque) {
+        drawSegment(at, at, radius, color, opacity);
+    }
+    void clear() { _segments.clear(); }
+
+protected:
+    void draw(DrawList& list, const Affine& world, float opacity) override;
+
+private:
+    struct Segment {
+        Vec2 from;
+        Vec2 to;
+        float radius;
+        Color color;
+        int opacity;
+    };
+
+    std::vector<Segment> _segments;
+    TexturePtr _disc;
+};
+
+/// Shows its children only where a stencil node is at least half opaque. The stencil lies in this node's space.
+class ClippingNode : public Node {
+public:
+    static std::shared_ptr<ClippingNode> create(NodePtr stencil);
+
+    void visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) override;
+
+private:
+    NodePtr _stencil;
+};
+
+}  // namespace engine
