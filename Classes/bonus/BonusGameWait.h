@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class MenuItem;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+/// Announces a won bonus game over the slot scene. Copies of the bonus symbols fly to the middle, a banner drops in
+/// with the game's name, and a tap anywhere has the slot scene close its doors and hand over to the bonus game.
+class BonusGameWait : public engine::Layer {
+public:
+    /// The `startFlag` with which the tap leads on to the bonus game. With any other the overlay only fades.
+    static constexpr int kStartsGame = 1;
+
+    /// Makes the overlay and adds it to `parent`. `positions` are the window points of the bonus symbols.
+    static std::shared_ptr<BonusGameWait> initWithSpritePos(std::span<const engine::Vec2> positions,
+                                                            engine::Node& parent, int startFlag = kStartsGame);
+
+    /// Takes the names of the bonus games, by location, from a distribution list.
+    static void loadBonusGameNames(std::vector<std::string> names);
+};

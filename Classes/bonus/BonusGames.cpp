@@ -1,0 +1,5 @@
+#include "bonus/BonusGames.h"
+
+engine::ScenePtr createBonusGameScene(int) {
+    return nullptr;  // TODO
+}
