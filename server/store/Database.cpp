@@ -1,0 +1,101 @@
+#include "server/store/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+/// A commit survives the death of the process without making every request wait for the disk. Writing the version
+/// makes a read-only file fail now, at the start, and not at the first registration.
+constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA user_version = 1;";
+
+int bindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
+    const auto text = std::get<std::string_view>(value);
+    return sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+int Database::Row::integer(int column) const {
+    return sqlite3_column_int(statement_, column);
+}
+
+std::string Database::Row::text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? text : "";
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file, const char* schema) : file_(file) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    check(opened);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
+    transaction([&] { check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+}
+
+int Database::run(const char* sql, Values values) {
+    forEachRow(sql, values, [](const Row&) {});
+    return sqlite3_changes(connection_.get());
+}
+
+void Database::forEachRow(const char* sql, Values values, const std::function<void(const Row&)>& visit) {
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(prepared(sql), sqlite3_reset);
+    int index = 0;
+    for (const Value& value : values) check(bindValue(statement.get(), ++index, value));
+
+    int status = sqlite3_step(statement.get());
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement.get())) visit(Row(statement.get()));
+    if (status != SQLITE_DONE) check(status);
+}
+
+int Database::integer(const char* sql, Values values) {
+    int result = 0;
+    forEachRow(sql, values, [&](const Row& row) { result = row.integer(0); });
+    return result;
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    run("BEGIN IMMEDIATE");
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+sqlite3_stmt* Database::prepared(const char* sql) {
+    auto& statement = statements_[sql];
+    if (!statement) {
+        sqlite3_stmt* made = nullptr;
+        check(sqlite3_prepare_v2(connection_.get(), sql, -1, &made, nullptr));
+        statement.reset(made);
+    }
+    return statement.get();
+}
+
+void Database::check(int status) const {
+    if (status == SQLITE_OK) return;
+    throw std::runtime_error(fmt::format("cannot use {}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+}
+
+}  // namespace server

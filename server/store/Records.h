@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/rooms/Player.h"
+#include "server/store/Database.h"
+
+namespace server {
+
+struct Gift {
+    int id = 0;
+    std::string senderId;
+    std::string senderName;
+    int type = 0;
+    int amount = 0;
+};
+
+/// Whom a ranking compares; the values are those of the protocol's "global".
+enum class RankingScope { World = 0, Country = 1, Friends = 2 };
+
+struct RankingQuery {
+    std::string askerId;
+    GameMode mode;
+    RankingScope scope;
+    int firstLevel;
+    int lastLevel;
+};
+
+struct TourneyScore {
+    std::string personId;
+    int level;
+    int score;
+};
+
+/// What outlasts a restart: people, their best tourney scores, friendships, gifts and savings-bank coins.
+/// Each operation happens whole or not at all, and throws std::runtime_error when the database fails.
+class Records {
+public:
+    /// Creates the folder when it is missing.
+    explicit Records(const std::filesystem::path& folder);
+
+    int newRoomId();
+
+    void registerPerson(const Player& person, const std::string& country);
+    std::optional<Player> person(const std::string& id);
+    /// Moves all that `oldId` has to the social-network account `newId`. Neither need exist yet.
+    void merge(const std::string& oldId, const std::string& newId, const std::string& name);
+
+    /// Keeps each score that is a personal best, and puts coins into the savings banks of the scorers' friends.
+    void recordTourney(GameMode mode, const std::vector<TourneyScore>& scores);
+    /// Best first; the score is in each player's standing.
+    std::vector<Player> ranking(const RankingQuery& query);
+
+    /// Makes the two friends; if the invited one is not registered yet, from the day they are.
+    bool invite(const std::string& inviterId, const std::string& invitedId);
+    std::vector<Player> friendsOf(const std::string& id);
+
+    /// False unless the two are friends and no gift of this type went this way recently.
+    bool sendGift(const Gift& gift, const std::string& receiverId, std::int64_t now);
+    /// Oldest first.
+    std::vector<Gift> waitingGifts(const std::string& receiverId);
+    /// True for the first claim of a gift only.
+    bool claimGift(int giftId);
+    /// The coins that friends have added since the last call.
+    int emptyBank(const std::string& id);
+
+private:
+    void moveBelongings(const std::string& oldId, const std::string& newId);
+
+    Database database_;
+};
+
+}  // namespace server
