@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/CurrentInstance.h"
+#include "core/Symbols.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/scene/Layer.h"
+#include "reels/FieldMode.h"
+#include "reels/VariedChoice.h"
+#include "slot/WonLine.h"
+
+class AnimationField;
+class BigWinBanners;
+class CoinRain;
+class CylinderBars;
+class LastWinBanner;
+class SlotReel;
+class WinLinesShow;
+
+/// What a spin is for, which decides how it is booked when the last reel has stopped.
+enum class SpinKind { None = 0, Ordinary = 1, FreeSpin = 3 };
+
+/// What follows once `GameFieldView::stopIdleAnimation` has stopped the idle animation.
+enum class FieldAction { StopOnly = 0, Spin = 1, DoubleUp = 2, WonLines = 4, JackpotLines = 5, LevelStart = 6 };
+
+/// The step of the slot scene that follows the pre-win presentation.
+enum class AfterPreWin { ContinueDidStop = 1, AnimateWonLines = 2 };
+
+/// The field of five reels inside the slot scene. It decides nothing: it is handed a run whose outcome is known,
+/// spins to it, presents what it won and then calls the scene's next step.
+///
+/// The field has two faces. While a spin runs it shows the `SlotReel`s behind a mask; from the last stop to the next
+/// start it shows the `AnimationField`, one still sprite a cell, on which every presentation works.
+class GameFieldView : public engine::Layer, public CurrentInstance<GameFieldView> {
+public:
+    using WonLines = std::vector<wonLineRecord>;
+    using ReelStrips = std::array<std::vector<int>, kReelCount>;
+    using ScatterMarks = std::array<int, kCellCount>;
+
+    /// The tag of the slot scene's background, which jiggles and shakes with the field.
+    static constexpr int kSceneBackgroundTag = -1010;
+
+    static std::shared_ptr<GameFieldView> create();
+    /// Null while no slot scene exists.
+    static GameFieldView* sharedFieldView() { return current(); }
+    bool init();
+
+    // The two faces: GameFieldView.cpp.
+
+    /// Records where the field and the scene's background rest. Call it once the field is in its scene.
+    void pointSet();
+    /// Shows the still cells in place of the reels, unless they show already or a reel is still moving.
+    void replaceReelsWithAnimationField();
+    /// How many cells of a reel, or of the whole field, hold the symbol.
+    static int isReel(int reel, int symbol);
+    static int countOfSymbol(int symbol);
+
+    // A spin: GameFieldSpin.cpp and GameFieldStop.cpp.
+
+    /// Prepares every resting reel to run through its strip and stop on its column of `field`.
+    void setGameField(const SymbolField& field, const ReelStrips& strips, FieldMode mode);
+    /// Shows the prepared field at once, without a spin.
+    void moveAllToEndPoint();
+    /// Starts the prepared reels. The scene's `allReelsDidStops` follows the last stop.
+    void beginAnimation(SpinKind kind);
+    /// The player's fast stop. False when this spin has had one.
+    bool stopAnimation();
+    bool isAnimating() const;
+    /// Sweeps a light over the reels.
+    void animateSpinEnded();
+
+    // What the player and the scene start: GameFieldActions.cpp.
+
+    /// Stops the idle animation, locks all controls but the spin button, and carries out the action.
+    /// `rain` is the coin rain of a `WonLines` show, if the win has earned one.
+    void stopIdleAnimation(FieldAction action, const std::shared_ptr<CoinRain>& rain = nullptr);
+    /// The return from the gamble with its final sum, which is 0 after a loss.
+    void completeAction(double sum);
+    void levelStartAnimationCompletion();
+
+    // The shake and the idle animation: GameFieldIdle.cpp.
+
+    /// With `continueAfterShake` the end restores the slot state from `gs` and calls the scene's `animateWonLines`.
+    void beginShakeAnimationTime(float cycleSeconds, int cycles, bool continueAfterShake);
+    void beginIdleAnimation();
+
+    // Presenting a win: GameFieldPreWin.cpp, GameFieldWilds.cpp and GameFieldWins.cpp.
+
+    void beginWinSparkUp();
+    /// Opens the scatter pairs, each worth `amount`, sends the orbs off and animates the symbols of the won lines.
+    /// True when there is something to show: `then` follows it. Otherwise the caller goes on by itself.
+    bool beginPreWinAnimation(const ScatterMarks& marks, double amount, const WonLines& lines, AfterPreWin then);
+    /// Turns over the jokers of the lines, once a spin. Returns the seconds until the last has turned.
+    float flipAllWildsOnAnimaionFieldWithWonLines(const WonLines& lines);
+    /// Fades in the new jokers of `field` and shows its lines; the scene's `endJackpot` follows.
+    void animateJackpotNewField(const SymbolField& field, const WonLines& lines, double jackpotWin);
+    bool winShowRunning() const;
+    bool winShowAborted() const;
+    /// Ends the won-lines show after its current line.
+    void abortWinAnimation();
+    /// Shows the combo and big-win banners. A big win also counts for the tourney, before this returns.
+    void makeComboAnimationX(int streak, bool bigWin, double multiple);
+    void showLastWin(const WonLines& lines, double win, double bet, bool megaline, bool spinOfFaith);
+    /// True when a banner is there to hide.
+    bool hideLastWinAfter(float seconds);
+    /// A talk bubble that may comment on a win, or, `forced`, always on the result of a feature.
+    void playAndShowTalkForBB(double win, double bet, bool forced);
+
+    // Free spins and the bonus game: GameFieldFeatures.cpp.
+
+    /// Raises the big free-spin pictures and opens the announcement.
+    void showBigSpinNumber(int spins);
+    /// Brings the cells back from behind the big pictures, in 0.8 s.
+    void dismissBigSpinSprites();
+    /// The announcement has closed: starts the first free spin, once.
+    void invokeBigSpinEndBlock();
+    void switchToNormal();
+    /// Clears the field for good; the scene is about to give way to the bonus game.
+    void startBonusGameAnimations();
+};
