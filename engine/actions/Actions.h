@@ -50,7 +50,7 @@ Action progressTo(float seconds, float percent);
 Action tween(float seconds, std::function<void(float progress)> apply);
 
 Action delay(float seconds);
-/// The callback may remove or re-parent the node or stop its actions; the rest of the action is then dropped.
+/// The callback may re-parent the node, or remove it or stop its actions, which drops the rest of the action.
 Action call(std::function<void()> callback);
 Action show();
 Action hide();

@@ -26,8 +26,6 @@ public:
     /// Everything that ends a batch when it changes, apart from the texture.
     struct State {
         Blend blend = Blend::Normal;
-        /// Every quad has full opacity, so an opaque texture needs no blending.
-        bool solid = false;
         bool alphaOnly = false;
         Stencil stencil = Stencil::Test;
         /// How many clips are open.
@@ -42,6 +40,8 @@ public:
         State state;
         int firstQuad = 0;
         int quadCount = 0;
+        /// Every quad has full opacity, so an opaque texture needs no blending.
+        bool solid = true;
     };
 
     static Tint tintOf(Color color, float opacity);

@@ -191,7 +191,9 @@ private:
     void beginExit();
     void leaveStage();
     void cleanUp();
-    void collectBusy(std::vector<NodePtr>& busy);
+    void collectBusy(std::vector<Node*>& busy);
+    template <class Each>
+    void forEachChild(Each each);
 
     Vec2 _position;
     Vec2 _anchor;
@@ -206,6 +208,7 @@ private:
     bool _cascadesOpacity = false;
     bool _onStage = false;
     bool _entryFinished = false;
+    bool _cleanedUp = false;
     bool _paused = false;
     Node* _parent = nullptr;
     std::vector<NodePtr> _children;

@@ -1,0 +1,55 @@
+#include "engine/draw/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+DrawList::Tint DrawList::tintOf(Color color, float opacity) {
+    const float alpha = std::clamp(opacity, 0.f, 1.f);
+    const auto scaled = [alpha](float channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5f); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(kOpaque)};
+}
+
+void DrawList::clear() {
+    _vertices.clear();
+    _batches.clear();
+    _state = {};
+}
+
+void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
+                       Blend blend) {
+    if (tint[3] == 0) return;
+    // Premultiplied light without cover is what adding means, so it can share a batch with ordinary quads.
+    if (blend == Blend::Additive) {
+        tint[3] = 0;
+        blend = Blend::Normal;
+    }
+    _state.blend = blend;
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().state != _state) {
+        _batches.push_back({texture, _state, static_cast<int>(_vertices.size() / 4)});
+    }
+    Batch& batch = _batches.back();
+    ++batch.quadCount;
+    batch.solid &= tint[3] == kOpaque;
+
+    const Size extent = texture ? texture->size() : Size(1, 1);
+    const float left = source.minX() / extent.width;
+    const float right = source.maxX() / extent.width;
+    const float top = source.minY() / extent.height;
+    const float bottom = source.maxY() / extent.height;
+    const Vec2 corner = world.apply(area.origin);
+    const Vec2 across = world.xAxis * area.size.width;
+    const Vec2 up = world.yAxis * area.size.height;
+    _vertices.insert(_vertices.end(), {{corner, {left, bottom}, tint},
+                                       {corner + across, {right, bottom}, tint},
+                                       {corner + up, {left, top}, tint},
+                                       {corner + across + up, {right, top}, tint}});
+}
+
+void DrawList::setStencil(Stencil mode) {
+    if (_state.stencil == Stencil::Add) ++_state.clipDepth;
+    if (_state.stencil == Stencil::Remove) --_state.clipDepth;
+    _state.stencil = mode;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/draw/Image.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::uint32_t kMaxSide = 8192;
+constexpr int kBytesPerPixel = 4;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    if (at + length > bytes.size()) return 0;
+    for (const char byte : bytes.substr(at, length)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::optional<Image> sized(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    return Image{static_cast<int>(width), static_cast<int>(height), {}};
+}
+
+/// Walks the segments up to the first start-of-frame marker: baseline, extended or progressive.
+std::optional<Image> jpegHeader(std::string_view bytes) {
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2) return sized(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Image> Image::decodeHeader(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return sized(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    return bytes.starts_with(kJpegSignature) ? jpegHeader(bytes) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    std::optional<Image> image = decodeHeader(bytes);
+    if (!image) return std::nullopt;
+    // The decoders start themselves on first use, which is not safe from several threads.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w != image->width || surface->h != image->height) return std::nullopt;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    image->pixels.assign(pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h);
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (pixels.empty()) return false;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             32, width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    // Room for pixels that do not compress at all, with the format's own bytes.
+    std::string encoded(pixels.size() * 2 + 4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
+    const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    encoded.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return saved && files().write(path, encoded);
+}
+
+}  // namespace engine

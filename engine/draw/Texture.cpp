@@ -1,0 +1,100 @@
+#include "engine/draw/Texture.h"
+
+#include <algorithm>
+
+#include "engine/app/Log.h"
+#include "engine/draw/TextureStorage.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+int liveTextures = 0;
+
+PreparedPixels prepare(Image image) {
+    bool opaque = !image.pixels.empty();
+    for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
+        std::uint8_t* pixel = &image.pixels[at];
+        const unsigned alpha = pixel[3];
+        if (alpha == kOpaque) continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
+        }
+    }
+    return {std::move(image), opaque};
+}
+
+/// Runs on any thread; `path` is absolute, so no search path is read.
+PreparedPixels decodeFile(const std::string& path) {
+    std::optional<Image> image = Image::decode(files().read(path).value_or(""));
+    if (!image) reportMissing("picture", path);
+    return prepare(std::move(image).value_or(Image{}));
+}
+
+}  // namespace
+
+PreparedPixels Texture::Storage::takePixels() {
+    if (pixels.valid()) return pixels.get();
+    return path.empty() ? PreparedPixels{} : decodeFile(path);
+}
+
+TexturePtr Texture::fromImage(Image image, std::string name) {
+    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(name));
+    texture->_storage->pixels = std::async(std::launch::deferred, prepare, std::move(image));
+    return texture;
+}
+
+TexturePtr Texture::fromFile(std::string path, int width, int height, std::string name) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    texture->_storage->path = std::move(path);
+    return texture;
+}
+
+TexturePtr Texture::forPainting(int width, int height) {
+    auto texture = std::make_shared<Texture>(width, height, "");
+    texture->paint();
+    return texture;
+}
+
+int Texture::liveCount() {
+    return liveTextures;
+}
+
+Texture::Texture(int width, int height, std::string name)
+    : _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _name(std::move(name)),
+      _storage(std::make_unique<Storage>()) {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+void Texture::startDecoding() {
+    if (_storage->path.empty() || _storage->pixels.valid() || _storage->onCard) return;
+    _storage->pixels = std::async(std::launch::async, decodeFile, _storage->path);
+}
+
+bool Texture::isDecoding() const {
+    return _storage->pixels.valid() &&
+           _storage->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+DrawList& Texture::paint() {
+    if (!_storage->painting) _storage->painting = std::make_unique<DrawList>();
+    _storage->painting->clear();
+    _storage->paintingIsNew = true;
+    return *_storage->painting;
+}
+
+FramePtr SpriteFrame::of(TexturePtr texture, Rect source) {
+    if (!texture) return nullptr;
+    std::string name = texture->name();
+    return std::make_shared<const SpriteFrame>(
+        SpriteFrame{std::move(name), std::move(texture), source, {{}, source.size}, source.size});
+}
+
+}  // namespace engine

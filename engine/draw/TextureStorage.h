@@ -1,0 +1,31 @@
+#pragma once
+
+#include <future>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Image.h"
+
+namespace engine {
+
+/// Pixels as the graphics card wants them: premultiplied.
+struct PreparedPixels {
+    Image image;
+    bool opaque = false;
+};
+
+/// Where a texture's content is at the moment: in a file, on its way, or on the card. Shared with the renderer only.
+struct Texture::Storage {
+    /// The renderer's own objects for this texture.
+    struct OnCard;
+
+    /// Waits for the pixels, or decodes them now. Empty when the file turns out to be damaged.
+    PreparedPixels takePixels();
+
+    std::string path;
+    std::future<PreparedPixels> pixels;
+    std::unique_ptr<DrawList> painting;
+    bool paintingIsNew = false;
+    std::shared_ptr<OnCard> onCard;
+};
+
+}  // namespace engine
