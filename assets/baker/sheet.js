@@ -1,5 +1,5 @@
 // Packs trimmed frames into one picture and writes the property list that finds them again.
-import packing from 'maxrects-packer';
+import { MaxRectsPacker } from 'maxrects-packer/dist/maxrects-packer.mjs';
 import sharp from 'sharp';
 import { propertyList, real } from '../kit/plist.js';
 import { CHANNELS, readFrame } from './raster.js';
@@ -15,7 +15,7 @@ function arrange(frames) {
   const widest = Math.max(...boxes.map((box) => box.width));
   const widths = [1, 1.1, 1.25, 1.5, 2].map((factor) => Math.max(widest, Math.ceil(Math.sqrt(area) * factor)));
   const layouts = [...new Set([...widths.filter((width) => width < MAX_SIDE), MAX_SIDE])].flatMap((limit) => {
-    const packer = new packing.MaxRectsPacker(limit, MAX_SIDE, 0, { smart: true, pot: false });
+    const packer = new MaxRectsPacker(limit, MAX_SIDE, 0, { smart: true, pot: false });
     packer.addArray(boxes.map((box) => ({ ...box })));
     const [{ rects }] = packer.bins;
     const width = Math.max(...rects.map((rect) => rect.x + rect.width));
