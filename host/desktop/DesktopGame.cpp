@@ -1,0 +1,70 @@
+#include "host/desktop/DesktopGame.h"
+
+#include <fmt/core.h>
+
+#include "core/AppDelegate.h"
+#include "core/HostCallbacks.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kGamePath = "/quellin";
+
+/// A server may be named with or without the game's path.
+std::string originOf(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    if (url.ends_with(kGamePath)) url.resize(url.size() - kGamePath.size());
+    return url;
+}
+
+Settings withDefaults(Settings game, const std::string& origin) {
+    const auto fill = [&origin](std::string& address, std::string_view path) {
+        while (address.ends_with('/')) address.pop_back();
+        if (address.empty()) address = origin + std::string(path);
+    };
+    fill(game.serverURL, kGamePath);
+    fill(game.dataServiceURL, "");
+    fill(game.archiveURL, "");
+    fill(game.pictureURL, "/social");
+    fill(game.privacyPolicyURL, "/legal/privacy");
+    fill(game.termsOfUseURL, "/legal/terms");
+    fill(game.licenceAgreementURL, "/legal/licence");
+    return game;
+}
+
+std::string existingAssetDir() {
+    const std::filesystem::path folder = assetDir();
+    if (!std::filesystem::is_directory(folder)) {
+        throw std::runtime_error(fmt::format("the game's pictures and sounds are not in \"{}\"", folder.string()));
+    }
+    return folder;
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode, server::GameServer::Options serverOptions)
+    : _settings(std::move(hostSettings)),
+      _services(_settings, [this](std::function<void()> task) { _runtime.post(std::move(task)); }),
+      _runtime({existingAssetDir(), _settings.dataDir, "Zarnova Slot", _settings.size, mode}) {
+    if (_settings.server.empty()) {
+        serverOptions.dataDir = _settings.dataDir / "server";
+        serverOptions.applicationId = _settings.game.dataServiceAppId;
+        serverOptions.restKey = _settings.game.dataServiceRestKey;
+        _settings.server = _server.emplace(std::move(serverOptions)).url();
+    }
+    _settings.server = originOf(_settings.server);
+    settings = withDefaults(_settings.game, _settings.server);
+    engine::attachHostBridge(&_services);
+}
+
+DesktopGame::~DesktopGame() {
+    if (_application) HostCallbacks::pauseGame();
+    engine::attachHostBridge(nullptr);
+}
+
+void DesktopGame::launch() {
+    _application = std::make_unique<AppDelegate>();
+    if (!_runtime.launch(*_application)) throw std::runtime_error("the game did not start");
+}
+
+}  // namespace host

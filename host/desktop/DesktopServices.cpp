@@ -1,0 +1,114 @@
+#include "host/desktop/DesktopServices.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/HostCallbacks.h"
+#include "core/Tables.h"
+#include "core/Text.h"
+#include "engine/app/Clock.h"
+#include "engine/app/Log.h"
+#include "engine/store/Store.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kProfileIdKey = "localProfileId";
+constexpr int kMonthlyCardProduct = 0;
+constexpr int kLizardBankProduct = 7;
+constexpr int kLoginSucceeded = 0;
+
+template <class T>
+T firstArgument(const engine::HostCall& call) {
+    const T* value = call.arguments.empty() ? nullptr : std::get_if<T>(&call.arguments.front());
+    return value ? *value : T{};
+}
+
+std::string describe(const engine::HostCall& call) {
+    std::vector<std::string> arguments;
+    for (const engine::HostArgument& argument : call.arguments) {
+        arguments.push_back(std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
+    }
+    return fmt::format("{}({})", call.method, fmt::join(arguments, ", "));
+}
+
+std::string localeName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* name = std::getenv(variable); name && *name) return name;
+    }
+    return {};
+}
+
+}  // namespace
+
+void DesktopServices::call(const engine::HostCall& call) {
+    if (observer) observer(call);
+    if (call.method == "requestIAP") {
+        sell(firstArgument<std::string>(call));
+    } else if (call.method == "login") {
+        logIn(firstArgument<int>(call));
+    } else if (call.method == "sendRequests") {
+        engine::logInfo("friends invite you with --friend {}", profileId());
+        _post([friends = _settings.friends] { HostCallbacks::friendsInvited(friends); });
+    } else if (call.method == "showURL") {
+        open(firstArgument<std::string>(call));
+    } else if (call.method == "rateUS") {
+        open(_settings.ratingURL);
+    } else if (call.method == "sendEmail") {
+        open(fmt::format("mailto:{}?subject=Zarnova%20Slot", _settings.game.supportEmail));
+    } else if (call.method.starts_with("log") && call.method.ends_with("Event")) {
+        engine::logDebug("{}", describe(call));
+    }
+}
+
+std::string DesktopServices::callForText(const engine::HostCall& call) {
+    if (observer) observer(call);
+    return call.method == "getCountryCode" ? countryOfLocale(localeName()) : std::string();
+}
+
+void DesktopServices::sell(const std::string& productId) {
+    const auto product = static_cast<int>(std::ranges::find(iapProductIds, productId) - iapProductIds.begin());
+    if (_settings.refusePurchases || product == std::ssize(iapProductIds)) {
+        _post(HostCallbacks::purchaseFailed);
+    } else if (product == kMonthlyCardProduct) {
+        _post(HostCallbacks::monthlyCardPurchased);
+    } else if (product == kLizardBankProduct) {
+        _post(HostCallbacks::lizardBankPurchased);
+    } else {
+        _post([product] { HostCallbacks::coinsPurchased(product); });
+    }
+}
+
+void DesktopServices::logIn(int code) {
+    const std::string profileURL = fmt::format("{}/social/me?id={}&name={}", _settings.server, profileId(), percentEncode(_settings.name));
+    _post([code, profileURL] { HostCallbacks::loginFinished(code, profileURL, kLoginSucceeded); });
+}
+
+void DesktopServices::open(const std::string& url) const {
+    if (url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:")) {
+        if (openLink) openLink(url);
+    } else if (!url.empty()) {
+        engine::logWarning("not opening \"{}\": only http, https and mailto addresses are", url);
+    }
+}
+
+std::string DesktopServices::profileId() const {
+    if (!_settings.profileId.empty()) return _settings.profileId;
+    if (!engine::store().has(kProfileIdKey)) {
+        constexpr std::size_t kNineDigits = 1'000'000'000;
+        const std::size_t hash = std::hash<std::string>{}(fmt::format("{} {}", _settings.name, engine::clock().nanoseconds()));
+        engine::store().setString(kProfileIdKey, fmt::format("p{:09}", hash % kNineDigits));
+    }
+    return engine::store().getString(kProfileIdKey);
+}
+
+std::string countryOfLocale(std::string_view locale) {
+    const std::size_t underscore = locale.find('_');
+    if (underscore == std::string_view::npos) return {};
+    const std::string_view country = locale.substr(underscore + 1, 2);
+    const bool capitals = std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return country.size() == 2 && capitals ? std::string(country) : std::string();
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#include <SDL_misc.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <random>
+
+#include "engine/app/Log.h"
+#include "host/desktop/DesktopGame.h"
+
+int main(int argc, char** argv) {
+    host::HostSettings settings{.dataDir = host::defaultDataDir()};
+    bool fullscreen = false;
+    bool verbose = false;
+    CLI::App app{"Zarnova Slot: eight slot machines on a tropical archipelago, for play money.", "zarnova"};
+    settings.addOptions(app);
+    app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    app.add_flag("--verbose", verbose, "Also write the debug log");
+    CLI11_PARSE(app, argc, argv);
+
+    if (verbose) engine::setLogLevel(engine::LogLevel::Debug);
+    // A file that may not grow is a failed write like any other, not the end of the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        settings.readFile(app);
+        using Mode = engine::Window::Mode;
+        host::DesktopGame game(settings, fullscreen ? Mode::Fullscreen : Mode::Windowed, {.seed = std::random_device{}()});
+        game.services().openLink = [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) engine::logWarning("the desktop cannot open {}", url);
+        };
+        game.launch();
+        game.runtime().run();
+    } catch (const std::exception& error) {
+        std::cerr << "zarnova: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

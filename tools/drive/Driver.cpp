@@ -1,0 +1,189 @@
+#include "tools/drive/Driver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/GameData.h"
+#include "core/SavedState.h"
+#include "engine/app/Clock.h"
+#include "engine/audio/Audio.h"
+#include "engine/draw/Caches.h"
+#include "engine/input/Input.h"
+#include "engine/math/Saturate.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/DesktopGame.h"
+#include "world/SplashScene.h"
+
+namespace drive {
+namespace {
+
+using engine::Clock;
+using Steady = std::chrono::steady_clock;
+
+constexpr int kLocations = 8;
+constexpr int kGameModes = 5;
+
+int ticksIn(double seconds) {
+    return engine::saturate(seconds * engine::kTicksPerSecond + 0.5);
+}
+
+double millisecondsSince(Steady::time_point start) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1];
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) {
+    engine::clock().followSystem();
+    setClock(options.clock.value_or(engine::clock().seconds()));
+    _game = std::make_unique<host::DesktopGame>(
+        options.settings, engine::Window::Mode::Offscreen,
+        server::GameServer::Options{
+            .listsDir = options.lists,
+            .clock = [] { return static_cast<double>(engine::clock().nanoseconds()) / Clock::kNanosecondsPerSecond; },
+            .waitHold = {},
+        });
+    engine::http().setObserver([this](const std::string& url) { _log.requests.push_back(url); });
+    engine::audio().setObserver([this](const std::string& file) { _log.sounds.push_back(file); });
+    _game->services().observer = [this](const engine::HostCall& call) { _log.calls.push_back(call); };
+}
+
+Driver::~Driver() {
+    _game.reset();
+    engine::http().setObserver({});
+    engine::audio().setObserver({});
+}
+
+void Driver::start() {
+    if (std::exchange(_started, true)) throw std::runtime_error("the game has already started");
+    _game->launch();
+    tick();
+}
+
+void Driver::requireStarted() const {
+    if (!_started) throw std::runtime_error("the game has not started");
+}
+
+void Driver::awaitNextFrame() {
+    requireStarted();
+    engine::http().waitUntilIdle();
+    // Sixty uneven steps make exactly a second.
+    const auto after = [](std::int64_t ticks) { return ticks * Clock::kNanosecondsPerSecond / engine::kTicksPerSecond; };
+    engine::clock().advanceNanoseconds(after(_ticks + 1) - after(_ticks));
+    _ticks = (_ticks + 1) % engine::kTicksPerSecond;
+}
+
+void Driver::tick() {
+    awaitNextFrame();
+    _game->runtime().tick();
+}
+
+void Driver::wait(double seconds) {
+    requireStarted();
+    for (int left = ticksIn(seconds); left > 0; --left) tick();
+}
+
+void Driver::setClock(std::int64_t seconds) {
+    constexpr std::int64_t kYear2200 = 7'258'118'400;
+    if (seconds < 0 || seconds > kYear2200) throw std::runtime_error("the clock runs from 1970 to 2200");
+    engine::http().waitUntilIdle();
+    engine::clock().setSeconds(seconds);
+    _ticks = 0;
+}
+
+void Driver::tap(engine::Vec2 at) {
+    hold(at, engine::kTickSeconds);
+}
+
+void Driver::hold(engine::Vec2 at, double seconds) {
+    drag(at, at, seconds);
+}
+
+void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    requireStarted();
+    engine::input().touchBegan(from);
+    const int steps = std::max(ticksIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step) {
+        tick();
+        engine::input().touchMoved(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    engine::input().touchEnded(to);
+    tick();
+}
+
+void Driver::type(std::string_view text) {
+    requireStarted();
+    engine::input().type(text);
+    tick();
+}
+
+engine::ValueMap Driver::state(const engine::ValueMap& changes) {
+    requireStarted();
+    engine::ValueMap saved = buildStateDictionary();
+    bool changed = false;
+    for (const auto& [key, value] : changes) {
+        if (key == "credits") continue;
+        saved[key] = value;
+        changed = true;
+    }
+    if (changed) restoreStateFromDictionary(saved);
+    if (changes.contains("credits")) _cData->z_value = changes.at("credits").asDouble();
+    return buildStateDictionary();
+}
+
+void Driver::enter(int location, int mode) {
+    requireStarted();
+    if (location < 0 || location >= kLocations || mode < 0 || mode >= kGameModes) {
+        throw std::runtime_error("the location is 0 to 7 and the mode 0 to 4");
+    }
+    while (engine::director().isChangingScene()) tick();
+    engine::director().replaceScene(SplashScene::forLocation(location, mode));
+    tick();
+}
+
+Driver::Log Driver::takeLog() {
+    return std::exchange(_log, {});
+}
+
+void Driver::shot(const std::string& pngPath) {
+    requireStarted();
+    if (!_game->runtime().screenshot().savePng(pngPath)) throw std::runtime_error("cannot write " + pngPath);
+}
+
+Driver::FrameTimes Driver::frames(int count) {
+    requireStarted();
+    if (count < 1) throw std::runtime_error("the number of frames is at least 1");
+    engine::Runtime& runtime = _game->runtime();
+    // Catch up on what a watched game would have decoded and uploaded by now.
+    engine::textureCache().setDecodesAhead(true);
+    runtime.draw();
+    runtime.finishDrawing();
+
+    FrameTimes times;
+    std::vector<double> whole;
+    std::vector<double> logic;
+    for (int frame = 0; frame < count; ++frame) {
+        awaitNextFrame();
+        const Steady::time_point start = Steady::now();
+        runtime.tick();
+        logic.push_back(millisecondsSince(start));
+        times.draws = std::max(times.draws, runtime.draw());
+        runtime.finishDrawing();
+        whole.push_back(millisecondsSince(start));
+    }
+    engine::textureCache().setDecodesAhead(false);
+
+    times.p50 = percentile(whole, 0.5);
+    times.p99 = percentile(whole, 0.99);
+    times.longest = percentile(whole, 1);
+    times.logic = percentile(logic, 0.5);
+    return times;
+}
+
+}  // namespace drive

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/files/Value.h"
+#include "engine/host/HostBridge.h"
+#include "host/desktop/HostSettings.h"
+#include "tools/drive/Look.h"
+
+namespace host {
+class DesktopGame;
+}
+
+namespace drive {
+
+/// Plays the real game off screen, on a clock that moves only when told. Between frames it waits for the server's
+/// answers, so the same clock and the same taps give the same game. One at a time in a process.
+///
+/// The store, `engine::store()`, is open from construction. Failures throw std::runtime_error.
+class Driver {
+public:
+    struct Options {
+        host::HostSettings settings;
+        /// Seconds since 1970; unset, the present.
+        std::optional<std::int64_t> clock;
+        /// Holds 1.plist to 8.plist for the embedded server; empty, the shipped lists.
+        std::filesystem::path lists;
+    };
+
+    struct Log {
+        std::vector<std::string> requests;
+        std::vector<std::string> sounds;
+        std::vector<engine::HostCall> calls;
+    };
+
+    /// In milliseconds.
+    struct FrameTimes {
+        double p50 = 0;
+        double p99 = 0;
+        double longest = 0;
+        /// The median before the first graphics call.
+        double logic = 0;
+        /// The most draw calls in a frame.
+        int draws = 0;
+    };
+
+    explicit Driver(const Options& options);
+    /// Leaves as a player does who closes the window.
+    ~Driver();
+
+    void start();
+    bool isStarted() const { return _started; }
+
+    void tick();
+    void wait(double seconds);
+    void setClock(std::int64_t seconds);
+
+    void tap(engine::Vec2 at);
+    void hold(engine::Vec2 at, double seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    /// A line feed is the return key.
+    void type(std::string_view text);
+    /// Random taps, holds and drags, mostly on buttons.
+    void monkey(double seconds, unsigned seed);
+
+    /// Lays saved-state keys, and "credits", over the live record; returns its whole saved form.
+    engine::ValueMap state(const engine::ValueMap& changes = {});
+    /// Opens the loading screen for a location, 0..7, and a game mode, 0..4, locked or not.
+    void enter(int location, int mode);
+
+    /// What has happened since the last call.
+    Log takeLog();
+    void shot(const std::string& pngPath);
+    FrameTimes frames(int count);
+
+private:
+    void requireStarted() const;
+    void awaitNextFrame();
+
+    Log _log;
+    std::int64_t _ticks = 0;
+    bool _started = false;
+    std::unique_ptr<host::DesktopGame> _game;
+};
+
+}  // namespace drive

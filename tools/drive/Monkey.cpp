@@ -1,0 +1,40 @@
+#include <random>
+
+#include "engine/app/Clock.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+void Driver::monkey(double seconds, unsigned seed) {
+    requireStarted();
+    std::mt19937 generator(seed);
+    const auto chance = [&generator] { return static_cast<float>(generator() >> 8) * 0x1p-24f; };
+    const auto anywhere = [&chance] {
+        const float across = chance();
+        return engine::director().winSize().at(across, chance());
+    };
+    const auto now = [] { return static_cast<double>(engine::clock().nanoseconds()) / engine::Clock::kNanosecondsPerSecond; };
+
+    for (const double end = now() + seconds; now() < end;) {
+        const std::vector<Look::Button> buttons = reachableButtons();
+        const engine::Vec2 at = !buttons.empty() && chance() < 0.8f ? buttons[generator() % buttons.size()].at : anywhere();
+        const float gesture = chance();
+        if (gesture < 0.75f) {
+            tap(at);
+        } else if (gesture < 0.82f) {
+            // Hammering is what makes a reward pay twice.
+            for (int taps = 0; taps < 4; ++taps) tap(at);
+        } else if (gesture < 0.87f) {
+            hold(at, 1.4f * chance());
+        } else {
+            const engine::Vec2 to = anywhere();
+            drag(at, to, 0.5f * chance());
+        }
+        // Mostly impatient, sometimes long enough for an animation to end.
+        const float longest = chance() < 0.15f ? 3 : 0.4f;
+        wait(std::min<double>(longest * chance(), end - now()));
+    }
+}
+
+}  // namespace drive
