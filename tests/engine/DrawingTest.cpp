@@ -1,0 +1,184 @@
+#include "engine/draw/DrawList.h"
+#include "tests/engine/Stage.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    return std::abs(arg[0] - red) <= 2 && std::abs(arg[1] - green) <= 2 && std::abs(arg[2] - blue) <= 2;
+}
+
+class Drawing : public Stage {
+protected:
+    static constexpr Color kRed{255, 0, 0};
+    static constexpr Color kGreen{0, 255, 0};
+    static constexpr Color kBlue{0, 0, 255};
+
+    SpritePtr box(Color color, Rect area) {
+        SpritePtr sprite = Sprite::fromFrame(SpriteFrame::of(white, {{}, area.size}));
+        sprite->setColor(color);
+        sprite->setPosition(area.center());
+        return sprite;
+    }
+
+    void render() {
+        tick();
+        picture = runtime.screenshot();
+    }
+
+    std::array<int, 3> at(int x, int y) const {
+        const auto* pixel = &picture.pixels[((kSide - 1 - y) * kSide + x) * 4ul];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    /// Red above, blue below.
+    void writeFlag(const std::string& name) {
+        Image flag = plain(20, 10, {255, 0, 0, 255});
+        const Image lower = plain(20, 10, {0, 0, 255, 255});
+        flag.pixels.insert(flag.pixels.end(), lower.pixels.begin(), lower.pixels.end());
+        flag.height = 20;
+        ASSERT_TRUE(flag.savePng(assets.path() / name));
+    }
+
+    TexturePtr white = Texture::fromImage(plain(2, 2, {255, 255, 255, 255}));
+    Image picture;
+};
+
+TEST_F(Drawing, OrderFollowsZAndOneTextureIsOneCall) {
+    const SpritePtr parent = scene->addChild(box(kRed, {10, 10, 40, 40}));
+    parent->addChild(box(kGreen, {30, 0, 20, 20}), -1);
+    const SpritePtr first = parent->addChild(box(kBlue, {0, 0, 10, 10}), INT_MAX);
+    parent->addChild(box(kWhite, {0, 0, 10, 10}), INT_MAX);
+    render();
+    EXPECT_THAT(at(45, 15), IsColor(255, 0, 0));
+    EXPECT_THAT(at(55, 15), IsColor(0, 255, 0));
+    EXPECT_THAT(at(15, 15), IsColor(255, 255, 255));
+    EXPECT_EQ(runtime.draw(), 1);
+
+    first->setZOrder(INT_MAX);
+    parent->setRotation(90);
+    render();
+    EXPECT_THAT(at(15, 45), IsColor(0, 0, 255)) << "clockwise takes the lower left corner to the upper left";
+}
+
+TEST_F(Drawing, BlendsAndOpacity) {
+    scene->addChild(ColorLayer::create({100, 100, 100}));
+    int x = 0;
+    for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Multiply}) {
+        const SpritePtr sprite = scene->addChild(box({200, 0, 0}, {x += 10, 0, 10, 10}));
+        sprite->setBlend(blend);
+        sprite->setOpacity(128);
+    }
+    const NodePtr faded = scene->addChild(Node::create());
+    faded->addChild(box(kWhite, {50, 0, 10, 10}));
+    faded->addChild(SpriteBatch::create())->addChild(box(kWhite, {60, 0, 10, 10}));
+    faded->cascadeOpacityThroughout();
+    faded->setOpacity(0);
+    render();
+    EXPECT_THAT(at(15, 5), IsColor(150, 50, 50));
+    EXPECT_THAT(at(25, 5), IsColor(200, 100, 100));
+    EXPECT_THAT(at(35, 5), IsColor(89, 50, 50));
+    EXPECT_THAT(at(55, 5), IsColor(100, 100, 100));
+    EXPECT_THAT(at(65, 5), IsColor(255, 255, 255)) << "a fade stops at a batch";
+}
+
+TEST_F(Drawing, AMaskErasesWhereItIsOpaque) {
+    scene->addChild(ColorLayer::create(kBlue));
+    const auto canvas = scene->addChild(RenderTexture::create(kSide, kSide));
+    canvas->setAnchor({});
+    DrawList& list = canvas->paint();
+    box(kRed, {0, 20, 100, 80})->visit(list, {}, 1);
+    const SpritePtr mask = box(kWhite, {0, 0, 50, 100});
+    mask->setBlend(Blend::Erase);
+    mask->visit(list, {}, 1);
+    render();
+    EXPECT_THAT(at(75, 90), IsColor(255, 0, 0));
+    EXPECT_THAT(at(75, 10), IsColor(0, 0, 255));
+    EXPECT_THAT(at(25, 90), IsColor(0, 0, 255));
+}
+
+TEST_F(Drawing, ClipsNestAndEnd) {
+    const auto outer = scene->addChild(ClippingNode::create(box(kWhite, {0, 0, 50, 100})));
+    outer->addChild(ColorLayer::create(kRed));
+    outer->addChild(ClippingNode::create(box(kWhite, {0, 0, 100, 50})))->addChild(ColorLayer::create(kGreen));
+    scene->addChild(box(kBlue, {40, 90, 20, 10}));
+    render();
+    EXPECT_THAT(at(25, 25), IsColor(0, 255, 0));
+    EXPECT_THAT(at(25, 75), IsColor(255, 0, 0));
+    EXPECT_THAT(at(75, 25), IsColor(0, 0, 0));
+    EXPECT_THAT(at(55, 95), IsColor(0, 0, 255));
+}
+
+TEST_F(Drawing, BarsAndLines) {
+    const auto bar = scene->addChild(ProgressBar::create(box(kWhite, {0, 0, 100, 10})));
+    bar->setAnchor({});
+    bar->setPercentage(30);
+    scene->addChild(DrawNode::create())->drawSegment({20, 50}, {80, 80}, 4, kGreen);
+    render();
+    EXPECT_THAT(at(28, 5), IsColor(255, 255, 255));
+    EXPECT_THAT(at(32, 5), IsColor(0, 0, 0));
+    EXPECT_THAT(at(50, 67), IsColor(0, 255, 0));
+    EXPECT_THAT(at(50, 72), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, ABitmapLabelAlignsItsLines) {
+    writeFlag("font.png");
+    assets.write("font.fnt", "common lineHeight=20\npage id=0 file=\"font.png\"\n"
+                             "char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=20\n");
+    const LabelPtr label = scene->addChild(Label::bitmap("font.fnt", "AAA\nA", Align::Right));
+    label->setAnchor({});
+    render();
+    EXPECT_EQ(label->contentSize(), Size(60, 40));
+    EXPECT_THAT(at(10, 35), IsColor(255, 0, 0));
+    EXPECT_THAT(at(50, 5), IsColor(0, 0, 255));
+    EXPECT_THAT(at(10, 5), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, ATrueTypeLabelShowsItsStrokes) {
+    const LabelPtr label = scene->addChild(Label::trueType(ZARNOVA_ASSET_DIR "/fonts/arial.ttf", 90, "Г"));
+    label->setAnchor({});
+    render();
+    EXPECT_THAT(at(12, 40), IsColor(255, 255, 255));
+    EXPECT_THAT(at(35, 40), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, TrimmedFramesKeepTheirPlaceAndOutliveTheirSheet) {
+    writeFlag("sheet.png");
+    std::string keys;
+    for (const auto& [key, value] : {std::pair{"width", 20}, {"height", 20}, {"left", 30}, {"sourceWidth", 50}, {"sourceHeight", 50}}) {
+        keys += fmt::format("<key>{}</key><integer>{}</integer>", key, value);
+    }
+    assets.write("sheet.plist", "<plist><dict><key>frames</key><dict><key>a flag</key><dict>" + keys + "</dict></dict></dict></plist>");
+    ASSERT_TRUE(frameCache().addSheet("sheet.plist"));
+    const SpritePtr sprite = scene->addChild(Sprite::fromFrame("a flag"));
+    frameCache().removeSheet("sheet.plist");
+    sprite->setAnchor({});
+    render();
+    EXPECT_THAT(at(40, 45), IsColor(255, 0, 0));
+
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    render();
+    EXPECT_THAT(at(40, 45), IsColor(0, 0, 0));
+    EXPECT_THAT(at(10, 5), IsColor(255, 0, 0));
+    EXPECT_THAT(at(10, 15), IsColor(0, 0, 255));
+}
+
+TEST_F(Drawing, BadAssetsAreReportedAndNeverRemembered) {
+    for (const char* name : {"bad.png", "bad.plist", "bad.fnt", "bad.ttf"}) assets.write(name, "<plist>\x89PNG");
+    EXPECT_FALSE(scene->addChild(Sprite::fromFile("bad.png"))->hasPicture());
+    EXPECT_FALSE(scene->addChild(ParticleSystem::create("bad.plist"))->isEmitting());
+    EXPECT_EQ(scene->addChild(Label::bitmap("bad.fnt", "text"))->contentSize(), Size());
+    EXPECT_EQ(scene->addChild(Label::trueType("bad.ttf", 12, "text"))->contentSize(), Size());
+    render();
+    EXPECT_THAT(missingAssets(), ElementsAre("bad.fnt", "bad.plist", "bad.png", "bad.ttf"));
+
+    writeFlag("bad.png");
+    EXPECT_EQ(Sprite::fromFile("bad.png")->contentSize(), Size(20, 20));
+    ASSERT_TRUE(plain(7, 7, {}).savePng(assets.path() / "bad.png"));
+    EXPECT_EQ(Sprite::fromFile("bad.png")->contentSize(), Size(7, 7));
+}
+
+}  // namespace
