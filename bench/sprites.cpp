@@ -17,10 +17,12 @@ constexpr int kSheetSide = 256;
 constexpr int kFrameSide = 16;
 
 ScenePtr swarm() {
-    const TexturePtr sheet = Texture::fromImage({kSheetSide, kSheetSide, std::vector<std::uint8_t>(kSheetSide * kSheetSide * 4ul, 200)});
+    const TexturePtr sheet =
+        Texture::fromImage({kSheetSide, kSheetSide, std::vector<std::uint8_t>(kSheetSide * kSheetSide * 4ul, 200)});
     ScenePtr scene = Scene::create();
     for (int index = 0; index < kSprites; ++index) {
-        const SpritePtr sprite = scene->addChild(Sprite::fromFrame(SpriteFrame::of(sheet, {index % 16 * kFrameSide, 0, kFrameSide, kFrameSide})));
+        const SpritePtr sprite = scene->addChild(
+            Sprite::fromFrame(SpriteFrame::of(sheet, {index % 16 * kFrameSide, 0, kFrameSide, kFrameSide})));
         sprite->setPosition(Vec2(20 + index % 50 * 27, 20 + index / 50 * 18));
         sprite->run(repeatForever(sequence(moveBy(1, {40, 30}), moveBy(1, {-40, -30}))));
     }

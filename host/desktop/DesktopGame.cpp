@@ -42,7 +42,8 @@ std::string existingAssetDir() {
 
 }  // namespace
 
-DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode, server::GameServer::Options serverOptions)
+DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode,
+                         server::GameServer::Options serverOptions)
     : _settings(std::move(hostSettings)),
       _services(_settings, [this](std::function<void()> task) { _runtime.post(std::move(task)); }),
       _runtime({existingAssetDir(), _settings.dataDir, "Zarnova Slot", _settings.size, mode}) {

@@ -81,7 +81,8 @@ void DesktopServices::sell(const std::string& productId) {
 }
 
 void DesktopServices::logIn(int code) {
-    const std::string profileURL = fmt::format("{}/social/me?id={}&name={}", _settings.server, profileId(), percentEncode(_settings.name));
+    const std::string profileURL =
+        fmt::format("{}/social/me?id={}&name={}", _settings.server, profileId(), percentEncode(_settings.name));
     _post([code, profileURL] { HostCallbacks::loginFinished(code, profileURL, kLoginSucceeded); });
 }
 
@@ -97,7 +98,8 @@ std::string DesktopServices::profileId() const {
     if (!_settings.profileId.empty()) return _settings.profileId;
     if (!engine::store().has(kProfileIdKey)) {
         constexpr std::size_t kNineDigits = 1'000'000'000;
-        const std::size_t hash = std::hash<std::string>{}(fmt::format("{} {}", _settings.name, engine::clock().nanoseconds()));
+        const std::size_t hash =
+            std::hash<std::string>{}(fmt::format("{} {}", _settings.name, engine::clock().nanoseconds()));
         engine::store().setString(kProfileIdKey, fmt::format("p{:09}", hash % kNineDigits));
     }
     return engine::store().getString(kProfileIdKey);

@@ -15,15 +15,18 @@ engine::Size parseSize(const std::string& text) {
     int width = 0;
     int height = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < kSmallestSide ||
-        std::max(width, height) > kLargestSide) {
-        throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each {} to {}", kSmallestSide, kLargestSide));
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
+        std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WIDTHxHEIGHT, each {} to {}", kSmallestSide, kLargestSide));
     }
     return {width, height};
 }
 
 std::string checkAddress(const std::string& text) {
-    return text.empty() || text.starts_with("http://") || text.starts_with("https://") ? "" : "expected an http or https address";
+    return text.empty() || text.starts_with("http://") || text.starts_with("https://")
+               ? ""
+               : "expected an http or https address";
 }
 
 std::string checkName(const std::string& text) {
@@ -31,21 +34,33 @@ std::string checkName(const std::string& text) {
 }
 
 std::string checkIdentifier(const std::string& text) {
-    const bool plain = std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    const bool plain =
+        std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
     return plain ? checkName(text) : "expected letters, digits, '_' and '-'";
 }
 
 void addPlayerOptions(CLI::App& app, HostSettings& settings) {
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { settings.size = parseSize(text); }, "Window size (1440x810)")
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { settings.size = parseSize(text); }, "Window size (1440x810)")
         ->type_name("WxH");
-    app.add_option("--server", settings.server, "Play on this zarnova-server, such as http://192.168.1.5:8080")->type_name("URL")->check(checkAddress);
-    app.add_option("--name", settings.name, "Your name, once you log in from the map")->type_name("NAME")->check(checkName);
-    app.add_option("--id", settings.profileId, "The identifier by which friends invite you")->type_name("ID")->check(checkIdentifier);
-    app.add_option("--friend", settings.friends, "Whom the invite button invites; may be repeated")->type_name("ID")->check(checkIdentifier);
+    app.add_option("--server", settings.server, "Play on this zarnova-server, such as http://192.168.1.5:8080")
+        ->type_name("URL")
+        ->check(checkAddress);
+    app.add_option("--name", settings.name, "Your name, once you log in from the map")
+        ->type_name("NAME")
+        ->check(checkName);
+    app.add_option("--id", settings.profileId, "The identifier by which friends invite you")
+        ->type_name("ID")
+        ->check(checkIdentifier);
+    app.add_option("--friend", settings.friends, "Whom the invite button invites; may be repeated")
+        ->type_name("ID")
+        ->check(checkIdentifier);
 }
 
 void addServiceOptions(CLI::App& app, HostSettings& settings) {
-    const auto address = [&app](const std::string& key, std::string& value) { app.add_option("--" + key, value)->check(checkAddress); };
+    const auto address = [&app](const std::string& key, std::string& value) {
+        app.add_option("--" + key, value)->check(checkAddress);
+    };
     address("data-service-url", settings.game.dataServiceURL);
     address("archive-url", settings.game.archiveURL);
     address("picture-url", settings.game.pictureURL);
@@ -62,7 +77,9 @@ void addServiceOptions(CLI::App& app, HostSettings& settings) {
 }  // namespace
 
 void HostSettings::addOptions(CLI::App& app) {
-    app.add_option("--data-dir", dataDir, "Folder of the save and of settings.ini")->type_name("DIR")->capture_default_str();
+    app.add_option("--data-dir", dataDir, "Folder of the save and of settings.ini")
+        ->type_name("DIR")
+        ->capture_default_str();
     addPlayerOptions(app, *this);
 }
 

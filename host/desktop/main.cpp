@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     try {
         settings.readFile(app);
         using Mode = engine::Window::Mode;
-        host::DesktopGame game(settings, fullscreen ? Mode::Fullscreen : Mode::Windowed, {.seed = std::random_device{}()});
+        host::DesktopGame game(settings, fullscreen ? Mode::Fullscreen : Mode::Windowed,
+                               {.seed = std::random_device{}()});
         game.services().openLink = [](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) engine::logWarning("the desktop cannot open {}", url);
         };

@@ -125,8 +125,9 @@ TEST_F(Drawing, BarsAndLines) {
 
 TEST_F(Drawing, ABitmapLabelAlignsItsLines) {
     writeFlag("font.png");
-    assets.write("font.fnt", "common lineHeight=20\npage id=0 file=\"font.png\"\n"
-                             "char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=20\n");
+    assets.write("font.fnt",
+                 "common lineHeight=20\npage id=0 file=\"font.png\"\n"
+                 "char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=20\n");
     const LabelPtr label = scene->addChild(Label::bitmap("font.fnt", "AAA\nA", Align::Right));
     label->setAnchor({});
     render();
@@ -147,10 +148,12 @@ TEST_F(Drawing, ATrueTypeLabelShowsItsStrokes) {
 TEST_F(Drawing, TrimmedFramesKeepTheirPlaceAndOutliveTheirSheet) {
     writeFlag("sheet.png");
     std::string keys;
-    for (const auto& [key, value] : {std::pair{"width", 20}, {"height", 20}, {"left", 30}, {"sourceWidth", 50}, {"sourceHeight", 50}}) {
+    for (const auto& [key, value] :
+         {std::pair{"width", 20}, {"height", 20}, {"left", 30}, {"sourceWidth", 50}, {"sourceHeight", 50}}) {
         keys += fmt::format("<key>{}</key><integer>{}</integer>", key, value);
     }
-    assets.write("sheet.plist", "<plist><dict><key>frames</key><dict><key>a flag</key><dict>" + keys + "</dict></dict></dict></plist>");
+    assets.write("sheet.plist", "<plist><dict><key>frames</key><dict><key>a flag</key><dict>" + keys +
+                                    "</dict></dict></dict></plist>");
     ASSERT_TRUE(frameCache().addSheet("sheet.plist"));
     const SpritePtr sprite = scene->addChild(Sprite::fromFrame("a flag"));
     frameCache().removeSheet("sheet.plist");

@@ -16,7 +16,8 @@ protected:
             heard.push_back(request.matches[1]);
             response.set_content(request.matches[1], "text/plain");
         });
-        peer.Get("/local", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hostname"); });
+        peer.Get("/local",
+                 [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hostname"); });
         origin = "http://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1"));
         listener = std::thread([this] { peer.listen_after_bind(); });
         while (!peer.is_running()) std::this_thread::yield();
@@ -29,7 +30,10 @@ protected:
     }
 
     void ask(const std::string& url, std::weak_ptr<const void> owner = {}) {
-        client.send({url, {}, [this](const engine::HttpResponse& response) { answers.push_back(response.body); }, std::move(owner)});
+        client.send({url,
+                     {},
+                     [this](const engine::HttpResponse& response) { answers.push_back(response.body); },
+                     std::move(owner)});
     }
 
     httplib::Server peer;
@@ -54,7 +58,8 @@ TEST_F(Http, RequestsKeepTheirOrderAndOnlyOwnersThatLiveAreAnswered) {
 }
 
 TEST_F(Http, EveryFailureIsAnsweredWithAnEmptyBody) {
-    for (const std::string& url : {origin + "/nowhere", origin + "/local", std::string("file:///etc/hostname"), std::string("http://127.0.0.1:1/"), std::string()}) {
+    for (const std::string& url : {origin + "/nowhere", origin + "/local", std::string("file:///etc/hostname"),
+                                   std::string("http://127.0.0.1:1/"), std::string()}) {
         ask(url);
     }
     client.waitUntilIdle();

@@ -121,10 +121,15 @@ TEST_F(Scenes, TheTopmostLiveItemTakesATouchAndLayersGetTheRest) {
 
 TEST_F(Scenes, APressIsLostWhenItsItemGoesOutOfReach) {
     const std::vector<std::function<void(MenuItem&)>> mishaps{
-        [](MenuItem&) { input().touchMoved({90, 90}); input().touchEnded({90, 90}); },
+        [](MenuItem&) {
+            input().touchMoved({90, 90});
+            input().touchEnded({90, 90});
+        },
         [](MenuItem& item) { item.setEnabled(false); },
         [](MenuItem& item) { item.removeFromParent(); },
-        [this](MenuItem&) { scene->addChild(MenuItem::area({500, 500}), 1); },
+        [this](MenuItem&) {
+            scene->addChild(MenuItem::area({500, 500}), 1);
+        },
     };
     for (const auto& mishap : mishaps) {
         scene->removeAllChildren();

@@ -23,7 +23,8 @@ protected:
     /// A picture of one colour.
     static engine::Image plain(int width, int height, std::array<std::uint8_t, 4> rgba) {
         engine::Image image{width, height, {}};
-        for (int pixel = 0; pixel < width * height; ++pixel) image.pixels.insert(image.pixels.end(), rgba.begin(), rgba.end());
+        for (int pixel = 0; pixel < width * height; ++pixel)
+            image.pixels.insert(image.pixels.end(), rgba.begin(), rgba.end());
         return image;
     }
 

@@ -27,8 +27,9 @@ protected:
 };
 
 TEST_F(StoreTest, ValuesComeBackWithTheirKindAndEveryDigit) {
-    const engine::ValueMap values{{"flag", true},   {"big", std::int64_t{1} << 60}, {"third", 1e15 / 3},
-                                  {"whole", 2.0}, {"digits", "007"},              {"'; --", std::string("a\0é", 4)}};
+    const engine::ValueMap values{{"flag", true},      {"big", std::int64_t{1} << 60},
+                                  {"third", 1e15 / 3}, {"whole", 2.0},
+                                  {"digits", "007"},   {"'; --", std::string("a\0é", 4)}};
     store.open(path);
     for (const auto& [key, value] : values) store.set(key, value);
     store.setInt("gone", 1);

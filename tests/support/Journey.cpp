@@ -48,14 +48,16 @@ void Journey::quit() {
 void Journey::waitUntil(const std::function<bool()>& condition, double atMostSeconds) {
     for (int ticks = 0; !condition(); ++ticks) {
         if (ticks * engine::kTickSeconds > atMostSeconds) {
-            throw std::runtime_error(fmt::format("waited {} s in vain at {}", atMostSeconds, drive::printJson(drive::execute(game(), "look"))));
+            throw std::runtime_error(fmt::format("waited {} s in vain at {}", atMostSeconds,
+                                                 drive::printJson(drive::execute(game(), "look"))));
         }
         game().tick();
     }
 }
 
 void Journey::waitForScene(std::string_view scene, double atMostSeconds) {
-    waitUntil([scene] { return drive::runningSceneName() == scene && !engine::director().isChangingScene(); }, atMostSeconds);
+    waitUntil([scene] { return drive::runningSceneName() == scene && !engine::director().isChangingScene(); },
+              atMostSeconds);
 }
 
 void Journey::waitForButton(std::string_view name, double atMostSeconds) {
@@ -79,7 +81,8 @@ std::optional<engine::Vec2> Journey::findButton(std::string_view name) {
 }
 
 bool Journey::shows(std::string_view text) {
-    return std::ranges::any_of(drive::look().texts, [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(drive::look().texts,
+                               [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 double Journey::credits() {

@@ -89,7 +89,8 @@ void setKey(Words& words) {
     const std::string_view key = words.word();
     Value value = parseJson(words.rest());
     // The game keeps structured values as the text {"object": value}.
-    if (value.isMap() || value.isVector()) value = printJson(value["object"].isNull() ? Value(ValueMap{{"object", value}}) : value);
+    if (value.isMap() || value.isVector())
+        value = printJson(value["object"].isNull() ? Value(ValueMap{{"object", value}}) : value);
     engine::store().set(key, std::move(value));
     if (!engine::store().commit()) throw std::runtime_error("the store cannot be written");
 }
@@ -99,9 +100,12 @@ ValueMap describeLook() {
     const auto describe = [](const Look::Button& button) {
         return ValueMap{{"name", button.name}, {"x", button.at.x}, {"y", button.at.y}};
     };
-    return {{"scene", seen.scene},         {"credits", seen.credits},
-            {"slotState", seen.slotState}, {"texts", listOf(seen.texts)},
-            {"buttons", listOf(seen.buttons, describe)}, {"missing", listOf(seen.missing)}};
+    return {{"scene", seen.scene},
+            {"credits", seen.credits},
+            {"slotState", seen.slotState},
+            {"texts", listOf(seen.texts)},
+            {"buttons", listOf(seen.buttons, describe)},
+            {"missing", listOf(seen.missing)}};
 }
 
 ValueMap describeLog(const Driver::Log& log) {
@@ -112,7 +116,8 @@ ValueMap describeLog(const Driver::Log& log) {
 }
 
 ValueMap describeFrames(const Driver::FrameTimes& times) {
-    return {{"p50", times.p50}, {"p99", times.p99}, {"max", times.longest}, {"logic", times.logic}, {"draws", times.draws}};
+    return {
+        {"p50", times.p50}, {"p99", times.p99}, {"max", times.longest}, {"logic", times.logic}, {"draws", times.draws}};
 }
 
 ValueMap describeUsage() {

@@ -74,7 +74,9 @@ void Driver::awaitNextFrame() {
     requireStarted();
     engine::http().waitUntilIdle();
     // Sixty uneven steps make exactly a second.
-    const auto after = [](std::int64_t ticks) { return ticks * Clock::kNanosecondsPerSecond / engine::kTicksPerSecond; };
+    const auto after = [](std::int64_t ticks) {
+        return ticks * Clock::kNanosecondsPerSecond / engine::kTicksPerSecond;
+    };
     engine::clock().advanceNanoseconds(after(_ticks + 1) - after(_ticks));
     _ticks = (_ticks + 1) % engine::kTicksPerSecond;
 }

@@ -19,7 +19,8 @@ using engine::MenuItemPtr;
 using engine::Vec2;
 
 std::string classNameOf(const engine::Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string_view name = demangled.get();
     return std::string(name.substr(name.rfind(':') + 1));
 }
@@ -33,7 +34,8 @@ std::optional<Vec2> uncoveredPoint(const engine::MenuItem& item, std::span<const
             const Vec2 exact = item.convertToWorld(item.contentSize().at(across, up));
             const Vec2 point{std::round(exact.x), std::round(exact.y)};
             const auto covers = [point](const MenuItemPtr& other) { return other->containsWorldPoint(point); };
-            if (window.contains(point) && item.containsWorldPoint(point) && std::ranges::none_of(above, covers)) return point;
+            if (window.contains(point) && item.containsWorldPoint(point) && std::ranges::none_of(above, covers))
+                return point;
         }
     }
     return std::nullopt;

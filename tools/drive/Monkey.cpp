@@ -14,11 +14,14 @@ void Driver::monkey(double seconds, unsigned seed) {
         const float across = chance();
         return engine::director().winSize().at(across, chance());
     };
-    const auto now = [] { return static_cast<double>(engine::clock().nanoseconds()) / engine::Clock::kNanosecondsPerSecond; };
+    const auto now = [] {
+        return static_cast<double>(engine::clock().nanoseconds()) / engine::Clock::kNanosecondsPerSecond;
+    };
 
     for (const double end = now() + seconds; now() < end;) {
         const std::vector<Look::Button> buttons = reachableButtons();
-        const engine::Vec2 at = !buttons.empty() && chance() < 0.8f ? buttons[generator() % buttons.size()].at : anywhere();
+        const engine::Vec2 at =
+            !buttons.empty() && chance() < 0.8f ? buttons[generator() % buttons.size()].at : anywhere();
         const float gesture = chance();
         if (gesture < 0.75f) {
             tap(at);

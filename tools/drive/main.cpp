@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     options.settings.addOptions(app);
     app.get_option("--data-dir")->required();
     app.add_option("--clock", options.clock, "Where the clock starts")->type_name("UNIX_SECONDS");
-    app.add_option("--lists", options.lists, "Folder with 1.plist to 8.plist, in place of the shipped lists")->check(CLI::ExistingDirectory);
+    app.add_option("--lists", options.lists, "Folder with 1.plist to 8.plist, in place of the shipped lists")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", verbose, "Also write the debug log");
     CLI11_PARSE(app, argc, argv);
 
