@@ -13,8 +13,6 @@
 /// A screen that wants the answer hands the request to `NetworkLayer::sendNetworkRequest`.
 class Request {
 public:
-    using Header = std::pair<std::string, std::string>;
-
     /// A request for any address, taken as it is.
     explicit Request(std::string url) : address(std::move(url)) {}
     /// The game server's request of this name.
@@ -24,15 +22,20 @@ public:
     Request& with(std::string_view key, int value);
     /// For names and chat, which travel with "_" for every blank.
     Request& withWords(std::string_view key, std::string words);
-    Request& withHeader(std::string name, std::string value);
+    Request& withHeader(const std::string& name, const std::string& value);
+
+    /// For an address that may hold a token, which must reach no log.
+    Request& confidential();
 
     /// Sends the request without waiting for an answer.
     void sendAndForget() const;
 
     const std::string& url() const { return address; }
-    const std::vector<Header>& headers() const { return headerFields; }
 
 private:
+    friend class NetworkLayer;
+
     std::string address;
-    std::vector<Header> headerFields;
+    std::vector<std::string> headerLines;
+    bool isConfidential = false;
 };

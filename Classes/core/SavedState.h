@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Value.h"
+#include "engine/files/Value.h"
 
 /// The saved form of the game: one key for each saved field of `GameData`.
 engine::ValueMap buildStateDictionary();

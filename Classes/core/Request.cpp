@@ -1,0 +1,39 @@
+#include "core/Request.h"
+
+#include <fmt/core.h>
+
+#include "core/Settings.h"
+#include "core/Text.h"
+#include "engine/net/Http.h"
+
+Request Request::toServer(std::string_view name) {
+    return Request(fmt::format("{}/{}", serverURL, name));
+}
+
+Request& Request::with(std::string_view key, std::string_view value) {
+    const char joint = address.find('?') == std::string::npos ? '?' : '&';
+    address += fmt::format("{}{}={}", joint, key, percentEncode(value));
+    return *this;
+}
+
+Request& Request::with(std::string_view key, int value) {
+    return with(key, std::to_string(value));
+}
+
+Request& Request::withWords(std::string_view key, std::string words) {
+    return with(key, blanksToUnderscores(std::move(words)));
+}
+
+Request& Request::withHeader(const std::string& name, const std::string& value) {
+    headerLines.push_back(name + ": " + value);
+    return *this;
+}
+
+Request& Request::confidential() {
+    isConfidential = true;
+    return *this;
+}
+
+void Request::sendAndForget() const {
+    engine::http().send({.url = address, .headers = headerLines, .confidential = isConfidential});
+}

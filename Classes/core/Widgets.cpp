@@ -1,0 +1,38 @@
+#include "core/Widgets.h"
+
+#include "core/Screen.h"
+
+using namespace engine;
+
+MenuItemPtr makeButton(std::string_view frame, MenuItem::Callback action) {
+    constexpr Color kPressedShade{190, 190, 190};
+    MenuItemPtr button = makeButton(frame, frame, std::move(action));
+    button->selectedImage()->setColor(kPressedShade);
+    return button;
+}
+
+MenuItemPtr makeButton(std::string_view frame, std::string_view pressedFrame, MenuItem::Callback action) {
+    return MenuItem::create(Sprite::fromFrame(frame), Sprite::fromFrame(pressedFrame), std::move(action));
+}
+
+SpritePtr makeVeil() {
+    SpritePtr veil = Sprite::fromFile("temno.png", {{}, winSize});
+    veil->setContentSize(winSize);
+    veil->setPosition(winSize.center());
+    return veil;
+}
+
+MenuItemPtr makeBackdrop(MenuItem::Callback onTap) {
+    const SpritePtr veil = makeVeil();
+    veil->setPosition({});
+    MenuItemPtr backdrop = MenuItem::create(veil, nullptr, std::move(onTap));
+    backdrop->setPosition(winSize.center());
+    return backdrop;
+}
+
+SpritePtr stretchedOverWindow(SpritePtr picture) {
+    const Size size = picture->contentSize();
+    if (picture->hasPicture()) picture->setScale(winSize.width / size.width, winSize.height / size.height);
+    picture->setPosition(winSize.center());
+    return picture;
+}
