@@ -36,7 +36,7 @@ TexturePtr openTexture(const std::string& path, std::string name) {
         return image ? Texture::fromImage(std::move(*image), std::move(name)) : nullptr;
     }
     const std::optional<Image> header = readHeader(path);
-    return header ? Texture::fromFile(path, header->width, header->height, std::move(name)) : nullptr;
+    return header ? Texture::fromFile(path, *header, std::move(name)) : nullptr;
 }
 
 std::string pictureOfSheet(std::string_view plist) {

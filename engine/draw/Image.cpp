@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "engine/files/Files.h"
@@ -28,6 +31,20 @@ std::optional<Image> sized(std::uint32_t width, std::uint32_t height) {
     return Image{static_cast<int>(width), static_cast<int>(height), {}};
 }
 
+std::optional<Image> pngHeader(std::string_view bytes) {
+    constexpr std::size_t kSecondChunk = 33;
+    constexpr std::string_view kScaleLabel{"tEXtScale\0", 10};
+    std::optional<Image> image = sized(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    const std::string_view chunk = bytes.substr(std::min(kSecondChunk + 4, bytes.size()));
+    if (image && chunk.starts_with(kScaleLabel)) {
+        const std::string_view text = chunk.substr(0, 4 + std::size_t{bigEndian(bytes, kSecondChunk, 4)});
+        float scale = 0;
+        if (text.size() > kScaleLabel.size()) std::from_chars(&text[kScaleLabel.size()], text.end(), scale);
+        if (std::isnormal(scale) && scale > 0) image->scale = scale;
+    }
+    return image;
+}
+
 /// Walks the segments up to the first start-of-frame marker: baseline, extended or progressive.
 std::optional<Image> jpegHeader(std::string_view bytes) {
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
@@ -40,7 +57,7 @@ std::optional<Image> jpegHeader(std::string_view bytes) {
 }  // namespace
 
 std::optional<Image> Image::decodeHeader(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return sized(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (bytes.starts_with(kPngSignature)) return pngHeader(bytes);
     return bytes.starts_with(kJpegSignature) ? jpegHeader(bytes) : std::nullopt;
 }
 

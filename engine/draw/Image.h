@@ -13,6 +13,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    /// Pixels to one unit of layout. A PNG may state it in a text chunk "Scale" straight after its header.
+    float scale = 1;
 
     /// Reads a PNG or a JPEG, told apart by content. Nothing when the bytes are neither, damaged or absurdly large.
     static std::optional<Image> decode(std::string_view bytes);

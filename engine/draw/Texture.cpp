@@ -45,8 +45,9 @@ TexturePtr Texture::fromImage(Image image, std::string name) {
     return texture;
 }
 
-TexturePtr Texture::fromFile(std::string path, int width, int height, std::string name) {
-    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+TexturePtr Texture::fromFile(std::string path, const Image& header, std::string name) {
+    auto texture = std::make_shared<Texture>(header.width, header.height, std::move(name));
+    texture->_scale = header.scale;
     texture->_storage->path = std::move(path);
     return texture;
 }

@@ -15,8 +15,8 @@ class DrawList;
 class Texture {
 public:
     static std::shared_ptr<Texture> fromImage(Image image, std::string name = {});
-    /// The file's size is given by the caller; the pixels are decoded after `startDecoding`, or on first use.
-    static std::shared_ptr<Texture> fromFile(std::string path, int width, int height, std::string name);
+    /// The file's header is given by the caller; the pixels are decoded after `startDecoding`, or on first use.
+    static std::shared_ptr<Texture> fromFile(std::string path, const Image& header, std::string name);
     /// A transparent texture that shows whatever `paint` was last given.
     static std::shared_ptr<Texture> forPainting(int width, int height);
     /// How many textures exist, for leak checks.
@@ -28,6 +28,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     Size size() const { return {_width, _height}; }
+    /// The size of a sprite that shows all of it: smaller than `size` for a picture stored in finer detail.
+    Size layoutSize() const { return {_width / _scale, _height / _scale}; }
     const std::string& name() const { return _name; }
 
     void startDecoding();
@@ -42,6 +44,7 @@ private:
 
     int _width;
     int _height;
+    float _scale = 1;
     std::string _name;
     std::unique_ptr<Storage> _storage;
 };

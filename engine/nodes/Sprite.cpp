@@ -50,7 +50,10 @@ void Sprite::setFrame(std::string_view frameName) {
 }
 
 void Sprite::setTexture(TexturePtr texture) {
-    if (texture) setFrame(SpriteFrame::of(texture, {{}, texture->size()}));
+    if (!texture) return;
+    const Size size = texture->layoutSize();
+    setFrame(std::make_shared<const SpriteFrame>(
+        SpriteFrame{texture->name(), texture, {{}, texture->size()}, {{}, size}, size}));
 }
 
 void Sprite::setTextureRect(Rect rect) {
