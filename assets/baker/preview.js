@@ -8,7 +8,7 @@ const GAP = 8;
 
 async function load(entry, cache) {
   const bytes = cache.read(entry.key);
-  if (entry.path) return { png: bytes, scale: 1, ...(await sharp(bytes).metadata()) };
+  if (entry.path) return { png: bytes, scale: entry.scale ?? 1, ...(await sharp(bytes).metadata()) };
   const { left, top, width, height, sourceWidth, sourceHeight, scale, pixels } = readFrame(bytes);
   const png = await sharp(await pixels(), { raw: { width, height, channels: CHANNELS } })
     .extend({ left, top, right: sourceWidth - left - width, bottom: sourceHeight - top - height, background: '#0000' })

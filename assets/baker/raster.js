@@ -12,6 +12,7 @@ sharp.cache(false);
 /** Part of every picture's cache key. Raise the number when this file changes what it produces. */
 export const RENDERER = `1 ${sharp.versions.sharp}`;
 export const CHANNELS = 4;
+const PNG_HEADER_BYTES = 33;
 const FAINTEST_KEPT_ALPHA = 2;
 
 async function rasterise({ svg, stamps }, cache) {
@@ -24,9 +25,21 @@ async function rasterise({ svg, stamps }, cache) {
   return sharp(Buffer.from(text), { unlimited: true });
 }
 
+/** The PNG with a text chunk after its header, from which the game learns the picture's scale. */
+function withScale(png, scale) {
+  const chunk = Buffer.from(`....tEXtScale\0${scale}....`);
+  chunk.writeUInt32BE(chunk.length - 12);
+  // A gzip stream ends with the very checksum that a chunk needs, followed by four bytes of length.
+  const zipped = zlib.gzipSync(chunk.subarray(4, -4));
+  chunk.writeUInt32BE(zipped.readUInt32LE(zipped.length - 8), chunk.length - 4);
+  return Buffer.concat([png.subarray(0, PNG_HEADER_BYTES), chunk, png.subarray(PNG_HEADER_BYTES)]);
+}
+
 export async function renderFile(drawing, { jpeg, quality = 90 }, cache) {
   const image = await rasterise(drawing, cache);
-  return (jpeg ? image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }) : image.png()).toBuffer();
+  if (jpeg) return image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }).toBuffer();
+  const png = await image.png().toBuffer();
+  return drawing.scale === 1 ? png : withScale(png, drawing.scale);
 }
 
 /** The smallest rectangle around all that can be seen; one pixel when nothing can. */
