@@ -76,7 +76,7 @@ void read(const Value& list, std::array<Place, Count>& places) {
 
 template <class Range>
 ValueVector listOf(const Range& range) {
-    return {range.begin(), range.end()};
+    return ValueVector(range.begin(), range.end());
 }
 
 // A location's cells are saved reel by reel.

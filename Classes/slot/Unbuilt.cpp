@@ -1,0 +1,5 @@
+#include "slot/GameControllerView.h"
+
+// TODO: delete this file once the scene has these bodies.
+[[gnu::weak]] void GameControllerView::toMainMenu() {}
+[[gnu::weak]] void GameControllerView::getFacebookUserID(const std::string&) {}
