@@ -20,7 +20,7 @@ export function findFiles(root, folder, ending) {
 }
 
 export function findModules(root) {
-  return SOURCE_FOLDERS.flatMap((folder) => findFiles(root, folder, '.js')).filter((name) => !name.endsWith('.test.js'));
+  return SOURCE_FOLDERS.flatMap((folder) => findFiles(root, folder, '.js'));
 }
 
 /** Hashes files together with all they import. Each file is read once. */

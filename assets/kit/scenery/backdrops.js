@@ -1,12 +1,12 @@
 // A whole view of each location, by its ordinary light and by the enchanted light of its free spins.
 // The views keep their middle and their ground clear for whatever is played in front of them.
-import { halo, vignette } from '../effects.js';
+import { halo, tint, vignette } from '../effects.js';
 import { emoji } from '../emoji.js';
 import { times } from '../motion.js';
 import { alpha } from '../palette.js';
-import { surface } from '../panels.js';
+import { medallion, surface } from '../panels.js';
 import { at, clip, join, line, linear, mirrored, path, place, rect, stroke } from '../svg.js';
-import { chest, coinPile } from '../treasure.js';
+import { chest, coinPile, gem } from '../treasure.js';
 import { barrel, fret, hut, idol, lantern, pillar, pyramid, sandstone, ship, tiki, torch } from './buildings.js';
 import { cliff, ground, lavaFlow, mountain, rock, volcano } from './land.js';
 import { bush, fern, flower, forest, frond, grass, greens, hangingVine, hazy, mushroom, palm, thicket, trunk } from './plants.js';
@@ -55,6 +55,7 @@ function jungle(enchanted) {
 function temple(enchanted) {
   const fire = enchanted ? { colours: SPIRIT_FIRE, light: '#58b8ff' } : {};
   const arch = 'M640 900V430H700V350H780V270H1140V350H1220V430H1280V900Z';
+  const archStones = [...times(6, (i) => [566, 822 - i * 78, 76, 76]), [604, 354, 98, 76], [666, 274, 116, 76], [744, 194, 216, 76]];
   const floor = [
     rect(0, 890, W, 310, linear(['#5a361c', '#a8743c', '#5c3519'])),
     times(21, (i) => line(960 + (i - 10) * 130, 890, 960 + (i - 10) * 300, H, '#2e190d80', 4)),
@@ -65,9 +66,12 @@ function temple(enchanted) {
       surface({ w: W, h: 900, material: 'stone', colour: hazy(sandstone, '#4a2410', 0.35), seed: 5 }),
       [fret({ y: 120, w: W, h: 80 }), fret({ y: 800, w: W, h: 60 })],
       rect(0, 0, W, 900, linear(['#1a0a04c0', '#1a0a0420', '#1a0a0470'])),
-      [path(arch, stroke(sandstone.deep, 84)), path(arch, stroke(sandstone.light, 70))],
+      path(arch, stroke('#1a0a0460', 170)),
       clip(path(arch, '#000'), sky({ y: 260, w: W, h: 640, colours: ['#2a1656', '#b0406a', '#ffb45c'] }), starField({ y: 260, w: W, h: 260 }), pyramid({ x: 960, y: 850, w: 560, colour: hazy(sandstone, '#6a2a54', 0.55), doorway: '#ffd970' }), forest({ x: 600, y: 800, w: 720, crown: 130, colour: hazy(greens.shaded, '#3a1440', 0.5) })),
       floor,
+      mirrored(W / 2, archStones.map(([x, y, w, h]) => [rect(x - 3, y - 3, w + 6, h + 6, sandstone.deep, 5), fret({ x, y, w, h, colour: hazy(sandstone, sandstone.shine, 0.3) })])),
+      medallion({ x: W / 2, y: 226, size: 150, colour: 'teal', studs: 12 }),
+      gem({ x: W / 2, y: 226, size: 76, cut: 'round' }),
       mirrored(W / 2, pillar({ x: 450, y: 940, w: 130, h: 940, colour: hazy(sandstone, '#3a1c0c', 0.25) }), pillar({ x: 80, y: 1080, w: 200, h: 1100, seed: 2 }), tiki({ x: 80, y: 880, h: 230, colour: sandstone })),
       [[210, 330], [330, 460], [580, 250], [1370, 300], [1600, 420], [1720, 280]].map(([x, length]) => hangingVine({ x, length, colour: greens.lush, seed: x })),
       mirrored(W / 2, coinPile({ x: 300, y: 1130, w: 330, coinSize: 56, gems: 3 }), fern({ x: 40, y: 1210, size: 260, colour: greens.lush })),
@@ -93,7 +97,11 @@ function falls(enchanted) {
       overhang(greens.lush),
     ),
     mirrored(W / 2, waterfall({ x: 76, y: 330, w: 84, h: 480, colour: water })),
-    litBy(light, cornerThickets({ size: 360, colour: greens.bright })),
+    litBy(light,
+      [[76, 306], [750, 340], [1170, 336], [560, 500], [1390, 460], [W - 76, 306]].map(([x, y]) => bush({ x, y, w: 200, h: 100, leaf: 30, colour: greens.bright, seed: x })),
+      mirrored(W / 2, rock({ x: 70, y: 900, w: 250, h: 100, colour: stone, moss: 'green' })),
+      cornerThickets({ size: 360, colour: greens.bright }),
+    ),
     mirrored(W / 2, halo({ x: 100, y: 930, r: 170, colour: '#5cf0d2', opacity: 0.6 }), [[70, 980, 110, -8], [136, 990, 72, 14], [400, 1010, 60, 6]].map(([x, y, size, rotate]) => mushroom({ x, y, size, rotate })), flower({ x: 210, y: 1090, colour: 'purple' })),
     motes({ y: 150, w: W, h: 1000, count: 90, size: 18, colour: glow }),
   ];
@@ -113,10 +121,10 @@ function crater(enchanted) {
     mist({ y: 830, w: W, h: 40, thickness: 90, colour: lava }),
     ground({ y: 960, w: W, h: 240, colours: ['#74383a', '#3a1c28', '#1a0a14'] }),
     mirrored(W / 2,
-      lavaFlow({ points: [[330, 975], [400, 1030], [350, 1080], [500, 1140], [470, 1210]], width: 9, colour: lava }),
+      lavaFlow({ points: [[520, 1260], [500, 1150], [400, 1090], [420, 1030], [360, 970]], width: 16, colour: lava }),
       palm({ x: 250, y: 900, h: 520, lean: 110, colour: charred, bark: '#3a1c20', coconuts: false }),
       cliff({ x: -150, y: 250, w: 380, h: 850, boulder: 220, colour: basalt, seed: 6 }),
-      lavaFlow({ points: [[40, 330], [84, 440], [56, 560], [104, 700], [70, 850], [120, 1040]], width: 24, colour: lava }),
+      lavaFlow({ points: [[40, 330], [74, 440], [60, 560], [94, 700], [74, 850], [110, 1000], [100, 1120]], width: 34, colour: lava }),
       [[90, 1210, 380], [330, 1220, 220]].map(([x, y, w]) => rock({ x, y, w, colour: basalt, seed: x })),
     ),
     motes({ w: W, h: H, count: 140, size: 12, colour: enchanted ? '#f0a0ff' : '#ffa030' }),
@@ -141,21 +149,21 @@ function reef(enchanted) {
     sky({ w: W, h: H, colours: enchanted ? ['#7a4ce0', deep, '#160c5a', '#0a0630'] : ['#6ff0f0', '#1cb0e0', deep, '#0a4c96'] }),
     [halo({ x: 900, y: -40, r: 900, ry: 480, colour: '#e8ffff', opacity: 0.75 }), caustics({ x: -40, w: W + 80, h: 150, opacity: 0.35 })],
     peaks(960, [[300, 900, 420], [1650, 1000, 480], [980, 900, 220]], { colour: enchanted ? '#2a1c80' : '#1078b8', haze: enchanted ? '#1c1268' : '#1070b4' }),
-    place({ x: 1240, y: 930, rotate: -13, opacity: 0.5 }, ship({ w: 560, colour: hazy('wood', deep, 0.8), sails: hazy('grey', deep, 0.8), lamps: false })),
+    place({ x: 1240, y: 930, rotate: -13, opacity: 0.6 }, tint(hazy('blue', enchanted ? '#1c1268' : '#0a5ca0', 0.72), ship({ w: 560, lamps: false }))),
     [shoal({ x: 330, y: 330, w: 520, h: 220, count: 30, colour: '#0a5ca080' }), shoal({ x: 1150, y: 260, w: 380, h: 160, flip: true, colour: '#d8ffff70', seed: 4 })],
     times(9, (i, along) => coral({ x: 200 + along * 1520, y: 960, size: 110 + (i % 3) * 40, colour: hazy(['pink', 'purple', 'teal'][i % 3], deep, 0.6), seed: i })),
     ground({ y: 945, w: W, h: 255, colours: enchanted ? ['#4a3ca8', '#7a62c0', '#3a2878'] : ['#58b4c4', '#d8dcae', '#b8a878'] }),
     caustics({ x: -40, y: 990, w: W + 80, h: 210, seed: 3 }),
     lightShafts({ x: 860, y: -400, length: 1700, from: 148, to: 208, count: 9, colour: '#e0ffff', opacity: 0.6 }),
     [garden(0, 1, ['pink', 'purple', 'orange', 'yellow']), garden(W, -1, ['orange', 'yellow', 'red', 'pink'])],
-    [emoji('tropical-fish', { x: 84, y: 240, size: 100, flip: true }), emoji(enchanted ? 'jellyfish' : 'fish', { x: 1840, y: 230, size: 104 })],
+    [emoji('tropical-fish', { x: 330, y: 560, size: 110, flip: true }), emoji(enchanted ? 'jellyfish' : 'fish', { x: 1600, y: 500, size: 110 })],
     [bubbles({ x: 20, y: 60, w: 260, h: 800 }), bubbles({ x: 1640, y: 60, w: 260, h: 800, seed: 5 })],
     enchanted && motes({ w: W, h: H, count: 130, size: 18, colour: '#6ffff0' }),
   ];
 }
 
 function lagoon(enchanted) {
-  const dusk = enchanted ? MOONLIGHT : { colour: '#ffb8a8', shadows: '#1c0420' };
+  const dusk = enchanted ? MOONLIGHT : { colour: '#ffc8b0', shadows: '#140018' };
   return [
     enchanted ? [nightSky(720, ['#060a3c', '#1c3c9c', '#30c0c8']), moon({ x: 960, y: 470, r: 130 })] : [sky({ w: W, h: 720, colours: ['#3c1c80', '#c03c96', '#ff7a5c', '#ffd870'] }), sun({ x: 960, y: 640, r: 130, colour: '#ffc850' })],
     mist({ y: 330, w: W, h: 300, thickness: 26, count: 16, colour: enchanted ? '#8fc8ff' : '#ffd0a0', opacity: 0.6 }),
@@ -166,7 +174,7 @@ function lagoon(enchanted) {
     litBy(dusk,
       [hut({ x: 1470, y: 810, w: 250 }), hut({ x: 1270, y: 765, w: 130 })],
       beach({ y: 970, w: W, h: 230 }),
-      [[150, 1080, 800, 190], [40, 1080, 560, 30], [1780, 1080, 820, -180], [1890, 1080, 540, -40]].map(([x, y, h, lean]) => palm({ x, y, h, lean, crown: 330, seed: x })),
+      [[150, 1080, 800, 190], [40, 1080, 560, 30], [1780, 1080, 820, -180], [1890, 1080, 540, -40]].map(([x, y, h, lean]) => palm({ x, y, h, lean, crown: 330, colour: hazy(greens.lush, '#00585c', 0.3), bark: '#7a4630', seed: x })),
       cornerThickets({ size: 300, blooms: ['pink', 'yellow'] }),
     ),
     mirrored(W / 2, torch({ x: 84, y: 770, size: 80, pole: 230, ...(enchanted && { colours: SPIRIT_FIRE, light: '#58b8ff' }) })),

@@ -55,10 +55,23 @@ export function cliff({ x = 0, y = 0, w, h, boulder = 240, colour = 'stone', mos
   return join(polygon([[x + boulder * 0.25, y + boulder * 0.5], [x + w - boulder * 0.25, y + boulder * 0.5], [x + w - boulder * 0.25, y + h], [x + boulder * 0.25, y + h]], ramp(colour).deep), times(rows, (_, down) => times(columns, (__, along) => stone(along, down))));
 }
 
-/** A glowing run of lava through the points. */
+/** A glowing run of lava through the points, which swells and narrows on its way and ends in a tip. */
 export function lavaFlow({ points, width = 20, colour = '#ff5a14' }) {
-  const layers = [[3.4, alpha(colour, 0.12)], [2.1, alpha(colour, 0.24)], [1, colour], [0.55, mix(colour, '#ffe14a', 0.65)], [0.18, '#fff6c0']];
-  return join(layers.map(([part, paint]) => path(smooth(points), stroke(paint, width * part))));
+  const bank = (side) =>
+    points.map(([x, y], i) => {
+      const [before, after] = [points[Math.max(i - 1, 0)], points[Math.min(i + 1, points.length - 1)]];
+      const heading = Math.atan2(after[1] - before[1], after[0] - before[0]);
+      const swell = i === points.length - 1 ? 0.1 : i === 0 ? 0.35 : 0.8 + 0.4 * Math.sin(i * 2.4);
+      return [x - Math.sin(heading) * side * swell, y + Math.cos(heading) * side * swell];
+    });
+  const ribbon = (part, style) => path(smooth([...bank(width * part), ...bank(-width * part).reverse()], true), style);
+  return join(
+    [4.5, 3.4, 2.4, 1.4].map((part) => ribbon(0.7, stroke(alpha(colour, 0.07), width * part))),
+    ribbon(0.86, mix(colour, '#500818', 0.45)),
+    ribbon(0.68, colour),
+    ribbon(0.4, mix(colour, '#ffe14a', 0.6)),
+    ribbon(0.14, '#fff6c0'),
+  );
 }
 
 /** A cone that stands on (x, y). `fury`, from 0 to 1, is how hard it erupts. */
@@ -71,7 +84,7 @@ export function volcano({ x = 0, y = 0, w = 1200, h = 560, colour = '#4a2836', l
   const puff = (_, t) => circle(next(-1, 1) * lip * (0.4 + 2.6 * t) + t * t * lip * 2, -h - t * h * 0.9, lip * (0.5 + t * 1.1) * next(0.7, 1.1), radial([mix(mix(lava, '#fc6', 0.3), light, t ** 0.5), mix(base, dark, t)], { y: 0.95, r: 0.8 }));
   const bomb = () => {
     const [reach, rise] = [next(-1, 1) * w * 0.26, h * next(0.3, 0.75) * fury];
-    return lavaFlow({ points: times(5, (_, t) => [reach * t * 0.8, -h - rise * Math.sin(t * 2.1)]), width: next(2, 6), colour: lava });
+    return lavaFlow({ points: times(5, (_, t) => [reach * (1 - t * 0.6) * 0.8, -h - rise * Math.sin((1 - t * 0.6) * 1.7)]), width: next(3, 7), colour: lava });
   };
   return at(x, y,
     halo({ y: -h, r: w * 0.55, colour: lava, opacity: 0.4 + fury * 0.4 }),
@@ -82,7 +95,7 @@ export function volcano({ x = 0, y = 0, w = 1200, h = 560, colour = '#4a2836', l
     clip(cone,
       [-0.8, -0.45, -0.1, 0.25, 0.6].map((side) => polygon([...course(side), ...course(side + 0.16).reverse()], alpha(deep, 0.34))),
       halo({ y: -h, r: w * 0.24, colour: lava, opacity: 0.75 }),
-      [-0.62, -0.2, 0.3, 0.7].map((side) => lavaFlow({ points: course(side, next(0.55, 1.05)), width: w * next(0.006, 0.013), colour: lava })),
+      [-0.62, -0.2, 0.3, 0.7].map((side) => lavaFlow({ points: course(side, next(0.55, 1.05)), width: w * next(0.009, 0.017), colour: lava })),
     ),
   );
 }

@@ -34,12 +34,12 @@ export function cloud({ x = 0, y = 0, w = 400, h = w * 0.32, light = '#fff', sha
   const next = random(seed);
   const puffs = (count, rise) =>
     times(count, (_, along) => {
-      const bulk = 0.22 + 0.78 * Math.sin(Math.PI * along) ** 1.4;
+      const bulk = 0.42 + 0.58 * Math.sin(Math.PI * along) ** 1.4;
       const r = h * bulk * next(0.3, 0.46);
-      return [(along - 0.5) * w * 0.84, -(h * bulk * rise - r) * next(0.6, 1), r];
+      return [(along - 0.5) * w * 0.78, -(h * bulk * rise - r) * next(0.55, 0.85), r];
     });
   const lit = (strength) => radial([[0, mix(shade, light, strength)], [0.55, mix(shade, light, strength * 0.8)], [1, shade]], { x: 0.4, y: 0.15, r: 0.85 });
-  const heap = [puffs(9, 1).map((puff) => circle(...puff, lit(1))), ellipse(0, 0, w / 2, h * 0.17, shade), puffs(11, 0.42).map(([left, top, r]) => circle(left, top, r * 0.8, lit(0.75)))];
+  const heap = [ellipse(0, 0, w * 0.54, h * 0.1, shade), puffs(9, 1).map((puff) => circle(...puff, lit(1))), puffs(12, 0.45).map(([left, top, r]) => circle(left * 1.1, top, r * 0.85, lit(0.7)))];
   return place({ x, y, opacity }, clip(rect(-w, -2 * h, 2 * w, 2.12 * h, '#000', h), heap));
 }
 
