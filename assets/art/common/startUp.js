@@ -18,7 +18,7 @@ function logo() {
     k.lettering('SLOT', { y: 146, size: 136, colour: 'white', outline: '#450512', tracking: 0.16, arc: 1700 }),
     k.mirrored(0, k.star({ x: -222, y: 158, size: 70, rotate: -10 })),
     k.title('ZARNOVA', { y: -72, size: 270, colour: { ...k.ramps.gold, base: '#ff9a14', deep: '#450512' }, arc: 2600 }),
-    [s.flower({ x: -560, y: 130, size: 150, colour: 'pink' }), s.flower({ x: 570, y: 130, size: 150, colour: 'red', rotate: 30 })],
+    [s.flower({ x: -670, y: 140, size: 140, colour: 'pink' }), s.flower({ x: 670, y: 140, size: 140, colour: 'red', rotate: 30 })],
     [[-520, -120, 130], [130, -170, 90], [500, -100, 110]].map(([x, y, size]) => k.sparkle({ x, y, size })),
   ];
 }
