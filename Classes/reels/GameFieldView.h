@@ -1,22 +1,29 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/CurrentInstance.h"
 #include "core/Symbols.h"
-#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "reels/FieldGeometry.h"
 #include "reels/FieldMode.h"
+#include "reels/FieldParticles.h"
 #include "reels/VariedChoice.h"
 #include "slot/WonLine.h"
 
 class AnimationField;
+class Anticipation;
 class BigWinBanners;
 class CoinRain;
 class CylinderBars;
+class GameControllerView;
 class LastWinBanner;
 class SlotReel;
+class VyxMaskedSprite;
 class WinLinesShow;
 
 /// What a spin is for, which decides how it is booked when the last reel has stopped.
@@ -45,6 +52,8 @@ public:
     static std::shared_ptr<GameFieldView> create();
     /// Null while no slot scene exists.
     static GameFieldView* sharedFieldView() { return current(); }
+    GameFieldView();
+    ~GameFieldView() override;
     bool init();
 
     // The two faces: GameFieldView.cpp.
@@ -57,7 +66,7 @@ public:
     static int isReel(int reel, int symbol);
     static int countOfSymbol(int symbol);
 
-    // A spin: GameFieldSpin.cpp and GameFieldStop.cpp.
+    // A spin: GameFieldSpin.cpp.
 
     /// Prepares every resting reel to run through its strip and stop on its column of `field`.
     void setGameField(const SymbolField& field, const ReelStrips& strips, FieldMode mode);
@@ -119,4 +128,119 @@ public:
     void switchToNormal();
     /// Clears the field for good; the scene is about to give way to the bonus game.
     void startBonusGameAnimations();
+
+protected:
+    void onCleanup() override;
+
+private:
+    /// The timer that starts the idle animation a while after the last-win banner.
+    static constexpr std::string_view kBeginIdleTimer = "beginIdle";
+
+    /// What the decided field holds. In a free spin the reels may show another picture there.
+    static int decidedSymbol(FieldCell cell);
+    static bool holdsFeature(int symbol);
+    static bool isBetweenSpins();
+    /// The parent.
+    GameControllerView& slotScene() const;
+    engine::NodePtr sceneBackground() const;
+    void addReels();
+    void replaceAnimationFieldWithReels();
+    /// Changes a cell for good: on its reel too, so that the next spin starts from it.
+    void replaceSymbol(FieldCell cell, int symbol);
+    void setCylinderPicture(std::string_view name);
+
+    void animateNormalLineStart();
+    void jiggle();
+    void bounceAnimationBeginsReel(int reel);
+    void flashBonuses(int reel);
+    void stopAnimationReel(int reel);
+    void lastReelDidStop();
+    void stopAnimationReelAction();
+
+    void beginGamble();
+    void showGambleGain(double sum);
+    void beginLevelStart();
+    void addConfetty();
+    void endLevelStart();
+
+    void shakeTo(float seconds, engine::Vec2 offset, float degrees);
+    void endShake(bool continueAfterShake);
+    void scheduleIdleSweep(float seconds);
+    void startIdleSweep(bool diagonal);
+    void idleAnimationDone();
+    void stopIdle();
+
+    float openScatterPairs(const ScatterMarks& marks, double amount);
+    void flyPartnerInto(FieldCell scatter, FieldCell partner, const std::string& amountText);
+    float sendOrbsOff();
+    float burstAdvancedSymbols(const std::vector<FieldCell>& cells);
+    float animateBasicSymbols(const std::vector<FieldCell>& cells);
+    engine::SpritePtr addStandIn(FieldCell cell, int symbol, int z);
+    void playOverCell(FieldCell cell, int symbol, const engine::Action& animation);
+    void performAfterScatterAnimationBlock(AfterPreWin then);
+
+    void turnIntoJoker(FieldCell cell);
+    void pulseJackpotSymbol(FieldCell cell);
+    void payJackpotField();
+
+    void beginWinShow(const WonLines& lines, std::function<void()> onEnd);
+    void showWonLines(const std::shared_ptr<CoinRain>& rain);
+    void showJackpotLines();
+    void endOrdinaryShow();
+    void endJackpotShow();
+    void playAndShowTalk(int index, bool forced);
+    void showLastWinAction();
+
+    void animateBigSpinSprites();
+    void raiseBigSpinSprite(int reel);
+    void showBigSpinBanner();
+
+    FieldParticles _particles;
+    engine::SpritePtr _overlay;
+    std::shared_ptr<CylinderBars> _endBars, _startBars, _wonBars, _preBonusBars;
+    std::shared_ptr<VyxMaskedSprite> _fieldClip;
+    std::array<std::shared_ptr<SlotReel>, kReelCount> _reels;
+    std::shared_ptr<AnimationField> _animationField;
+    std::unique_ptr<Anticipation> _anticipation;
+    std::shared_ptr<WinLinesShow> _winShow;
+    std::shared_ptr<BigWinBanners> _bigWinBanners;
+    std::shared_ptr<LastWinBanner> _lastWinBanner;
+
+    /// Where things rest between two jolts.
+    struct Homes {
+        engine::Vec2 field, background;
+    } _homes;
+
+    /// What starts afresh with every spin.
+    struct Spin {
+        SpinKind kind = SpinKind::None;
+        bool fastStopDone = false;
+        bool wildsFlipped = false;
+        int freeSpinSymbolsSeen = 0;
+        int bonusSymbolsSeen = 0;
+    } _spin;
+    FieldMode _fieldMode = FieldMode::Ordinary;
+    bool _hasField = false;
+    std::weak_ptr<engine::ParticleSystem> _topSpinParticles;
+
+    std::weak_ptr<engine::ParticleSystem> _shakeDirt;
+    bool _idleRunning = false;
+    std::weak_ptr<engine::ParticleSystem> _idleParticles;
+
+    struct Jackpot {
+        WonLines lines;
+        double win = 0;
+    } _jackpot;
+    std::weak_ptr<CoinRain> _coinRain;
+
+    struct Gamble {
+        double creditsBefore = 0;
+        double stake = 0;
+    } _gamble;
+
+    int _bigSpinCount = 0;
+    bool _bigSpinEndPending = false;
+    std::array<std::weak_ptr<engine::Sprite>, kReelCount> _bigSpinSprites;
+
+    VariedChoice _winTalk, _featureTalk, _exclamation, _displaySound;
 };

@@ -72,8 +72,12 @@ std::uint32_t freshSeed() {
 }  // namespace
 
 ParticlesPtr ParticleSystem::create(std::string_view plist) {
+    return fromSettings(readSettings(plist));
+}
+
+ParticlesPtr ParticleSystem::fromSettings(EmitterSettings settings) {
     auto system = std::make_shared<ParticleSystem>();
-    system->_settings = readSettings(plist);
+    system->_settings = std::move(settings);
     system->_randomState = freshSeed();
     system->restart();
     return system;

@@ -52,6 +52,8 @@ public:
 
     /// Never null: a missing or malformed file is logged and gives an emitter that is finished at once.
     static std::shared_ptr<ParticleSystem> create(std::string_view plist);
+    /// With the `settings` of another emitter, which saves reading its file again.
+    static std::shared_ptr<ParticleSystem> fromSettings(EmitterSettings settings);
 
     bool isLoaded() const { return _settings.texture != nullptr; }
     EmitterSettings& settings() { return _settings; }

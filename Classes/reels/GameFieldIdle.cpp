@@ -1,0 +1,127 @@
+// The shake of a big win, and the breathing of the symbols between spins.
+
+#include <algorithm>
+
+#include "core/Audio.h"
+#include "core/Globals.h"
+#include "core/Random.h"
+#include "core/Screen.h"
+#include "engine/Engine.h"
+#include "reels/AnimationField.h"
+#include "reels/FieldOrder.h"
+#include "reels/GameFieldView.h"
+#include "slot/GameControllerView.h"
+
+using namespace engine;
+
+namespace {
+
+struct ShakeStage {
+    Vec2 offset;
+    float degrees;
+};
+
+constexpr std::array<ShakeStage, 11> kShakeStages{{
+    {{2, 1}, 0},
+    {{-1, -2}, -1},
+    {{-3, 0}, 1},
+    {{0, 2}, 0},
+    {{1, -1}, 1},
+    {{-1, 1}, -1},
+    {{-3, -2}, 0},
+    {{2, 1}, -1},
+    {{-1, -2}, 1},
+    {{2, -1}, 0},
+    {{1, -2}, -1},
+}};
+constexpr int kShakeAction = 2;
+/// The background grows while it shakes, so that tilting it bares no corner of the window.
+constexpr float kShakeZoom = 1.04f;
+
+constexpr std::string_view kSweepTimer = "idleSweep";
+constexpr std::string_view kIdleParticlesTimer = "idleParticles";
+constexpr float kIdleStartSeconds = 2;
+constexpr float kHalfBreathSeconds = 1.0f / (2 * kRowCount);
+
+}  // namespace
+
+void GameFieldView::beginShakeAnimationTime(float cycleSeconds, int cycles, bool continueAfterShake) {
+    const float stageSeconds = cycleSeconds / kShakeStages.size();
+    std::vector<Action> cycle;
+    for (const ShakeStage& stage : kShakeStages) {
+        cycle.push_back(call([=, this] { shakeTo(stageSeconds, stage.offset, stage.degrees); }));
+        cycle.push_back(delay(stageSeconds));
+    }
+    cycle.push_back(call([this] { shakeTo(0, {}, 0); }));
+    const Action shake = repeat(sequence(std::move(cycle)), std::max(cycles, 1));
+
+    if (const NodePtr background = sceneBackground()) {
+        const float seconds = static_cast<float>(shake.duration());
+        background->run(sequence(scaleBy(0.07f, kShakeZoom), delay(seconds), scaleBy(0.2f, 1 / kShakeZoom)));
+    }
+    _shakeDirt = _particles.addAcross(*this, "Particles/ShakeDirt.plist", kFieldTop, kShakeDirtZ);
+    playEffect(Sound::Shake);
+    run(sequence(shake, call([this, continueAfterShake] { endShake(continueAfterShake); })));
+}
+
+void GameFieldView::shakeTo(float seconds, Vec2 offset, float degrees) {
+    const auto jolt = [&](Node& node, Vec2 home) {
+        node.stopActionsByTag(kShakeAction);
+        if (seconds > 0) {
+            node.run(spawn(rotateTo(seconds, degrees), moveTo(seconds, home + offset)), kShakeAction);
+        } else {
+            node.setRotation(degrees);
+            node.setPosition(home + offset);
+        }
+    };
+    for (const FieldCell cell : _animationField->cells()) {
+        if (!_animationField->isFlipping(cell)) jolt(_animationField->sprite(cell), cellPosition(cell));
+    }
+    if (const NodePtr background = sceneBackground()) jolt(*background, _homes.background);
+    jolt(*_overlay, winSize.center());
+}
+
+void GameFieldView::endShake(bool continueAfterShake) {
+    stopParticles(_shakeDirt);
+    if (!continueAfterShake) return;
+    _cData->slotState = gs;
+    slotScene().isSpinning = false;
+    slotScene().animateWonLines();
+}
+
+void GameFieldView::beginIdleAnimation() {
+    if (_idleRunning || !_animationField->hasCells() || !isBetweenSpins()) return;
+    _idleRunning = true;
+    scheduleIdleSweep(kIdleStartSeconds);
+    scheduleOnce(kIdleParticlesTimer, kIdleStartSeconds, [this] {
+        _idleParticles = _particles.addAcross(*this, "Particles/Standby_CenterField.plist", 0.5f, kReelsZ);
+    });
+}
+
+void GameFieldView::scheduleIdleSweep(float seconds) {
+    const bool diagonal = randomUnit() > 0.5;
+    scheduleOnce(kSweepTimer, seconds, [this, diagonal] { startIdleSweep(diagonal); });
+}
+
+void GameFieldView::startIdleSweep(bool diagonal) {
+    const Action breath = sequence(easeSineInOut(scaleTo(kHalfBreathSeconds, 0.95f * realN)),
+                                   easeSineInOut(scaleTo(kHalfBreathSeconds, realN)));
+    for (const FieldCell cell : _animationField->cells()) {
+        const int step = diagonal ? cell.row + cell.reel : kRowCount - 1 - cell.row;
+        Sprite& sprite = _animationField->sprite(cell);
+        sprite.setOpacity(kOpaque);
+        sprite.run(sequence(delay(static_cast<float>(step) * 0.75f * kHalfBreathSeconds), breath));
+    }
+    scheduleOnce(kSweepTimer, 1 + 0.5f * kHalfBreathSeconds, [this] { idleAnimationDone(); });
+}
+
+void GameFieldView::idleAnimationDone() {
+    scheduleIdleSweep(static_cast<float>(2.5 - 0.2 * randomUnit()));
+    for (const FieldCell cell : _animationField->cells()) _animationField->fadeCell(cell, 0, kOpaque);
+}
+
+void GameFieldView::stopIdle() {
+    for (const std::string_view timer : {kBeginIdleTimer, kSweepTimer, kIdleParticlesTimer}) unschedule(timer);
+    stopParticles(_idleParticles);
+    _idleRunning = false;
+}

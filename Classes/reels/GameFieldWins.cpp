@@ -1,0 +1,189 @@
+// The field's side of a win: it starts the shows and banners, and hands back to the slot scene when they are over.
+
+#include <fmt/format.h>
+
+#include "core/Audio.h"
+#include "core/CoinRain.h"
+#include "core/CommonUtiles.h"
+#include "core/Globals.h"
+#include "core/LocationAssets.h"
+#include "core/Numbers.h"
+#include "core/Screen.h"
+#include "engine/Engine.h"
+#include "reels/AnimationField.h"
+#include "reels/BigWin.h"
+#include "reels/BigWinBanners.h"
+#include "reels/FieldOrder.h"
+#include "reels/GameFieldView.h"
+#include "reels/LastWinBanner.h"
+#include "reels/WinLinesShow.h"
+#include "slot/GameControllerView.h"
+
+using namespace engine;
+
+namespace {
+
+/// A talk bubble's width on the 960 x 640 window.
+constexpr float kTalkWidth = 400;
+/// In the slot scene, above the results pop-up.
+constexpr int kFeatureTalkZ = 150;
+constexpr int kSpinsBetweenReviewPrompts = 100;
+
+std::vector<PricedLine> priced(const GameFieldView::WonLines& lines, const SlotMachine& machine) {
+    std::vector<PricedLine> result;
+    result.reserve(lines.size());
+    for (const wonLineRecord& line : lines) result.push_back({line, machine.lineMoney(line)});
+    return result;
+}
+
+/// The level's last spin has a celebration of its own.
+bool levelIsAboutToEnd() {
+    return _cData->stageNextCount == 1;
+}
+
+}  // namespace
+
+bool GameFieldView::winShowRunning() const {
+    return _winShow->isRunning();
+}
+
+bool GameFieldView::winShowAborted() const {
+    return _winShow->isAborted();
+}
+
+void GameFieldView::abortWinAnimation() {
+    if (!_winShow->isAborted()) playEffect(Sound::SpinResults);
+    playEffect(Sound::SpinStop);
+    _winShow->abort();
+}
+
+void GameFieldView::beginWinShow(const WonLines& lines, std::function<void()> onEnd) {
+    if (_winShow->isRunning()) return;
+    if (lines.empty() || !_animationField->hasCells()) {
+        onEnd();
+        return;
+    }
+    const std::vector<PricedLine> pricedLines = priced(lines, slotScene());
+    const double total = totalMoney(pricedLines);
+    slotScene().countTotalLabelAdd(total, WinLinesShow::countUpSeconds(pricedLines));
+    const double winBefore = _cData->freeSpinMode ? 0 : _cData->spinWin - total;
+    _winShow->begin(pricedLines, _cData->BetNow, winBefore, std::move(onEnd));
+}
+
+void GameFieldView::showWonLines(const std::shared_ptr<CoinRain>& rain) {
+    _coinRain = rain;
+    beginWinShow(slotScene().wonLines, [this] { endOrdinaryShow(); });
+}
+
+void GameFieldView::showJackpotLines() {
+    beginWinShow(_jackpot.lines, [this] { endJackpotShow(); });
+}
+
+void GameFieldView::endOrdinaryShow() {
+    // In free spins the coins fall during the show; otherwise a second's worth of them crowns it.
+    if (const auto rain = _coinRain.lock()) {
+        rain->setRunning(!_cData->freeSpinMode);
+        if (!_cData->freeSpinMode) rain->after(1, [self = rain.get()] { self->setRunning(false); });
+    }
+    GameControllerView& scene = slotScene();
+    scene.updateTotalNow();
+    scene.isSpinning = false;
+    if (_cData->slotState == SlotState::FreeSpinRunning && _cData->freeSpinCount > 0) {
+        scene.fadeMusicToFreeSpins();
+    } else {
+        scene.fadeMusicToMain();
+    }
+    scene.continueDidStop();
+}
+
+void GameFieldView::endJackpotShow() {
+    GameControllerView& scene = slotScene();
+    scene.fadeMusicToMain();
+    if (const auto rain = _coinRain.lock()) rain->setRunning(false);
+
+    const bool hasLines = !_jackpot.lines.empty();
+    if (hasLines) {
+        scene.addXPForLines();
+        showLastWin(_jackpot.lines, _jackpot.win, _cData->BetNow, _cData->twoXSpinFlag != 0, _cData->riskySpin);
+        _cData->prevXP = _cData->XP;
+        needShowLuckDelta = true;
+    }
+    scene.isSpinning = false;
+    scene.endJackpot();
+    scene.updateTotalNow();
+    if (hasLines) {
+        _cData->wasDoubleGame = false;
+        scene.showDoubleBtn();
+        scene.doubleGameWin = _jackpot.win;
+    }
+}
+
+void GameFieldView::makeComboAnimationX(int streak, bool bigWin, double multiple) {
+    if (bigWin) {
+        scoreBigWin(multiple);
+        slotScene().updatePalyer(0);
+    }
+    _bigWinBanners->show(streak, bigWin ? bigWinLevel(multiple) : 0);
+}
+
+void GameFieldView::showLastWin(const WonLines& lines, double win, double bet, bool megaline, bool spinOfFaith) {
+    const LastWin lastWin{.lines = priced(lines, slotScene()),
+                          .win = win,
+                          .bet = bet,
+                          .megaline = megaline,
+                          .spinOfFaith = spinOfFaith,
+                          .freeSpin = _fieldMode == FieldMode::FreeSpin};
+    _lastWinBanner->show(lastWin);
+    if (!levelIsAboutToEnd() && lastWin.multiple() >= 3) after(4, [this] { showLastWinAction(); });
+
+    _animationField->reFadeInAnimationSprites();
+    scheduleOnce(kBeginIdleTimer, 3, [this] { beginIdleAnimation(); });
+    playAndShowTalkForBB(win, bet, false);
+    playEffect(Sound::YourWinDisplay1 + _displaySound.next(0, 2));
+    playEffect(Sound::IslandOoh1 + _exclamation.next(0, 6));
+    slotScene().isSpinning = false;
+}
+
+bool GameFieldView::hideLastWinAfter(float seconds) {
+    return _lastWinBanner->hideAfter(seconds);
+}
+
+void GameFieldView::showLastWinAction() {
+    if (levelIsAboutToEnd() || _cData->spinCount <= lastRateCount + kSpinsBetweenReviewPrompts) return;
+    CommonUtiles::showAskReview(0, *this);
+    lastRateCount = _cData->spinCount;
+}
+
+void GameFieldView::playAndShowTalkForBB(double win, double bet, bool forced) {
+    if (forced) {
+        playAndShowTalk(_featureTalk.next(8, 10), true);
+    } else if (win >= 40 * bet) {
+        playAndShowTalk(10, false);
+    } else if (win >= 5 * bet) {
+        if (randomUnit() > 0.4) playAndShowTalk(_winTalk.next(5, 9), false);
+    } else if (win >= 1.5 * bet) {
+        if (randomUnit() > 0.5) playAndShowTalk(_winTalk.next(0, 4), false);
+    }
+}
+
+void GameFieldView::playAndShowTalk(int index, bool forced) {
+    if (!forced && !isBetweenSpins()) return;
+    playLocationEffect(Sound::Talk1 + index);
+    const SpritePtr bubble = LocationLoadSprite(locationAssetPath(fmt::format("Talking/talk_{}.png", index + 1)));
+    if (!bubble->hasPicture()) return;
+
+    double rowsUp = -1.05;
+    if (forced) {
+        rowsUp = _cData->slotState == SlotState::FreeSpinRunning ? -1.2 : 2.1;
+        slotScene().addChild(bubble, kFeatureTalkZ);
+    } else {
+        addChild(bubble, kTalkZ);
+    }
+    bubble->setPosition(winSize.center() + Vec2(0, rowsUp * symbolVerticalPlace));
+
+    const float scale = fScaleN * kTalkWidth / bubble->contentSize().width;
+    const Action pop = sequence(scaleTo(0.15f, 1.1f * scale), scaleTo(0.15f, scale));
+    bubble->setScale(0.8f * scale);
+    bubble->setOpacity(0);
+    bubble->run(sequence(spawn(fadeIn(0.3f), pop), delay(3), spawn(fadeOut(0.3f), pop), removeSelf()));
+}
