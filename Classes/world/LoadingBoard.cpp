@@ -1,0 +1,97 @@
+#include "world/LoadingBoard.h"
+
+#include <utility>
+
+#include "core/Random.h"
+#include "core/Widgets.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "fonts/Gold_1.fnt";
+constexpr float kTipY = 815;
+constexpr float kBarY = 650;
+
+constexpr std::array loadingTips{
+    "Searching for a comfortable seat...", "Preparing the zarnova slot machine...",
+    "Finding the right party for you...",  "Polishing the zarnova slot lever...",
+    "Spreading out the red carpet...",     "Oiling the symbols and reels...",
+    "Entering the zarnova slot room...",   "Getting the money bags ready...",
+    "Checking your luck level...",         "Hunting the island's best view...",
+    "Enabling multiple paylines...",       "Tweaking the user interface...",
+    "Pumping up some adrenaline...",
+};
+
+struct TourneyTexts {
+    const char* title;
+    const char* rules;
+};
+
+/// In the order of `TourneyMode`, from the orbs on.
+constexpr TourneyTexts kTourneyTexts[]{
+    {"ORBS TOURNEY",
+     "- Only the players that level up can claim their rewards.\n"
+     "- Players are ranked based on the number of orbs they acquire.\n"
+     "- Rewards in tourney mode are up to 400% better than rewards\n"
+     " in casual mode.\n"
+     "- All scores are locked and rewards are distributed 60 seconds\n"
+     " after any player levels up."},
+    {"MAX WIN TOURNEY",
+     "- Only the players that level up can claim their rewards.\n"
+     "- Players are ranked based on the higest max win they scroe.\n"
+     "- Max win is defined as the amount a player wins, divided by\n"
+     " the total bet.\n"
+     "- Rewards in tourney mode are up to 400% better than rewards\n"
+     " in casual mode.\n"
+     "- All scores are locked and rewards are distributed 60 seconds\n"
+     " after any player levels up."},
+    {"BIG WIN TOURNEY",
+     "- Only the players that level up can claim their rewards.\n"
+     "- Players are ranked based on the number of big wins they score.\n"
+     "- Big wins are all player wins that pay at least five times\n"
+     "the total bet.\n"
+     "- Rewards in tourney mode are up to 400% better than rewards\n"
+     " in casual mode.\n"
+     "- All scores are locked and rewards are distributed 60 seconds\n"
+     " after any player levels up."},
+    {"CREDIT TOURNEY",
+     "- Only the players that level up can claim their rewards.\n"
+     "- Players are ranked based on the number of credits they win.\n"
+     "- The credits counter always starts at 0 when a player enters\n"
+     " the room.\n"
+     "- Rewards in tourney mode are up to 400% better than rewards\n"
+     " in casual mode.\n"
+     "- All scores are locked and rewards are distributed 60 seconds\n"
+     " after any player levels up."},
+};
+
+}  // namespace
+
+bool LoadingBoard::init(TourneyMode mode) {
+    setFrame("Loading_die_02.png");
+    const float middle = contentSize().width / 2;
+    addAt(*this, Sprite::fromFrame("Loading_object_01.png"), {60, kTipY})->run(repeatForever(rotateBy(1, 180)));
+    addAt(*this, Label::bitmap(kFont, loadingTips[sideRandom() % loadingTips.size()]), {middle, kTipY});
+
+    const Vec2 barAt{middle, kBarY};
+    addAt(*this, Sprite::fromFrame("Loading_object_05.png"), barAt)
+        ->run(repeatForever(sequence(fadeTo(0.8f, 150), fadeIn(0.6f))));
+    addAt(*this, Sprite::fromFrame("Loading_object_02.png"), barAt);
+    const SpritePtr trim = addAt(*this, Sprite::fromFrame("Loading_object_04.png"), barAt);
+    addAt(*this, Label::bitmap(kFont, "LOADING"), barAt + trim->contentSize().at(0, 0.25f), 0.7f, 10);
+    progressBar = addAt(*this, ProgressBar::create(Sprite::fromFrame("Loading_object_03.png")), barAt);
+    showRules(mode);
+    return true;
+}
+
+void LoadingBoard::showRules(TourneyMode mode) {
+    if (mode == TourneyMode::Casual || std::exchange(showsRules, true)) return;
+    setFrame("Loading_die_01.png");
+    const auto& [title, rules] = kTourneyTexts[static_cast<int>(mode) - 1];
+    const bool brief = mode == TourneyMode::Orbs;
+    addAt(*this, Label::bitmap(kFont, title), contentSize().at(0.5f, 0.68f), 0.7f);
+    addAt(*this, Label::trueType("fonts/arial.ttf", brief ? 50 : 45, rules),
+          contentSize().at(0.5f, brief ? 0.4f : 0.35f));
+}
