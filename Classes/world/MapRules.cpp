@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/CommonUtiles.h"
 #include "core/GameData.h"
 #include "core/Numbers.h"
 #include "core/SavedState.h"
