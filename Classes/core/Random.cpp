@@ -2,11 +2,11 @@
 
 #include <dSFMT.h>
 
-#include <chrono>
 #include <random>
 #include <utility>
 
 #include "core/Numbers.h"
+#include "engine/app/Clock.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int randomRounded(int highest) {
 }
 
 void reseedRandom() {
-    dsfmt_init_gen_rand(&globalGenerator(), static_cast<std::uint32_t>(std::time(nullptr)));  // TODO engine clock
+    dsfmt_init_gen_rand(&globalGenerator(), static_cast<std::uint32_t>(engine::clock().seconds()));
 }
 
 int sideRandom() {
@@ -58,8 +58,7 @@ void shuffleInts(std::span<int> values) {
 }
 
 std::uint32_t clockSeed() {
-    return static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());  // TODO engine clock
+    return static_cast<std::uint32_t>(engine::clock().nanoseconds());
 }
 
 void seedRandom(std::uint32_t seed) {
