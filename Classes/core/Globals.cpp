@@ -21,7 +21,8 @@ bool needLoad;
 bool isRich;
 
 TourneyMode gameMode;
-int gamePlayStatus = 1;
+int gamePlayStatus = kRoomRunning;
+int tourneyRank = 0;
 std::array<PLAYER_INFO, kSeatCount> pInfo;
 int pCount;
 int roomId;
@@ -59,5 +60,6 @@ void resetGlobals() {
     clear(gameMode, pInfo, pCount, roomId, ownerId, score, levelupScore, bigwinScore, maxwinScore, creditScore);
     clear(facebookId, facebookName, fbIndex, fb_log_status, friend_count, isShared);
     LevelAwardRatio = 1;
-    gamePlayStatus = 1;
+    gamePlayStatus = kRoomRunning;
+    tourneyRank = 0;
 }

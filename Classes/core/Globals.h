@@ -32,6 +32,9 @@ struct PendingCredit {
     bool isSet = false;
 };
 
+/// The steps of a room's result sequence, which `gamePlayStatus` takes in this order.
+enum RoomStatus : int { kRoomRunning = 1, kFirstResultDue, kFirstResultShown, kFinalResultDue, kFinalResultShown };
+
 // Play.
 extern int locationIndex;      ///< The current location, counted from 0.
 extern int lastLocationIndex;  ///< The location of the last save.
@@ -53,7 +56,8 @@ extern bool isRich;    ///< The player counts as a buyer and is spared the shop 
 
 // The room. These describe the last room entered; leaving it clears nothing.
 extern TourneyMode gameMode;
-extern int gamePlayStatus;  ///< The step of the room's result sequence, from 1.
+extern int gamePlayStatus;  ///< A `RoomStatus`.
+extern int tourneyRank;     ///< The locked result: one digit for each seat's place.
 extern std::array<PLAYER_INFO, kSeatCount> pInfo;
 extern int pCount;  ///< Seats of `pInfo` in use.
 extern int roomId;

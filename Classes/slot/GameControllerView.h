@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ class Sprite;
 }  // namespace engine
 
 enum class Music : int;
+enum class MenuEntry;
 class ChatBoard;
 class CountUp;
 class FreeSpinInterface;
@@ -169,6 +171,9 @@ private:
     void autoSpinAction();
     void setAutoSpin(bool on);
     void scheduleAutoSpin();
+    void cancelPendingAutoSpin();
+    /// Whether the scene is between two runs.
+    static bool isAtRest();
     void spinStart();
     void checkNoMoney();
     void beginRun();
@@ -178,6 +183,7 @@ private:
 
     // Wins
     void presentWonLines();
+    void flushFreeSpinBanner();
     void doubleAction();
 
     // Features
@@ -195,6 +201,9 @@ private:
 
     // Display
     void showInterfaceLayer();
+    void addCreditsPanel();
+    void addLinesPanel();
+    void addBetPanel();
     void showTopLayer();
     void showChatLayer();
     void showClock(int seconds);
@@ -211,6 +220,7 @@ private:
     void flightFromFieldOrbFrom(engine::Vec2 from, float wait, float scale);
 
     // Controls
+    void setButtonsEnabled(bool enabled);
     void acknowledgeTap();
     ParticlesPtr addPS(std::string_view file, engine::Vec2 position);
     void lineAction();
@@ -218,7 +228,7 @@ private:
     void bet_minusAction();
     void betDidChange(const engine::MenuItem& button);
     void salamanderAction();
-    void menuAction(int entry);
+    void menuAction(MenuEntry entry);
     void getGiftCount();
 
     // Offers
@@ -229,8 +239,10 @@ private:
     void enableHighBetButton();
 
     // Room
-    void askServer(const Request& request, void (GameControllerView::*handler)(const Answer&));
+    void askServer(const Request& request, AnswerHandler handler);
     void startRoomTimers();
+    void resumeRoomPoll();
+    void pauseRoomPoll(float seconds);
     void botTimer();
     void gameTimer();
     void on_game_timer_response(const Answer& answer);
@@ -243,17 +255,15 @@ private:
 
     // Social
     void onFacebookClick();
+    static void inviteFriends(int loginPurpose);
     void on_fb_id_response(const Answer& answer);
     void updateWithFacebook(const Request& request);
-    void save_photo(const Answer& download);
+    void save_photo(const Answer& download, std::optional<int> ownSeatIndex);
 
-    bool sceneActive = false;     ///< From the end of the entering transition until the scene is left or covered.
-    bool isLeaving = false;       ///< The next scene has been asked for.
-    bool gambleOpen = false;      ///< The stake is out of the credits.
-    bool gameOverShown = false;   ///< The first result screen has been shown, so the continue poll runs.
-    bool mergingAccount = false;  ///< The server has yet to confirm the seat's new owner; the room timer waits.
-    int tourneyRank = 0;          ///< The locked result: one digit for each seat's place.
-    int ownSeatIndex = 0;
+    bool sceneActive = false;    ///< From the end of the entering transition until the scene is left or covered.
+    bool isLeaving = false;      ///< The next scene has been asked for.
+    bool gambleOpen = false;     ///< The stake is out of the credits.
+    bool gameOverShown = false;  ///< The first result screen has been shown, so the continue poll runs.
 
     SpritePtr background;
     std::shared_ptr<engine::DrawNode> linePatternNode;

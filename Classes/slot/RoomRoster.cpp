@@ -1,0 +1,99 @@
+#include "slot/RoomRoster.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/Answer.h"
+#include "core/Globals.h"
+#include "core/Numbers.h"
+#include "core/Random.h"
+#include "core/Tables.h"
+
+namespace {
+
+constexpr int kFullLevel = 100;
+
+Request uploadOf(const PLAYER_INFO& seat, int xpPercent, int levelUp) {
+    return Request::toServer("updatePlayers")
+        .with("userId", seat.id)
+        .with("roomId", roomId)
+        .with("level", seat.level)
+        .with("credit", seat.credit)
+        .with("xp", xpPercent)
+        .with("levelUp", gameMode == TourneyMode::Casual ? 0 : levelUp)
+        .with("score", seat.score);
+}
+
+/// Three spins in ten win the stake, five win half of it and two lose it.
+int drawSeatMateResult(int stake) {
+    const int draw = randomBelow(10);
+    return draw < 3 ? stake : draw < 8 ? stake / 2 : -stake;
+}
+
+}  // namespace
+
+void storeRoster(const Answer& answer) {
+    for (int number = 1; number <= pCount; ++number) {
+        PLAYER_INFO& seat = pInfo[number - 1];
+        seat.name = answer.text("name", number).value_or(seat.name);
+        seat.id = answer.text("id", number).value_or(seat.id);
+        if (const auto xp = answer.integer("xp", number)) seat.xp = static_cast<float>(*xp);
+        seat.level = answer.integer("level", number).value_or(seat.level);
+        seat.credit = answer.integer("credit", number).value_or(seat.credit);
+        seat.isCpu = answer.integer("isCpu", number).value_or(seat.isCpu);
+        seat.score = answer.integer("score", number).value_or(seat.score);
+    }
+}
+
+std::optional<int> findOwnSeat() {
+    for (int seat = 0; seat < pCount; ++seat) {
+        if (pInfo[seat].id == facebookId) return seat;
+    }
+    return std::nullopt;
+}
+
+int ownRoomPlace() {
+    const auto own = findOwnSeat();
+    if (!own) return 0;
+    const auto isAhead = [&](const PLAYER_INFO& seat) { return seat.score > pInfo[*own].score; };
+    return 1 + static_cast<int>(std::count_if(pInfo.begin(), pInfo.begin() + pCount, isAhead));
+}
+
+bool ownsRoom() {
+    return ownerId == facebookId;
+}
+
+Request standingUpload(int levelUp) {
+    PLAYER_INFO own;
+    own.id = facebookId;
+    own.level = playerLevel();
+    own.credit = saturatedInt(_cData->z_value);
+    own.score = score;
+    const std::int64_t percent = std::int64_t{_cData->XP} * kFullLevel / levelXP[_cData->stageCount];
+    return uploadOf(own, saturatedInt(static_cast<double>(percent)), levelUp)
+        .with("levelupScore", levelupScore)
+        .with("bigwinScore", bigwinScore)
+        .with("maxwinScore", maxwinScore)
+        .with("creditScore", creditScore);
+}
+
+std::optional<Request> playSeatMate(PLAYER_INFO& seat) {
+    const bool isPerson = seat.isCpu % PLAYER_INFO::kGuest == 0;
+    const int stake = levelMinBets[seat.level];
+    if (isPerson || seat.credit < stake) return std::nullopt;
+
+    const int result = drawSeatMateResult(stake);
+    addSaturated(seat.credit, result);
+    addSaturated(seat.score, result);
+
+    int xp = saturatedInt(seat.xp);
+    if (randomBelow(10) == 0) addSaturated(xp, randomBelow(9));
+    addSaturated(xp, stake * 0.5);
+    const bool levelUp = xp >= kFullLevel;
+    if (levelUp) {
+        addSaturated(seat.level, 1);
+        xp -= kFullLevel;
+    }
+    seat.xp = static_cast<float>(xp);
+    return uploadOf(seat, xp, levelUp).with("big_win_count", 0);
+}

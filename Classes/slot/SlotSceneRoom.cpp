@@ -1,0 +1,160 @@
+// The scene's side of the room: the two polls, the seat-mates, the uploads and the way to the result screen.
+
+#include "core/Audio.h"
+#include "core/Globals.h"
+#include "core/Numbers.h"
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "online/GameOverView.h"
+#include "online/Player.h"
+#include "slot/GameControllerView.h"
+#include "slot/RoomRoster.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPollSeconds = 1;
+constexpr std::string_view kBotTimer = "botTimer";
+constexpr std::string_view kRoomTimer = "gameTimer";
+constexpr std::string_view kContinueTimer = "continueGame";
+constexpr std::string_view kResumeTimer = "resumeRoomPoll";
+
+/// The "flag" of a "gameTimer" answer.
+enum RoomFlag : int { kRoomUnknown = 0, kRoomTimed = 2, kRoomLocked = 3 };
+/// The "flag" of a "continueGame" answer.
+enum ContinueFlag : int { kContinueRefused = 0, kContinueCountdown = 1, kContinueFinal = 2 };
+
+constexpr int kSpokenSeconds = 9;
+
+void restartTourneyStatistics() {
+    _cData->statueWinCountForTourney = 0;
+    _cData->featureWinCountforTourney = 0;
+    _cData->jackpotWinCountforTourney = 0;
+    _cData->runWinStatForTourney = 0;
+    _cData->lineWinStatForTourney = 0;
+}
+
+}  // namespace
+
+void GameControllerView::askServer(const Request& request, AnswerHandler handler) {
+    sendNetworkRequest(request, [this, handler = std::move(handler)](const Answer& answer) {
+        if (sceneActive && !director().isChangingScene()) handler(answer);
+    });
+}
+
+void GameControllerView::startRoomTimers() {
+    if (gameMode == TourneyMode::Casual) schedule(kBotTimer, kPollSeconds, [this] { botTimer(); });
+    resumeRoomPoll();
+}
+
+void GameControllerView::resumeRoomPoll() {
+    unschedule(kResumeTimer);
+    if (gameOverShown) {
+        schedule(kContinueTimer, kPollSeconds, [this] { continueGame(); });
+    } else {
+        schedule(kRoomTimer, kPollSeconds, [this] { gameTimer(); });
+    }
+}
+
+void GameControllerView::pauseRoomPoll(float seconds) {
+    unschedule(kRoomTimer);
+    scheduleOnce(kResumeTimer, seconds, [this] { resumeRoomPoll(); });
+}
+
+void GameControllerView::updatePalyer(int levelUp) {
+    standingUpload(levelUp).sendAndForget();
+}
+
+void GameControllerView::botTimer() {
+    if (!ownsRoom()) return;
+    const int seat = randomBelow(kSeatCount);
+    if (seat >= pCount) return;
+    if (const auto upload = playSeatMate(pInfo[seat])) upload->sendAndForget();
+}
+
+void GameControllerView::gameTimer() {
+    askServer(Request::toServer("gameTimer").with("roomId", roomId),
+              [this](const Answer& answer) { on_game_timer_response(answer); });
+}
+
+void GameControllerView::on_game_timer_response(const Answer& answer) {
+    if (!answer.isReadable()) {
+        exitGame(false);
+        return;
+    }
+    const int flag = answer.flag().value_or(kRoomUnknown);
+    if (flag == kRoomUnknown) return;
+
+    storeRoster(answer);
+    resetPlayers(false);
+    if (flag == kRoomLocked) {
+        lockResult(answer, kRoomRunning);
+        return;
+    }
+    ownerId = answer.text("ownerId").value_or(ownerId);
+    if (const auto seconds = answer.integer("time"); seconds && flag == kRoomTimed) {
+        showClock(*seconds);
+        if (*seconds == 0 && ownsRoom()) updatePalyer(0);
+    }
+}
+
+void GameControllerView::continueGame() {
+    askServer(Request::toServer("continueGame").with("roomId", roomId).with("userId", facebookId),
+              [this](const Answer& answer) { on_response_continueGame(answer); });
+}
+
+void GameControllerView::on_response_continueGame(const Answer& answer) {
+    if (answer.flag() == kContinueRefused) {
+        exitGame(false);
+    } else if (answer.flag() == kContinueFinal) {
+        lockResult(answer, kFirstResultShown);
+    } else if (answer.flag() == kContinueCountdown) {
+        if (const auto seconds = answer.integer("time")) {
+            if (*seconds >= 1 && *seconds <= kSpokenSeconds) playEffect(fmt::format("sound/countdown{}.mp3", *seconds));
+            showClock(*seconds);
+        }
+        storeRoster(answer);
+        resetPlayers(false);
+    }
+}
+
+void GameControllerView::lockResult(const Answer& answer, int expectedStatus) {
+    showClock(0);
+    const auto rank = answer.integer("rank");
+    if (!rank) return;
+    tourneyRank = *rank;
+    if (gamePlayStatus == expectedStatus) ++gamePlayStatus;
+    // A run or a gamble is played to its end, which then opens the result.
+    if (isAtRest() && !gambleOpen) showResultIfDue();
+}
+
+bool GameControllerView::showResultIfDue() {
+    if (gamePlayStatus != kFirstResultDue && gamePlayStatus != kFinalResultDue) return false;
+    for (const auto timer : {kRoomTimer, kContinueTimer, kResumeTimer, kBotTimer}) unschedule(timer);
+    cancelPendingAutoSpin();
+    showGameOver(tourneyRank);
+    return true;
+}
+
+void GameControllerView::showGameOver(int rank) {
+    restartTourneyStatistics();
+    ++gamePlayStatus;
+    director().pushScene(GameOverView::scene(rank, players, gameOverShown), Transition::crossFade(1));
+    gameOverShown = true;
+}
+
+void GameControllerView::resetPlayers(bool withPhoto) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const PLAYER_INFO& seat = pInfo[i];
+        Player& badge = *players[i];
+        badge.setUserName(seat.name);
+        badge.setId(seat.id);
+        badge.setXp(saturatedInt(seat.xp));
+        badge.setLevel(seat.level);
+        badge.setCredit(seat.credit);
+        badge.setIsCpu(seat.isCpu);
+        badge.setScore(seat.score);
+        if (withPhoto) badge.setPhoto(seat.photo);
+    }
+}
