@@ -12,9 +12,9 @@ using namespace engine;
 namespace {
 
 // In the panel's picture.
-constexpr Vec2 kOrbSocket{62, 76};
-constexpr Vec2 kBarCentre{216, 50};
-constexpr Vec2 kLevelCentre{262, 104};
+constexpr Vec2 kOrbSocket{62, 68};
+constexpr Vec2 kBarCentre{222, 44};
+constexpr Vec2 kLevelCentre{274, 80};
 constexpr float kLevelRoom = 84;
 
 constexpr float kFillPace = 0.3f;
@@ -33,7 +33,7 @@ std::shared_ptr<LevelGauge> LevelGauge::addTo(Node& layer) {
 
     gauge->progressBar = gauge->addChild(ProgressBar::create(Sprite::fromFrame("levels_02.png")), 1);
     gauge->progressBar->setPosition(kBarCentre);
-    gauge->levelLabel = hud::addFigure(*gauge, "fonts/GreenGradient.fnt", 0.7f, kLevelCentre, kLevelRoom);
+    gauge->levelLabel = hud::addFigure(*gauge, "fonts/GreenGradient.fnt", 0.62f, kLevelCentre, kLevelRoom);
     gauge->orbTarget = gauge->addChild(Sprite::fromFrame("orb_effect_1.png"), 30);
     gauge->orbTarget->setScale(2 * kOrbScale);
     gauge->orbTarget->setPosition(kOrbSocket);
