@@ -1,4 +1,4 @@
-// The screen on the way into a location: its backdrop, the board with the bar, and the warning.
+// The screen on the way into a location: the board with the bar, and the warning.
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
 
@@ -35,7 +35,6 @@ const shipsWheel = (size) =>
 const okButton = (name, state) => k.picture(name, 190, 70, (w, h) => k.button({ w, h, state }), { scale: 1.75 });
 
 export default [
-  k.picture('background.jpg', 1920, 1080, (w, h) => [s.backdrop(LAGOON, { w, h }), k.rect(0, 0, w, h, '#140a2a50'), k.vignette({ w, h })]),
   k.sheet('splash', [
     k.picture('Loading_die_01.png', BOARD_W, BOARD_H, () => board(k.well({ ...WELL, radius: 26, border: 8 }))),
     k.picture('Loading_die_02.png', BOARD_W, BOARD_H, () => board(treasureView({ ...WELL, y: 306, h: 540 }))),
