@@ -22,6 +22,9 @@ using namespace engine;
 namespace {
 
 constexpr std::array kCommonSheets{"WinFrames.plist", "CombosWintext.plist", "yourwin.plist", "MultiBubble.plist"};
+/// Loaded with the field, since decoding one in the middle of a win would drop a frame.
+constexpr std::array kWinFonts{"fonts/red1.fnt", "fonts/scoreBig1.fnt", "fonts/silver.fnt",
+                               "fonts/new_scroll_font.fnt"};
 
 }  // namespace
 
@@ -35,6 +38,7 @@ GameFieldView::~GameFieldView() = default;
 bool GameFieldView::init() {
     LocationAddSpriteFramesWithFile(locationAssetPath("ReelSymbols.plist"));
     for (const char* sheet : kCommonSheets) frameCache().addSheet(sheet);
+    for (const char* font : kWinFonts) Label::bitmap(font, "");
 
     _overlay = addChild(Sprite::fromFile("Nakladka.png"), kOverlayZ);
     _overlay->setPosition(winSize.center());

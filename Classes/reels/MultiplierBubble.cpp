@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr int kColourCount = 8;
-constexpr int kSoundCountOfBubbles = 10;
+constexpr int kBubbleSoundCount = 10;
 
 SpritePtr makeBubble(int multiple, bool below, bool toTheRight) {
     SpritePtr bubble = Sprite::fromFrame(fmt::format("multi_bubble{}", 1 + (below ? 2 : 0) + (toTheRight ? 1 : 0)));
@@ -30,7 +30,7 @@ SpritePtr makeBubble(int multiple, bool below, bool toTheRight) {
     const Size size = bubble->contentSize();
     const float timesWidth = times->contentSize().width;
     const float textWidth = timesWidth + number->contentSize().width;
-    const float scale = std::min(0.5f, 0.72f * size.width / textWidth);
+    const float scale = std::min(0.5f, 0.64f * size.width / textWidth);
     const float left = (size.width - scale * textWidth) / 2;
     times->setPosition(left + 0.1f * scale * timesWidth, size.height / 2);
     number->setPosition(left + scale * timesWidth, size.height / 2);
@@ -53,5 +53,5 @@ void addMultiplierBubble(Node& field, int multiple, FieldCell cell, float second
     bubble->setScale(0);
     bubble->run(sequence(scaleTo(0.1f, 1.1f * fScaleN), scaleTo(0.1f, fScaleN)));
     bubble->run(sequence(delay(0.18f), getAnimationForSwing(position, seconds), removeSelf()));
-    playEffect(Sound::MultiBubble1 + (multiple - kFirstBubbleMultiple) % kSoundCountOfBubbles);
+    playEffect(Sound::MultiBubble1 + (multiple - kFirstBubbleMultiple) % kBubbleSoundCount);
 }

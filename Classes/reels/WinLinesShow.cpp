@@ -38,14 +38,15 @@ constexpr std::string_view kBarsTimer = "wonBars";
 enum LightZ { kGlowZ = -3, kFlashZ = -2, kWhiteFlashZ = -1, kFrameZ = 1 };
 constexpr int kLampSparksZ = 10;
 
-Action pulse(float seconds, float factor) {
-    return sequence(scaleTo(seconds, factor * realN), scaleTo(seconds, realN));
+Action swell(float seconds, float factor, Vec2 scale) {
+    return sequence(scaleTo(seconds, factor * scale.x, factor * scale.y), scaleTo(seconds, scale.x, scale.y));
 }
 
 /// Sets a light's opacity, whatever it was doing.
 void setLight(Sprite& light, int opacity) {
     light.stopAllActions();
-    light.setScale(realN);
+    // Unlike a symbol it stretches, so that it fills its cell in a window of any shape.
+    light.setScale(realX, realY);
     light.setOpacity(opacity);
 }
 
@@ -157,7 +158,7 @@ void WinLinesShow::continueWithWinSymbols(int step) {
     const int symbol = decidedSymbol(cell);
     const bool pulses =
         symbol < kPlaySymbolOrdinalNum || (symbol == kPlaySymbolJoker && line().symbol < kPlaySymbolOrdinalNum);
-    if (pulses) _symbols.sprite(cell).run(pulse(_stepTime, 1.2f));
+    if (pulses) _symbols.sprite(cell).run(swell(_stepTime, 1.2f, {realN, realN}));
 
     if (step == line().length - 1) {
         const SpritePtr white = addLight("Normal_Background_Win_Flash_white", cell, kWhiteFlashZ);
@@ -165,7 +166,8 @@ void WinLinesShow::continueWithWinSymbols(int step) {
         white->setOpacity(kDimmed);
         white->run(sequence(fadeOut(2 * _stepTime), removeSelf()));
         if (pulses) {
-            for (const SpritePtr& light : {glow, flash, white, frame}) light->run(pulse(_stepTime, 1.1f));
+            for (const SpritePtr& light : {glow, flash, white, frame})
+                light->run(swell(_stepTime, 1.1f, {realX, realY}));
         }
     }
 

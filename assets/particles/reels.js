@@ -18,7 +18,7 @@ const lines = [
   effect('sparks1', presets.burst, { count: 14, duration: 0.6, rate: 26, life: [0.5, 0.15], speed: [120, 50], gravity: [0, -120], area: [26, 16], size: [30, 12], endSize: 4 }),
   effect('SideLamp', presets.burst, { count: 12, duration: 0.3, life: [0.45, 0.15], speed: [80, 40], gravity: [0, 0], size: [28, 10], endSize: 4 }),
   effect('AdvancedSymbolWin', presets.stars, { count: 14, duration: 0.25, life: [0.6, 0.15], speed: [190, 70], gravity: [0, -260], area: [20, 12], size: [24, 9], endSize: 8 }),
-  effect('Win_Fire', presets.fire, { count: 130, life: [0.55, 0.15], speed: [60, 25], area: [FIELD_REACH, 3], size: [58, 16], endSize: 12 }),
+  effect('Win_Fire', presets.fire, { count: 170, life: [0.55, 0.15], speed: [60, 25], area: [FIELD_REACH, 3], size: [58, 16], endSize: 14, colour: '#ff7a1ed0', endColour: '#ff180020' }),
   effect('ShakeDirt', presets.debris, { count: 44, duration: 2.6, life: [1, 0.25], angle: [270, 14], speed: [60, 50], gravity: [0, -820], area: [FIELD_REACH, 4], size: [15, 9], colour: '#d9b98a', endColour: '#a07a4c80' }),
 ];
 

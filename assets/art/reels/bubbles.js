@@ -5,8 +5,8 @@ const [W, H] = [190, 140];
 
 /** `across` and `down` are the signs of the tail's direction. */
 function bubble(across, down) {
-  const burst = k.starPoints(14, 1, 0.84).map(([x, y]) => [x * 86, y * 56]);
-  const tail = [[across * 22, down * 40], [across * 90, down * 66], [across * 58, down * 20]];
+  const burst = k.starPoints(14, 1, 0.84).map(([x, y]) => [x * 80, y * 52]);
+  const tail = [[across * 20, down * 40], [across * 66, down * 65], [across * 56, down * 24]];
   const shape = (style) => [k.polygon(tail, style), k.polygon(burst, style)];
   return k.at(W / 2, H / 2,
     shape({ fill: '#4f2304', ...k.stroke('#4f2304', 7) }),

@@ -38,11 +38,11 @@ function praise({ text, size, colour, stars = 0, hoard }, w, h) {
     return k.star({ x: w / 2 + step * size * 0.6, y: y - size * (0.72 - 0.025 * step ** 2), size: size * (0.66 - 0.08 * Math.abs(step)), rotate: step * 10 });
   });
   return [
-    k.halo({ x: w / 2, y, r: w / 2, ry: size * 0.54, colour: k.ramp(colour).light }),
+    k.blur(size * 0.07, k.rect(size * 0.3, y - size * 0.42, w - size * 0.6, size, k.alpha(k.ramp(colour).deep, 0.85), size / 2)),
     hoard && k.mirrored(w / 2, k.coinPile({ x: w * 0.2, y: y - size * 0.08, w: hoard, h: hoard * 0.42, coinSize: 48, gems: 3 })),
     crown,
     k.title(text, { x: w / 2, y: y - size * 0.04, size, colour, arc: w * 5, maxWidth: w - size * 0.6 }),
-    k.sparkles({ x: size * 0.4, y: y - size * 0.3, w: w - size * 0.8, h: size * 0.5, count: 4 + stars, size: 52, seed: size }),
+    [[0.16, -0.3, 46], [0.58, 0.34, 34], [0.8, -0.36, 40]].map(([across, down, glint]) => k.sparkle({ x: w * across, y: y + size * down, size: glint })),
   ];
 }
 
@@ -50,4 +50,4 @@ export default k.sheet('CombosWintext', [
   STREAK_COLOURS.map((colour, i) => k.picture(`combo${i + 2}`, 400, COMBO_HEIGHT, () => streak(i + 2, colour), { scale: 1.6 })),
   k.picture('comboR', 440, COMBO_HEIGHT, combo, { scale: 1.6 }),
   LEVELS.map((level, i) => k.picture(String(i + 1).padStart(2, '0'), widthOf(level), heightOf(level), (w, h) => praise(level, w, h))),
-], { scale: 1.25 });
+]);
