@@ -2,13 +2,13 @@
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
 
-const [BOARD_W, BOARD_H] = [1560, 890];
+const [BOARD_W, BOARD_H] = [1560, 870];
 const [BAR_W, BAR_H] = [1180, 40];
 /** The part of the board below the bar. */
-const WELL = { x: 44, y: 330, w: BOARD_W - 88, h: 516 };
+const WELL = { x: 44, y: 316, w: BOARD_W - 88, h: 512 };
 const LAGOON = 5;
 
-const board = (...inside) => [k.panel({ w: BOARD_W, h: BOARD_H, material: 'wood', border: 20, ornaments: false }), k.divider({ x: BOARD_W / 2, y: 126, w: 1100 }), inside];
+const board = (...inside) => [k.panel({ w: BOARD_W, h: BOARD_H, material: 'wood', border: 20, ornaments: false }), k.divider({ x: BOARD_W / 2, y: 108, w: 1100 }), inside];
 
 const treasureView = ({ x, y, w, h }) => [
   k.clip(
@@ -37,7 +37,7 @@ const okButton = (name, state) => k.picture(name, 190, 70, (w, h) => k.button({ 
 export default [
   k.sheet('splash', [
     k.picture('Loading_die_01.png', BOARD_W, BOARD_H, () => board(k.well({ ...WELL, radius: 26, border: 8 }))),
-    k.picture('Loading_die_02.png', BOARD_W, BOARD_H, () => board(treasureView({ ...WELL, y: 306, h: 540 }))),
+    k.picture('Loading_die_02.png', BOARD_W, BOARD_H, () => board(treasureView({ ...WELL, y: 288, h: 540 }))),
     k.picture('Loading_object_01.png', 210, 210, shipsWheel),
     k.picture('Loading_object_05.png', 1400, 150, (w, h) => k.halo({ x: w / 2, y: h / 2, r: w / 2, ry: h / 2 }), { scale: 0.25 }),
     k.picture('Loading_object_02.png', BAR_W + 12, BAR_H + 12, (w, h) => k.well({ w, h, trim: false })),
