@@ -58,7 +58,7 @@ void GameControllerView::showInterfaceLayer() {
 void GameControllerView::addCreditsPanel() {
     const auto panel = hud::addPanel(*interfaceLayer, "Credits_01.png", hud::kCreditsColumn);
     const Size size = panel->contentSize();
-    creditsLabel = hud::addFigure(*panel, "fonts/scoreBig1.fnt", 0.66f, {size.width / 2 + 2, 64}, 250);
+    creditsLabel = hud::addFigure(*panel, "fonts/scoreBig1.fnt", 0.66f, {size.width / 2 - 2, 64}, 244);
 
     shopButton = spinMenu->addChild(makeHitArea("coin_btn.png", {130, size.height}, [this] { gotoShop(); }));
     shopButton->setPosition(panel->toParent().apply({size.width - 60, size.height / 2}));

@@ -18,7 +18,7 @@
 #include "reels/FieldGeometry.h"
 #include "reels/GameFieldView.h"
 #include "slot/GameControllerView.h"
-#include "slot/RoomRoster.h"
+#include "slot/RoomStanding.h"
 #include "slot/SceneAssets.h"
 #include "slot/hud/FreeSpinInterface.h"
 #include "slot/hud/Layout.h"

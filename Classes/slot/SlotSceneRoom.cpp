@@ -8,7 +8,8 @@
 #include "online/GameOverView.h"
 #include "online/Player.h"
 #include "slot/GameControllerView.h"
-#include "slot/RoomRoster.h"
+#include "slot/RoomStanding.h"
+#include "world/Roster.h"
 
 using namespace engine;
 
@@ -86,7 +87,7 @@ void GameControllerView::on_game_timer_response(const Answer& answer) {
     const int flag = answer.flag().value_or(kRoomUnknown);
     if (flag == kRoomUnknown) return;
 
-    storeRoster(answer);
+    Roster::refresh(answer);
     resetPlayers(false);
     if (flag == kRoomLocked) {
         lockResult(answer, kRoomRunning);
@@ -114,7 +115,7 @@ void GameControllerView::on_response_continueGame(const Answer& answer) {
             if (*seconds >= 1 && *seconds <= kSpokenSeconds) playEffect(fmt::format("sound/countdown{}.mp3", *seconds));
             showClock(*seconds);
         }
-        storeRoster(answer);
+        Roster::refresh(answer);
         resetPlayers(false);
     }
 }

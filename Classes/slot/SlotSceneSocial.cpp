@@ -8,7 +8,7 @@
 #include "core/ProfilePictures.h"
 #include "engine/store/Store.h"
 #include "slot/GameControllerView.h"
-#include "slot/RoomRoster.h"
+#include "slot/RoomStanding.h"
 
 namespace {
 

@@ -68,6 +68,13 @@ std::vector<int> Roster::read(const Answer& room, Scores scores) {
     return downloads;
 }
 
+void Roster::refresh(const Answer& room) {
+    for (int number = 1; number <= pCount; ++number) {
+        readSeat(room, number, pInfo[number - 1]);
+        assignIfPresent(pInfo[number - 1].score, room.integer("score", number));
+    }
+}
+
 void Roster::makeGuest(int seat) {
     pInfo[seat].isCpu = PLAYER_INFO::kGuest;
     pInfo[seat].photo = ProfilePictures::kGuestPicture;

@@ -10,6 +10,9 @@ using namespace engine;
 namespace {
 
 constexpr float kShownSeconds = 3;
+// For texts, before their scale of a half.
+constexpr float kRoomBetweenCards = 430;
+constexpr float kRoomOnPlate = 370;
 
 /// A picture on the board, at fractions of the board's size.
 struct Piece {
@@ -47,10 +50,10 @@ bool HighBetOffer::init(int winLines, std::function<void()> appeared, std::funct
         sprite->setPosition(contentSize().at(piece.across, piece.up));
         sprite->setScale(piece.scale);
     }
-    addText("GET MORE ORBS", 0.65f);
+    addText("GET MORE ORBS", 0.65f)->setMaxWidth(kRoomBetweenCards);
     addText("ORBS", 0.47f);
     betLabel = addText("", 0.36f);
-    betLabel->setMaxWidth(0.56f * contentSize().width);
+    betLabel->setMaxWidth(kRoomOnPlate);
     addText(fmt::format("Playing {} win lines!", winLines), 0.22f);
 
     setCascadeOpacity(true);

@@ -26,7 +26,7 @@ bool MenuBoard::init(const Choose& choose) {
     setScale(hud::pictureScale());
     setPosition(winSize.width + shownWidth() / 2, winSize.height / 2);
     // Taps between the entries must not reach the controls underneath.
-    addChild(MenuItem::area(contentSize()))->setPosition(contentSize().center());
+    addAt(*this, MenuItem::area(contentSize()), contentSize().center())->setName("menu_board.png");
 
     menu = addChild(Menu::create());
     for (int i = 0; i < std::ssize(kEntryTexts); ++i) {

@@ -1,13 +1,12 @@
-#include "slot/RoomRoster.h"
+#include "slot/RoomStanding.h"
 
 #include <algorithm>
-#include <cstdint>
 
-#include "core/Answer.h"
 #include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/Tables.h"
+#include "world/Roster.h"
 
 namespace {
 
@@ -31,19 +30,6 @@ int drawSeatMateResult(int stake) {
 }
 
 }  // namespace
-
-void storeRoster(const Answer& answer) {
-    for (int number = 1; number <= pCount; ++number) {
-        PLAYER_INFO& seat = pInfo[number - 1];
-        seat.name = answer.text("name", number).value_or(seat.name);
-        seat.id = answer.text("id", number).value_or(seat.id);
-        if (const auto xp = answer.integer("xp", number)) seat.xp = static_cast<float>(*xp);
-        seat.level = answer.integer("level", number).value_or(seat.level);
-        seat.credit = answer.integer("credit", number).value_or(seat.credit);
-        seat.isCpu = answer.integer("isCpu", number).value_or(seat.isCpu);
-        seat.score = answer.integer("score", number).value_or(seat.score);
-    }
-}
 
 std::optional<int> findOwnSeat() {
     for (int seat = 0; seat < pCount; ++seat) {
@@ -69,8 +55,7 @@ Request standingUpload(int levelUp) {
     own.level = playerLevel();
     own.credit = saturatedInt(_cData->z_value);
     own.score = score;
-    const std::int64_t percent = std::int64_t{_cData->XP} * kFullLevel / levelXP[_cData->stageCount];
-    return uploadOf(own, saturatedInt(static_cast<double>(percent)), levelUp)
+    return uploadOf(own, Roster::wholeLevelPercent(), levelUp)
         .with("levelupScore", levelupScore)
         .with("bigwinScore", bigwinScore)
         .with("maxwinScore", maxwinScore)

@@ -4,13 +4,9 @@
 
 #include "core/Request.h"
 
-class Answer;
 struct PLAYER_INFO;
 
-// The slot scene's part in a room, apart from its pictures: the roster in `pInfo` and what is sent about it.
-
-/// Takes the seats' values from a room answer. One that is absent or of the wrong type leaves its field as it was.
-void storeRoster(const Answer& answer);
+// The slot scene's part in a room, apart from its pictures: where the player stands and what the server is told.
 
 /// The seat that has the player's id.
 std::optional<int> findOwnSeat();
