@@ -68,7 +68,10 @@ void SlotTutorial::showGreeting() {
 
     auto speech = page->addChild(Sprite::fromFrame("Frame_Tutorial_07.png"));
     speech->setScale(fScaleN);
-    speech->setPosition(winSize.at(0.6f, 0.45f));
+    // By the guide's hat, whatever the window's shape.
+    speech->setAnchor({1, 0});
+    const Rect figure = guide->boundingBox();
+    speech->setPosition(figure.origin + figure.size.at(0.3f, 0.76f));
     MixPanel::logTutorialEvent(kGreetingStep);
 }
 

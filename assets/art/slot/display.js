@@ -81,6 +81,7 @@ function friendsIcon() {
 }
 
 const doubleUp = (w, h) => [
+  k.circle(w / 2, h / 2, w / 2, k.radial([[0.75, '#1c0630e0'], [1, '#1c063000']])),
   k.rays({ x: w / 2, y: h * 0.44, r: w / 2, count: 16, opacity: 1 }),
   k.roundButton({ x: w / 2, y: 40, size: 70, colour: 'red', icon: k.title('x2', { y: -3, size: 34 }) }),
   k.ribbon({ x: 1, y: 62, w: w - 2, h: 28, colour: 'purple', arch: 0 }),
