@@ -90,7 +90,6 @@ void GameFieldView::completeAction(double sum) {
         showGambleGain(sum);
     }
 
-    scene.isSpinning = false;
     scene.gambleDidEnd();
     scene.checkAndShowCreditsOver();
     scene.reFadeMainMusicIfNeededInteval();

@@ -10,6 +10,7 @@
 #include "popups/FreeSpinsWait.h"
 #include "reels/AnimationField.h"
 #include "reels/CylinderBars.h"
+#include "reels/DecidedField.h"
 #include "reels/GameFieldView.h"
 #include "reels/WinLinesShow.h"
 #include "slot/GameControllerView.h"

@@ -13,6 +13,7 @@
 #include "core/Tables.h"
 #include "engine/Engine.h"
 #include "reels/AnimationField.h"
+#include "reels/DecidedField.h"
 #include "reels/FieldOrder.h"
 #include "reels/GameFieldView.h"
 #include "reels/SwingLabel.h"

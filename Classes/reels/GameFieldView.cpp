@@ -130,10 +130,6 @@ void GameFieldView::replaceSymbol(FieldCell cell, int symbol) {
     _animationField->setSymbol(cell, symbol);
 }
 
-int GameFieldView::decidedSymbol(FieldCell cell) {
-    return SlotMachine::currentField()[cell.row][cell.reel];
-}
-
 int GameFieldView::isReel(int reel, int symbol) {
     return countOnReel(SlotMachine::currentField(), reel, symbol);
 }

@@ -136,8 +136,6 @@ private:
     /// The timer that starts the idle animation a while after the last-win banner.
     static constexpr std::string_view kBeginIdleTimer = "beginIdle";
 
-    /// What the decided field holds. In a free spin the reels may show another picture there.
-    static int decidedSymbol(FieldCell cell);
     static bool holdsFeature(int symbol);
     static bool isBetweenSpins();
     /// The parent.

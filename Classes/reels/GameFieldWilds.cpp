@@ -10,6 +10,7 @@
 #include "core/Screen.h"
 #include "engine/Engine.h"
 #include "reels/AnimationField.h"
+#include "reels/DecidedField.h"
 #include "reels/GameFieldView.h"
 #include "reels/SlotReel.h"
 #include "reels/SymbolFrames.h"

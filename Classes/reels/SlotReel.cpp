@@ -74,8 +74,8 @@ void SlotReel::layOut(std::vector<int> symbols) {
     setContentSize({symbolSize.width, static_cast<float>(length()) * rowPitch()});
 
     _resultTop = _reverse ? length() - kBlockLength + 1 : 1;
-    const int rowsBelowHome = _reverse ? length() - kBlockLength + 1 : 1;
-    setPosition(_home - Vec2(0, static_cast<float>(rowsBelowHome) * rowPitch()));
+    setPosition(_home);
+    bringToTopRow(_reverse ? 1 : length() - kBlockLength + 1);
     _lastY = position().y;
 }
 
@@ -85,6 +85,10 @@ Vec2 SlotReel::entryPosition(int entry) const {
 
 float SlotReel::rowOf(int entry) const {
     return static_cast<float>(length() - entry) - (_home.y - position().y) / rowPitch();
+}
+
+void SlotReel::bringToTopRow(int entry) {
+    setPositionY(_home.y - static_cast<float>(length() - entry - kRowCount) * rowPitch());
 }
 
 Sprite& SlotReel::spriteOf(int entry) {
@@ -138,7 +142,7 @@ void SlotReel::beginAnimation() {
 
 void SlotReel::moveToEndPosition() {
     if (isSpinning()) return;
-    setPositionY(position().y + (kRowCount - rowOf(_resultTop)) * rowPitch());
+    bringToTopRow(_resultTop);
     // The run was measured from the start place, so it would now overshoot.
     _preparedSpin.reset();
 }

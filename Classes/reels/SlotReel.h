@@ -67,6 +67,7 @@ private:
     engine::Vec2 entryPosition(int entry) const;
     /// Where the entry is now, in rows: 1 is the window's lowest and 4 its highest.
     float rowOf(int entry) const;
+    void bringToTopRow(int entry);
     engine::Sprite& spriteOf(int entry);
     void setSymbol(int entry, int symbol);
     void layOut(std::vector<int> symbols);

@@ -11,11 +11,11 @@
 #include "engine/Engine.h"
 #include "reels/AnimationField.h"
 #include "reels/CylinderBars.h"
+#include "reels/DecidedField.h"
 #include "reels/FieldOrder.h"
 #include "reels/FieldParticles.h"
 #include "reels/MultiplierBubble.h"
 #include "reels/SwingLabel.h"
-#include "slot/SlotMachine.h"
 
 using namespace engine;
 
@@ -50,16 +50,13 @@ void setLight(Sprite& light, int opacity) {
     light.setOpacity(opacity);
 }
 
-int decidedSymbol(FieldCell cell) {
-    return SlotMachine::currentField()[cell.row][cell.reel];
-}
-
 }  // namespace
 
 WinLinesShow::WinLinesShow(AnimationField& symbols, CylinderBars& bars, FieldParticles& particles)
     : _symbols(symbols), _bars(bars), _particles(particles) {}
 
 float WinLinesShow::countUpSeconds(const std::vector<PricedLine>& lines) {
+    // Besides a step for each symbol, a line takes two for its start and its label, and the counter a little longer.
     float steps = 0;
     for (const PricedLine& each : lines) steps += static_cast<float>(each.length) + 2.4f;
     return steps * kFirstStepSeconds;

@@ -9,7 +9,7 @@ const spin = [
   effect('Reelboom1', presets.burst, { count: 26, duration: 0.3, life: [0.45, 0.15], angle: [90, 40], speed: [170, 90], gravity: [0, -420], area: [70, 2], size: [30, 14], endSize: 4 }),
   effect('ReelSmoke', presets.smoke, { count: 12, life: [1.3, 0.3], speed: [16, 8], area: [FIELD_REACH, 4], size: [40, 12], endSize: [90, 20], colour: '#f4e6cc38' }),
   // The game shows it at 0.4 of its width, so round particles become falling streaks.
-  effect('CylinderRocket', { count: 90, life: [0.62, 0.12], angle: [270, 2], speed: [760, 60], area: [12, 4], size: [84, 20], endSize: [46, 10], colour: '#ffe38a', endColour: '#ff5a1030' }),
+  effect('CylinderRocket', { count: 90, life: [0.62, 0.12], angle: [270, 2], speed: [760, 60], area: [12, 4], size: [84, 20], endSize: [46, 10], colour: '#ffa03088', endColour: '#ff4a1040' }),
   effect('BigOrbTake', presets.burst, { count: 24, duration: 0.22, life: [0.55, 0.15], speed: [130, 50], gravity: [0, 0], size: [38, 14], colour: '#bff4ff', endColour: '#2a7cff00' }),
   effect('Standby_CenterField', { texture: 'sparkle', count: 14, life: [2.6, 0.8], angle: [90, 30], speed: [12, 8], area: [FIELD_REACH - 20, 215], size: 2, endSize: [40, 14], endRotation: [0, 90], colour: '#ffeeb8' }),
 ];

@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 
 #include "core/Globals.h"
+#include "core/Numbers.h"
 #include "core/Screen.h"
+#include "core/Tables.h"
 #include "engine/Engine.h"
-#include "engine/store/Store.h"
 #include "reels/GameFieldView.h"
 #include "reels/SlotReel.h"
 #include "reels/SymbolFrames.h"
 #include "slot/GameControllerView.h"
-#include "tests/support/Journey.h"
+#include "tests/support/SlotJourney.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -31,23 +32,12 @@ struct Picture {
     Sprite* sprite;
 };
 
-class ReelField : public Journey {
+class ReelField : public SlotJourney {
 protected:
-    static GameControllerView& scene() { return *GameControllerView::sharedGameController(); }
-    static GameFieldView& field() { return *scene().gameField; }
+    static GameFieldView& field() { return *machine().gameField; }
 
-    void open(int location = 0) {
-        if (!game().isStarted()) {
-            store().setInt("Tutor", 5);
-            store().setDouble("last_day", 7e9);
-            start();
-            // High enough for no win here to end the level.
-            game().state({{"credits", Value(100000)}, {"stageCount", Value(30)}});
-        }
-        game().enter(location, 0);
-        waitForScene("GameControllerView");
-        wait(1);
-    }
+    /// At a level high enough for no win here to end it.
+    void open(const Reels& reels = kLoss) { sitDown(reels, 0, 0, {{"stageCount", 30}}); }
 
     /// The field's visible pictures whose names start so, with their centres in the reel window.
     static std::vector<Picture> pictures(std::string_view prefix) {
@@ -102,20 +92,16 @@ protected:
 
     /// A real spin whose outcome is swapped for this one before the reels move.
     void playWin(const SymbolField& symbols, const std::vector<wonLineRecord>& lines) {
-        ASSERT_TRUE(scene().runPrepare());
+        ASSERT_TRUE(machine().runPrepare());
         SlotMachine::currentField() = symbols;
-        scene().wonLines = lines;
+        machine().wonLines = lines;
         _cData->spinResult = {};
         _cData->scatterMarks = {};
-        _cData->spinWin = scene().calcPaylinesResult(lines);
+        _cData->spinWin = machine().calcPaylinesResult(lines);
         _cData->slotState = SlotState::Running;
         field().stopIdleAnimation(FieldAction::StopOnly);
         field().setGameField(symbols, _cData->reelStrips, FieldMode::Ordinary);
         field().beginAnimation(SpinKind::Ordinary);
-    }
-
-    void waitForRest() {
-        waitUntil([] { return _cData->slotState == SlotState::Ready; });
     }
 
     /// Since the last call, without folder and ending.
@@ -304,15 +290,49 @@ TEST_F(ReelField, APressEndsTheShowAfterItsLineAndTheWinIsPaidInFull) {
     waitUntil([] { return field().winShowRunning(); });
     wait(1.3);
     sounds();
-    press("spin_01.png");
+    spin();
     waitForRest();
     EXPECT_EQ(std::ranges::count(sounds(), "payout-all"), 1);
     EXPECT_EQ(credits(), expected);
 }
 
+TEST_F(ReelField, AScatterPairOpensShowsItsPotAndStartsTheNextSpinOpen) {
+    const auto [first, second] = locationScatterPairs[0];
+    open({0, 1, first, second, 2});
+    spin();
+    waitForStop();
+    wait(0.6);
+    EXPECT_EQ(std::ranges::count(drive::look().texts, formatMoney(bet())), kRowCount + 1) << "and the bet itself";
+    waitForRest();
+    wait(0.2);
+
+    SymbolField opened;
+    opened.fill({0, 1, kPlaySymbolScatter, second, 2});
+    expectShows(opened);
+    spinTo(kFirstField);
+    game().tick();
+    expectShows(opened, 1);
+}
+
+TEST_F(ReelField, AJackpotTurnsItsReelsIntoJokersAndOffersItsWinToTheGamble) {
+    open(kJackpot);
+    spinToEnd();
+    wait(0.5);
+    SymbolField turned;
+    turned.fill({kJoker, 0, kJoker, 1, kJoker});
+    expectShows(turned);
+    EXPECT_GT(machine().doubleGameWin, 0);
+    EXPECT_TRUE(shows(formatMoney(machine().doubleGameWin) + " $"));
+
+    spinTo(kFirstField);
+    game().tick();
+    expectShows(turned, 1);
+}
+
 TEST_F(ReelField, EachLocationShowsItsOwnSymbols) {
-    for (const int location : {0, 4}) {
-        open(location);
+    open();
+    for (const int location : {4, 0}) {
+        enterMachine(location);
         const std::vector<Picture> all = pictures("Normal_Objects_");
         ASSERT_EQ(all.size(), kCellCount);
         for (const Picture& picture : all) {
@@ -333,13 +353,13 @@ TEST_F(ReelField, TheGambleLocksTheSpinButtonAndItsReturnSettlesTheState) {
     for (const auto& [sum, state] : endings) {
         SCOPED_TRACE(sum);
         _cData->z_value = 1.5 * bet;
-        scene().doubleGameWin = bet;
-        const std::vector<NodePtr> before = scene().children();
+        machine().doubleGameWin = bet;
+        const std::vector<NodePtr> before = machine().children();
         field().stopIdleAnimation(FieldAction::DoubleUp);
         EXPECT_EQ(credits(), 0.5 * bet);
-        EXPECT_FALSE(scene().spinButton->isEnabled());
+        EXPECT_FALSE(machine().spinButton->isEnabled());
 
-        for (const NodePtr& child : scene().children()) {
+        for (const NodePtr& child : machine().children()) {
             if (std::ranges::count(before, child) == 0) child->removeFromParent();
         }
         const int scoreBefore = creditScore;
@@ -347,9 +367,9 @@ TEST_F(ReelField, TheGambleLocksTheSpinButtonAndItsReturnSettlesTheState) {
         EXPECT_EQ(credits(), 0.5 * bet + sum);
         EXPECT_EQ(creditScore, scoreBefore + sum);
         EXPECT_EQ(_cData->slotState, state);
-        EXPECT_FALSE(scene().isSpinning);
-        scene().hideCreditsOver();
-        EXPECT_TRUE(scene().spinButton->isEnabled());
+        EXPECT_FALSE(machine().isSpinning);
+        machine().hideCreditsOver();
+        EXPECT_TRUE(machine().spinButton->isEnabled());
     }
 }
 
