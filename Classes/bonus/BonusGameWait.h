@@ -7,10 +7,8 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class Label;
 class MenuItem;
 class ParticleSystem;
-class Sprite;
 }  // namespace engine
 
 /// Announces a won bonus game over the slot scene. Copies of the bonus symbols fly to the middle, a banner drops in
@@ -23,7 +21,35 @@ public:
     /// Makes the overlay and adds it to `parent`. `positions` are the window points of the bonus symbols.
     static std::shared_ptr<BonusGameWait> initWithSpritePos(std::span<const engine::Vec2> positions,
                                                             engine::Node& parent, int startFlag = kStartsGame);
+    bool init(std::span<const engine::Vec2> positions, engine::Node& parent, int flag);
 
     /// Takes the names of the bonus games, by location, from a distribution list.
     static void loadBonusGameNames(std::vector<std::string> names);
+
+protected:
+    void onCleanup() override;
+
+private:
+    void addBanner();
+    void addTapPlate();
+    void addGameName();
+    void addStartItem(engine::Node& parent);
+
+    void beginAnimations();
+    void flyToMiddle(engine::Node& copy);
+    void presentBanner();
+    void enableKeys();
+    void touchAction();
+    void exitDo();
+
+    int startFlag = 0;
+    std::vector<engine::NodePtr> symbolCopies;
+    engine::NodePtr backdrop;
+    engine::NodePtr banner;
+    engine::NodePtr bannerTitle;
+    engine::NodePtr gameNameLabel;
+    engine::NodePtr tapPlate;
+    /// The banner's two fires, and the glow behind it once it has come in.
+    std::vector<std::shared_ptr<engine::ParticleSystem>> emitters;
+    std::shared_ptr<engine::MenuItem> startItem;
 };

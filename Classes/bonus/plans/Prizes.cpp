@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/Numbers.h"
-
 void growFromSmallPrizes(PrizeTable& table) {
     for (int code = 3; code <= kTopPrizeCode; ++code) table[code] = table[code - 1] + table[code - 2];
 }
@@ -15,7 +13,7 @@ double prizeUnit(double bet) {
 }
 
 double roundToUnit(double amount, double unit) {
-    return roundToInt(amount / unit) * unit;
+    return std::floor(amount / unit + 0.5) * unit;
 }
 
 double relativeError(double prize, double total) {

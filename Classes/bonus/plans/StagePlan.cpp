@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/Numbers.h"
 #include "core/Random.h"
 
 namespace {
@@ -18,7 +17,7 @@ constexpr int kPayingCells = kMaxStages * kCellsPerStage - 1;
 PrizeTable makePrizeTable(double prize, double bet) {
     PrizeTable table{};
     table[kTopPrizeCode] = roundToUnit(prize / 8 / 1.75, prizeUnit(bet));
-    for (int code = kTopPrizeCode - 1; code > kEmptyCell; --code) table[code] = roundToInt(table[code + 1] / 2);
+    for (int code = kTopPrizeCode - 1; code > kEmptyCell; --code) table[code] = roundToUnit(table[code + 1] / 2, 1);
 
     // Halving usually leaves the small prizes too small for a game of them to come near the bonus prize.
     if (kPayingCells * (table[1] + table[2]) < 0.95 * prize) {

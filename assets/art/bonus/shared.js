@@ -20,8 +20,7 @@ export function folderOf(location) {
   const inFolder = (name) => `Location_${location}/games/bonusgame/${name}`;
   return {
     background: (name, draw, h = H) => k.picture(inFolder(name), W, h, draw, { scale: 1.6 }),
-    /** The game takes a loose picture to be stored at twice its size. */
-    loose: (name, w, h, draw) => centred(inFolder(name), w, h, draw, { scale: 2 }),
+    loose: (name, w, h, draw) => centred(inFolder(name), w, h, draw, { scale: 1.5 }),
     sheet: (name, frames, scale = 1.5) => k.sheet(inFolder(name), frames, { scale }),
     particles: (name, ...settings) => k.particles(inFolder(`${name}.plist`), ...settings),
   };

@@ -1,7 +1,7 @@
 // Location 4: the fire idol on its steps, with a disc in each hand.
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
-import { callToAction, centred, folderOf, H, inked, instruction, questionMark, scenery, steps, unstretched, W } from './shared.js';
+import { callToAction, centred, folderOf, H, inked, questionMark, scenery, steps, unstretched, W } from './shared.js';
 
 const folder = folderOf(4);
 const BASALT = { shine: '#f0b48c', light: '#9a6a64', base: '#64424c', dark: '#3c2432', deep: '#160812' };
@@ -56,7 +56,6 @@ const background = () => [
   k.at(W * 0.02, 0, steps([[272, 82]], { colour: BASALT, tread: 16, foot: 400, carve: (box) => s.fret({ ...box, colour: 'orange' }) })),
   steps([[412, 200], [530, 285], [676, 380]], { colour: BASALT, tread: 34, foot: H, carve: (box) => s.fret({ ...box, colour: BASALT }) }),
   k.mirrored(W / 2, [[392, 340, 46], [308, 448, 54], [218, 584, 62]].map(([x, y, size]) => unstretched(x, y, s.torch({ size, pole: size * 1.3 })))),
-  unstretched(W / 2, 724, instruction('PICK A RUNE ON EACH STEP!', { w: 640, h: 50 })),
 ];
 
 const ash = (angle) => ({ ...k.presets.embers, count: 22, life: [5, 1.5], angle: [angle, 40], speed: [50, 30], gravity: [0, -16], area: [160, 160] });
@@ -70,6 +69,7 @@ export default [
     centred('bgame8_x2', 150, 150, () => multiplier('x2', 'green')),
     centred('bgame8_x4', 150, 150, () => multiplier('x4', 'red')),
     centred('bgame8_question', 130, 130, mark),
+    callToAction('bgame8_hint', 'PICK A RUNE ON EACH STEP!', 560, 52),
     callToAction('bgame8_cta', 'PICK A DISC TO MULTIPLY YOUR WIN!', 660, 58),
   ]),
   folder.particles('bgame8_bottom_fire', k.presets.embers, { count: 70, area: [680, 6], life: [1.8, 0.8], size: [22, 12] }),

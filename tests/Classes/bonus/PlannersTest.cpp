@@ -116,14 +116,13 @@ TEST(StatuePlan, SplitsAThirdOfThePrizeIntoWholeUnitsWithPicturesByRank) {
         const StatuePlan plan = planStatue(prize, 25);
         EXPECT_EQ(std::accumulate(plan.turnPrizes.begin(), plan.turnPrizes.end(), 0.0), plan.plannedTotal);
         EXPECT_GE(plan.turnPrizes.back(), 25);
-        if (prize < 1e10) {
-            EXPECT_NEAR(plan.plannedTotal, prize / 3, 50);
-        }
+        EXPECT_NEAR(plan.plannedTotal, prize / 3, 50);
 
         const std::set<double, std::greater<>> amounts(plan.turnPrizes.begin(), plan.turnPrizes.end());
         for (int turn = 0; turn < kStatueTurns; ++turn) {
             EXPECT_EQ(std::fmod(plan.turnPrizes[turn], 25), 0);
-            EXPECT_EQ(plan.turnPrizeTypes[turn], 6 - std::distance(amounts.begin(), amounts.find(plan.turnPrizes[turn])));
+            EXPECT_EQ(plan.turnPrizeTypes[turn],
+                      6 - std::distance(amounts.begin(), amounts.find(plan.turnPrizes[turn])));
         }
     });
 }
