@@ -29,8 +29,8 @@ function plan(job, fingerprint, cache) {
     return { entry: { sheet: job.sheet, name: job.name, key }, make: () => renderFrame(drawing, cache) };
   }
   const format = { jpeg: /\.jpe?g$/i.test(job.name) || job.opaque, quality: job.quality, scale: job.scale };
-  const key = hash(RENDERER, JSON.stringify(format), drawing.svg);
-  return { entry: { path: job.name, key, scale: format.jpeg ? 1 : drawing.scale }, make: () => renderFile(drawing, format, cache) };
+  const key = hash(RENDERER, 'loose', JSON.stringify(format), drawing.svg);
+  return { entry: { path: job.name, key, scale: drawing.scale }, make: () => renderFile(drawing, format, cache) };
 }
 
 async function runJob(job, fingerprint, { cache, progress }) {

@@ -13,6 +13,7 @@ sharp.cache(false);
 export const RENDERER = `1 ${sharp.versions.sharp}`;
 export const CHANNELS = 4;
 const PNG_HEADER_BYTES = 33;
+const JPEG_HEADER_BYTES = 2;
 const FAINTEST_KEPT_ALPHA = 2;
 
 async function rasterise({ svg, stamps }, cache) {
@@ -25,21 +26,24 @@ async function rasterise({ svg, stamps }, cache) {
   return sharp(Buffer.from(text), { unlimited: true });
 }
 
-/** The PNG with a text chunk after its header, from which the game learns the picture's scale. */
-function withScale(png, scale) {
-  const chunk = Buffer.from(`....tEXtScale\0${scale}....`);
+const inserted = (bytes, at, part) => Buffer.concat([bytes.subarray(0, at), part, bytes.subarray(at)]);
+
+function commentedPng(png, comment) {
+  const chunk = Buffer.from(`....tEXtComment\0${comment}....`);
   chunk.writeUInt32BE(chunk.length - 12);
   // A gzip stream ends with the very checksum that a chunk needs, followed by four bytes of length.
   const zipped = zlib.gzipSync(chunk.subarray(4, -4));
   chunk.writeUInt32BE(zipped.readUInt32LE(zipped.length - 8), chunk.length - 4);
-  return Buffer.concat([png.subarray(0, PNG_HEADER_BYTES), chunk, png.subarray(PNG_HEADER_BYTES)]);
+  return inserted(png, PNG_HEADER_BYTES, chunk);
 }
 
+const commentedJpeg = (jpeg, comment) => inserted(jpeg, JPEG_HEADER_BYTES, Buffer.from([0xff, 0xfe, 0, comment.length + 2, ...Buffer.from(comment)]));
+
+/** A loose picture. The game learns its scale from a comment at the start of the file. */
 export async function renderFile(drawing, { jpeg, quality = 90 }, cache) {
   const image = await rasterise(drawing, cache);
-  if (jpeg) return image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }).toBuffer();
-  const png = await image.png().toBuffer();
-  return drawing.scale === 1 ? png : withScale(png, drawing.scale);
+  const bytes = await (jpeg ? image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }) : image.png()).toBuffer();
+  return drawing.scale === 1 ? bytes : (jpeg ? commentedJpeg : commentedPng)(bytes, `Scale=${drawing.scale};`);
 }
 
 /** The smallest rectangle around all that can be seen; one pixel when nothing can. */

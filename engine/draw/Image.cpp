@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -31,18 +30,15 @@ std::optional<Image> sized(std::uint32_t width, std::uint32_t height) {
     return Image{static_cast<int>(width), static_cast<int>(height), {}};
 }
 
-std::optional<Image> pngHeader(std::string_view bytes) {
-    constexpr std::size_t kSecondChunk = 33;
-    constexpr std::string_view kScaleLabel{"tEXtScale\0", 10};
-    std::optional<Image> image = sized(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
-    const std::string_view chunk = bytes.substr(std::min(kSecondChunk + 4, bytes.size()));
-    if (image && chunk.starts_with(kScaleLabel)) {
-        const std::string_view text = chunk.substr(0, 4 + std::size_t{bigEndian(bytes, kSecondChunk, 4)});
-        float scale = 0;
-        if (text.size() > kScaleLabel.size()) std::from_chars(&text[kScaleLabel.size()], text.end(), scale);
-        if (std::isnormal(scale) && scale > 0) image->scale = scale;
-    }
-    return image;
+/// Reads a remark such as "Scale=1.5;" from the first bytes of a file.
+float statedScale(std::string_view bytes) {
+    constexpr std::string_view kLabel = "Scale=";
+    constexpr std::size_t kSearchedBytes = 80;
+    const std::string_view start = bytes.substr(0, kSearchedBytes);
+    const std::size_t at = start.find(kLabel);
+    float scale = 1;
+    if (at != std::string_view::npos) std::from_chars(start.begin() + at + kLabel.size(), start.end(), scale);
+    return std::isnormal(scale) && scale > 0 ? scale : 1;
 }
 
 /// Walks the segments up to the first start-of-frame marker: baseline, extended or progressive.
@@ -57,8 +53,11 @@ std::optional<Image> jpegHeader(std::string_view bytes) {
 }  // namespace
 
 std::optional<Image> Image::decodeHeader(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return pngHeader(bytes);
-    return bytes.starts_with(kJpegSignature) ? jpegHeader(bytes) : std::nullopt;
+    std::optional<Image> header;
+    if (bytes.starts_with(kPngSignature)) header = sized(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (bytes.starts_with(kJpegSignature)) header = jpegHeader(bytes);
+    if (header) header->scale = statedScale(bytes);
+    return header;
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {

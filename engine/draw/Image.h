@@ -13,7 +13,7 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
-    /// Pixels to one unit of layout. A PNG may state it in a text chunk "Scale" straight after its header.
+    /// Pixels to one unit of layout. A file may state it, as "Scale=1.5;", in a comment at its very start.
     float scale = 1;
 
     /// Reads a PNG or a JPEG, told apart by content. Nothing when the bytes are neither, damaged or absurdly large.

@@ -91,11 +91,13 @@ DrawList& Texture::paint() {
     return *_storage->painting;
 }
 
-FramePtr SpriteFrame::of(TexturePtr texture, Rect source) {
+FramePtr SpriteFrame::of(TexturePtr texture, Rect part) {
     if (!texture) return nullptr;
+    const float scale = texture->size().width / texture->layoutSize().width;
+    const Rect source{part.minX() * scale, part.minY() * scale, part.size.width * scale, part.size.height * scale};
     std::string name = texture->name();
     return std::make_shared<const SpriteFrame>(
-        SpriteFrame{std::move(name), std::move(texture), source, {{}, source.size}, source.size});
+        SpriteFrame{std::move(name), std::move(texture), source, {{}, part.size}, part.size});
 }
 
 }  // namespace engine

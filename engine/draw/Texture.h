@@ -62,8 +62,8 @@ struct SpriteFrame {
     Rect placement;
     Size size;
 
-    /// The frame that shows `source` of a texture at its natural size.
-    static std::shared_ptr<const SpriteFrame> of(TexturePtr texture, Rect source);
+    /// The frame that shows a part of a texture, measured from its top left within its `layoutSize`.
+    static std::shared_ptr<const SpriteFrame> of(TexturePtr texture, Rect part);
 };
 
 using FramePtr = std::shared_ptr<const SpriteFrame>;

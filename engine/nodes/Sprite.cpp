@@ -50,10 +50,7 @@ void Sprite::setFrame(std::string_view frameName) {
 }
 
 void Sprite::setTexture(TexturePtr texture) {
-    if (!texture) return;
-    const Size size = texture->layoutSize();
-    setFrame(std::make_shared<const SpriteFrame>(
-        SpriteFrame{texture->name(), texture, {{}, texture->size()}, {{}, size}, size}));
+    if (texture) setFrame(SpriteFrame::of(texture, {{}, texture->layoutSize()}));
 }
 
 void Sprite::setTextureRect(Rect rect) {

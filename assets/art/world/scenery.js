@@ -65,7 +65,7 @@ const canopy = (w) => [
 ];
 
 export default [
-  k.picture('background.jpg', BACKGROUND.w, BACKGROUND.h, archipelago, { quality: 94 }),
+  k.picture('background.jpg', BACKGROUND.w, BACKGROUND.h, archipelago, { scale: 1.5 }),
   k.picture('boat.png', 400, 600, boat, { scale: 1.45 }),
   k.picture('idol_02.png', 740, 340, canopy, { scale: 0.85 }),
   k.sheet('new_map', [
