@@ -1,0 +1,34 @@
+// What the eight gambles draw alike. They share the design space of the bonus games, and their frog.
+import * as k from '../../../kit/index.js';
+import { callToAction, centred, centredSequence, frog, H, questionMark, scenery, W } from '../../bonus/shared.js';
+
+export { centred, centredSequence, eye, H, inked, scenery, unstretched, W } from '../../bonus/shared.js';
+
+const STORED = { scale: 1.45 };
+
+/** Job makers for the gamble folder of a location, counted from 1. */
+export function folderOf(location) {
+  const inFolder = (name) => `Location_${location}/games/luck/${name}`;
+  return {
+    picture: (name, w, h, draw) => k.picture(inFolder(name), w, h, draw, STORED),
+    sheet: (name, frames) => k.sheet(inFolder(name), frames, STORED),
+    particles: (name, ...settings) => k.particles(inFolder(`${name}.plist`), ...settings),
+  };
+}
+
+/** A location's view enlarged about a point, which moves to the height `to`. */
+export const closeUp = (location, { zoom, x = W / 2, y = H, to = y }) => k.place({ x, y: to, scale: zoom }, k.at(-x, -y, scenery(location)));
+
+export const hint = (name, text) => callToAction(name, text, 560, 72);
+
+export const QUESTION = { w: 110, h: 130 };
+export const question = () => [k.halo({ r: 55, ry: 65, colour: '#fff3b0' }), questionMark(124)];
+export const questionFrame = (name) => centred(name, QUESTION.w, QUESTION.h, question);
+
+/** The frog of a lost gamble. `shift` undoes the offset at which its scene puts it; `seat` is drawn under it. */
+export function frogFrames(pattern, { shift = [0, 0], seat } = {}) {
+  const [w, h] = [190 + 2 * Math.abs(shift[0]), 150 + 2 * Math.abs(shift[1])];
+  return centredSequence(pattern, 3, w, h, (croak) => k.at(...shift, seat, frog({ size: 150, croak })));
+}
+
+export const groundShadow = (x, y, r) => k.halo({ x, y, r, ry: r * 0.22, colour: '#1c0c04', opacity: 0.8 });
