@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "core/Audio.h"
 #include "core/Numbers.h"
 #include "core/Screen.h"
 #include "engine/Engine.h"
@@ -24,6 +25,10 @@ AnimationPtr createFrameAnimation(const std::string& pattern, int start, int cou
 
 Action loopAnimation(std::string_view name) {
     return repeatForever(animate(animationCache().find(name)));
+}
+
+Action cue(Sound sound) {
+    return call([sound] { playEffect(sound); });
 }
 
 ParticlesPtr createParticleAt(std::string_view plistName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -11,6 +12,9 @@ engine::AnimationPtr createFrameAnimation(const std::string& pattern, int start,
 
 /// Plays one of the animations that the loading scene registers, such as "FireAnim", for ever.
 engine::Action loopAnimation(std::string_view name);
+
+/// The step of a storyboard that plays a sound.
+engine::Action cue(Sound sound);
 
 /// At the screen's scale; the particles move with the emitter, which stays when it has finished.
 engine::ParticlesPtr createParticleAt(std::string_view plistName);

@@ -15,6 +15,7 @@ double bscr;
 double ksr;
 double jpcr;
 int lastRateCount;
+int lastRoundVoice = -1;
 int level_time;
 double LevelAwardRatio = 1;
 bool needLoad;
@@ -59,6 +60,7 @@ void resetGlobals() {
           _newHabar, addCreditsShowTime, bscr, ksr, jpcr, lastRateCount, level_time, needLoad, isRich);
     clear(gameMode, pInfo, pCount, roomId, ownerId, score, levelupScore, bigwinScore, maxwinScore, creditScore);
     clear(facebookId, facebookName, fbIndex, fb_log_status, friend_count, isShared);
+    lastRoundVoice = -1;
     LevelAwardRatio = 1;
     gamePlayStatus = kRoomRunning;
     tourneyRank = 0;

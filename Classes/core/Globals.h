@@ -49,6 +49,7 @@ extern double bscr;                ///< The win of the current free spin.
 extern double ksr;                 ///< The combo bonus of the last free spin.
 extern double jpcr;                ///< The win of the current jackpot field.
 extern int lastRateCount;          ///< `GameData::spinCount` when a review was last asked for.
+extern int lastRoundVoice;         ///< The voice line that opened the last round of a gamble, or -1.
 extern int level_time;             ///< When the current level's timer started.
 extern double LevelAwardRatio;
 extern bool needLoad;  ///< No saved game has been restored, so the slot scene draws fresh fields.

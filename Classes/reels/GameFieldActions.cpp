@@ -74,8 +74,10 @@ void GameFieldView::completeAction(double sum) {
     scene.fadeMusicToMain();
 
     gainCredits(sum);
-    // Taking a fractional stake out and putting it back need not give the same number.
-    if (sum == _gamble.stake) _cData->z_value = _gamble.creditsBefore;
+    // Taking a fractional stake out and putting it back need not give the same number. A whole coin more is no such
+    // error, but a purchase that was completed meanwhile.
+    const bool unchanged = sum == _gamble.stake && std::abs(_cData->z_value - _gamble.creditsBefore) < 1;
+    if (unchanged) _cData->z_value = _gamble.creditsBefore;
     addCreditScore(sum);
     scene.updatePalyer(0);
     scene.addToLuck(sum);
