@@ -23,8 +23,8 @@ AnimationPtr createFrameAnimation(const std::string& pattern, int start, int cou
     return animation;
 }
 
-Action loopAnimation(std::string_view name) {
-    return repeatForever(animate(animationCache().find(name)));
+Action loopAnimation(std::string_view name, float pauseSeconds) {
+    return repeatForever(sequence(animate(animationCache().find(name)), delay(pauseSeconds)));
 }
 
 Action cue(Sound sound) {

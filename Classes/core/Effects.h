@@ -11,7 +11,7 @@ engine::AnimationPtr createFrameAnimation(const std::string& pattern, int start,
                                           bool restore = false, bool reversed = false);
 
 /// Plays one of the animations that the loading scene registers, such as "FireAnim", for ever.
-engine::Action loopAnimation(std::string_view name);
+engine::Action loopAnimation(std::string_view name, float pauseSeconds = 0);
 
 /// The step of a storyboard that plays a sound.
 engine::Action cue(Sound sound);
