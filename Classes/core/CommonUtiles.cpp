@@ -62,7 +62,7 @@ void CommonUtiles::setNormalScale(engine::Node& node) {
 
 void CommonUtiles::showAskReview(int kind, engine::Node& node) {
     if (!node.parent()) return;
-    node.parent()->addChild(AskReviewScene::create(kind), kReviewZ);
+    node.parent()->addChild(AskReviewScene::create(), kReviewZ);
     playEffect(Sound::Please0 + kind % 2);
 }
 

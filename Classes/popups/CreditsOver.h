@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 
-class CreditsOver {
+/// Tells the player that the credits have run out and offers the shop. It is built around its own origin; the slot
+/// scene centres it, and takes it away again after either answer.
+class CreditsOver : public engine::Node {
 public:
-    // TODO
-    static engine::NodePtr createCredits() { return engine::Node::create(); }
+    static std::shared_ptr<CreditsOver> createCredits();
+    bool init();
 };

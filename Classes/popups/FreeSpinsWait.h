@@ -1,12 +1,26 @@
 #pragma once
 
-#include "reels/GameFieldView.h"
+#include <vector>
 
-// TODO: the announcement. Until then the free spins start by themselves.
-class FreeSpinsWait {
+#include "engine/input/Menu.h"
+#include "engine/nodes/ParticleSystem.h"
+
+/// Announces the free spins that the player has won. After a tap it has the reel field start them.
+class FreeSpinsWait : public engine::Layer {
 public:
-    static void initWithNumSpins(int /*spins*/, engine::Node& parent) {
-        GameFieldView::sharedFieldView()->dismissBigSpinSprites();
-        parent.after(0.8f, [] { GameFieldView::sharedFieldView()->invokeBigSpinEndBlock(); });
-    }
+    /// Adds the announcement to the slot scene.
+    static std::shared_ptr<FreeSpinsWait> initWithNumSpins(int spins, engine::Node& scene);
+    bool init(int spins);
+
+private:
+    void addBanner(int spins);
+    void beginAnimations();
+    void tapAction();
+    void exitDo();
+
+    engine::NodePtr backdrop;
+    engine::NodePtr banner;
+    engine::NodePtr prompt;
+    engine::MenuItemPtr tapAnywhere;
+    std::vector<engine::ParticlesPtr> particles;
 };

@@ -1,11 +1,84 @@
-#include "core/HostCallbacks.h"
+#include "popups/Purchases.h"
 
-// TODO: complete the purchases.
+#include <algorithm>
+#include <utility>
+
+#include "core/CommonUtiles.h"
+#include "core/GameData.h"
+#include "core/HostCallbacks.h"
+#include "core/MixPanel.h"
+#include "core/Numbers.h"
+#include "core/SavedState.h"
+#include "core/Tables.h"
+#include "engine/app/Clock.h"
+#include "engine/app/Log.h"
+#include "engine/store/Store.h"
+#include "popups/ShopScene.h"
+#include "world/WorldLayer.h"
+
+using engine::store;
+
+namespace {
+
+constexpr const char* kCardStartKey = "Monthly_Start_Day";
+constexpr const char* kCardLastPayoutKey = "Monthly_Last_Day";
+constexpr int kCardDays = 30;
+constexpr int kSecondsPerDay = 86400;
+
+constexpr int kBuyersFirstPack = 1;
+constexpr int kNewcomersFirstPack = 2;
+
+std::int64_t dayNumber() {
+    return engine::clock().seconds() / kSecondsPerDay;
+}
+
+void completePurchase(double price, int coins, const char* name) {
+    addSaturated(_cData->purchase_times, 1);
+    _cData->TotalMoneySpent += price;
+    MixPanel::logBuyIapEvent(price, coins, name);
+    gainCredits(coins);
+    saveLastDictionary();
+    CommonUtiles::checkNotification();
+
+    if (ShopScene* shop = ShopScene::sharedScene()) shop->celebrate(coins);
+    if (WorldLayer* map = WorldLayer::getCurrentWorld()) map->updateAllLabels();
+}
+
+}  // namespace
+
+int firstPackOnSale() {
+    return std::clamp(store().getInt("purchase", kNewcomersFirstPack), kBuyersFirstPack, kNewcomersFirstPack);
+}
+
+std::optional<int> monthlyCardDaysLeft() {
+    const std::int64_t start = store().getInt(kCardStartKey);
+    if (start == 0) return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(start + kCardDays - dayNumber(), 0, kCardDays));
+}
+
 namespace HostCallbacks {
 
-void coinsPurchased(int) {}
-void monthlyCardPurchased() {}
-void lizardBankPurchased() {}
-void purchaseFailed() {}
+void coinsPurchased(int product) {
+    if (product < 0 || product >= std::ssize(iapCredits)) {
+        return engine::logWarning("the store reports a purchase of the unknown product {}", product);
+    }
+    addSessionStat(kStatCoinsBought, iapCredits[product]);
+    completePurchase(iapPrices[product], iapCredits[product], iapNames[product]);
+}
+
+void monthlyCardPurchased() {
+    store().setInt(kCardStartKey, dayNumber());
+    store().setInt(kCardLastPayoutKey, dayNumber());
+    coinsPurchased(kMonthlyCardProduct);
+}
+
+void lizardBankPurchased() {
+    completePurchase(kLizardBankPrice, std::exchange(_cData->LizardBank, 0), "Lizard Bank");
+}
+
+void purchaseFailed() {
+    if (ShopScene* shop = ShopScene::sharedScene()) shop->enableButtons();
+    if (WorldLayer* map = WorldLayer::getCurrentWorld()) map->enableButtons();
+}
 
 }  // namespace HostCallbacks

@@ -1,0 +1,45 @@
+#include "popups/LevelReward.h"
+
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "core/SavedState.h"
+#include "core/Tables.h"
+
+int levelReward() {
+    return levelRewards[_cData->stageCount - 1];
+}
+
+std::optional<int> locationUnlockedByLevel() {
+    const int location = playerLevel() / kLevelsPerLocation;
+    const bool unlocks = playerLevel() % kLevelsPerLocation == 0 && location < kLocationCount;
+    return unlocks ? std::optional(location) : std::nullopt;
+}
+
+std::optional<int> nextLockedLocation() {
+    const auto& unlocked = _cData->locationsUnlocked;
+    if (unlocked.back()) return std::nullopt;
+    return static_cast<int>(std::ranges::find(unlocked, false) - unlocked.begin());
+}
+
+std::optional<int> nextMaxBetLevel() {
+    int index = std::min(_cData->stageCount, kLevelCount - 1);
+    if (levelMaxBets[_cData->stageCount] != levelMaxBets[_cData->stageCount - 1]) return std::nullopt;
+    while (index < kLevelCount - 1 && levelMaxBets[index] == levelMaxBets[index + 1]) ++index;
+    return index + 2;
+}
+
+void payLevelReward(bool countsForSession) {
+    if (gameMode == TourneyMode::Casual) {
+        if (countsForSession) {
+            gainCredits(levelReward(), kStatRewards);
+        } else {
+            _cData->z_value += levelReward();
+        }
+    }
+    addCreditScore(levelReward());
+
+    const int location = playerLevel() / kLevelsPerLocation;
+    if (location < kLocationCount) _cData->locationsUnlocked[location] = true;
+    saveLastDictionary();
+}

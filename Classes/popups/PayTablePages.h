@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+class PayoutTable;
+class velmor_distribution;
+
+/// What the pages of the pay table say about the current location.
+namespace PayTablePages {
+
+/// The pay table's parts are drawn half as large again as they are shown.
+inline constexpr float kPartScale = 0.67f;
+
+/// The rules, the payouts, and a page for every sixteen lines.
+std::vector<engine::NodePtr> build(const velmor_distribution& distribution, engine::Size pageSize);
+
+/// The twelve symbols of the payouts page: the plain ones from poor to rich, the money pot's pair, the features.
+std::vector<int> listedSymbols(const PayoutTable& payouts);
+
+/// A row such as "3 - 25x" for each count that pays.
+std::string payoutText(const PayoutTable& payouts, int symbol);
+
+}  // namespace PayTablePages
