@@ -15,7 +15,6 @@
 #include "popups/Pieces.h"
 #include "reels/GameFieldView.h"
 #include "slot/GameControllerView.h"
-#include "world/SplashScene.h"
 
 using namespace engine;
 using namespace popup;
@@ -181,7 +180,7 @@ void LevelUpView::levelUpAction() {
     playEffect(Sound::MapPlayButton);
     playEffect(Sound::UnlockLocation);
     payAndFadeOut(true);
-    after(1.6f, [location = locationUnlockedByLevel().value_or(locationIndex)] { unlockNextWorld(location); });
+    after(1.6f, [this, location = locationUnlockedByLevel().value_or(locationIndex)] { unlockNextWorld(location); });
 }
 
 void LevelUpView::payAndFadeOut(bool countsForSession) {
@@ -224,9 +223,8 @@ void LevelUpView::unlockNextWorld(int location) {
     // The slot scene cannot let go of these itself: by the time it leaves, the paths lead to the new location.
     textureCache().remove(locationAssetPath(kBackgroundPicture));
     LocationRemoveSpriteFramesWithFile(locationAssetPath("ReelSymbols.plist"));
-    textureCache().removeUnused();
 
     locationIndex = location;
     saveLastDictionary();
-    director().replaceScene(SplashScene::scene(SplashScene::kEnterLocation, true), Transition::crossFade(1.5f));
+    slot->exitGame(true);
 }

@@ -32,7 +32,7 @@ private:
     void levelUpAction();
     void payAndFadeOut(bool countsForSession);
     void nextCollection();
-    static void unlockNextWorld(int location);
+    void unlockNextWorld(int location);
 
     GameControllerView* slot = nullptr;  ///< The parent.
     engine::NodePtr backgroundParticles;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/Screen.h"
 #include "core/Widgets.h"

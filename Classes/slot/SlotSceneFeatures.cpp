@@ -110,7 +110,7 @@ void GameControllerView::showFreeSpinsResult(double total) {
     isSpinning = true;
     hideDoubleBtn();
     gameProgressCountsUp();
-    ResultsShow::initWithFreeSpinsOrBonusGame(true, total, *this, _cData->XP, ResultsShow::kAfterFreeSpins);
+    ResultsShow::initWithFreeSpinsOrBonusGame(true, total, *this);
 }
 
 // The bonus game.
@@ -153,7 +153,7 @@ void GameControllerView::animateOpenUp(const SpritePtr& upper, const SpritePtr& 
     upper->run(sequence(easeExponentialIn(moveTo(kDoorSeconds, winSize.at(0.5f, 1))), removeSelf()));
     lower->run(sequence(easeExponentialIn(moveTo(kDoorSeconds, winSize.at(0.5f, 0))), removeSelf()));
     after(kDoorSeconds + 0.1f, [this] {
-        ResultsShow::initWithFreeSpinsOrBonusGame(false, _cData->bonusGameSumm, *this, 0, ResultsShow::kAfterBonusGame);
+        ResultsShow::initWithFreeSpinsOrBonusGame(false, _cData->bonusGameSumm, *this);
         needShowLuckDelta = true;
     });
 }

@@ -4,7 +4,8 @@ import path from 'node:path';
 import { hash } from './cache.js';
 
 const SOURCE_FOLDERS = ['art', 'particles', 'sound'];
-const RELATIVE_IMPORT = /\b(?:from|import)\s*\(?\s*['"](\.{1,2}\/[^'"]+)['"]/g;
+// A file that a module reads through `new URL(path, import.meta.url)` counts as an import.
+const RELATIVE_IMPORT = /\b(?:from|import|new URL)\s*\(?\s*['"](\.{1,2}\/[^'"]+)['"]/g;
 
 /** The files below root/folder with the given ending, relative to root and sorted. Folders named "kit" hold helpers only. */
 export function findFiles(root, folder, ending) {
