@@ -20,7 +20,6 @@ const sign = (w, h) => k.at(w / 2, h / 2, question());
 export default [
   folder.picture('lucky7_back.jpg', W, H, () => closeUp(4, { zoom: 1.45, x: 900 })),
   folder.picture('lucky7_question.png', QUESTION.w, QUESTION.h, sign),
-  folder.sheet('Lucky7', k.picture('lucky7_question', QUESTION.w, QUESTION.h, sign)),
   chestSheet(1, 'wood', 'gold'),
   chestSheet(2, 'red', 'silver'),
   folder.particles('lucky7_tap_chest', k.presets.bubbles, { duration: 0.3, count: 30, life: [1.4, 0.4], area: [100, 30] }),
