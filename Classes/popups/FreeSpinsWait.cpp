@@ -36,7 +36,11 @@ void FreeSpinsWait::addBanner(int spins) {
 
     const Size size = banner->contentSize();
     const Vec2 countAt = size.at(0.5f, 0.26f);
-    addFrame(*banner, fmt::format("congrats_freespins_{}", spins), countAt, 1.1f)->run(throb(0.8f, 1.1f, 0.8f));
+    // Only a whole award has a picture. Spins left over from an abandoned series make any other number.
+    const std::string picture = fmt::format("congrats_freespins_{}", spins);
+    const NodePtr count = frameCache().has(picture) ? NodePtr(Sprite::fromFrame(picture))
+                                                    : Label::bitmap("fonts/fsi_kounter.fnt", std::to_string(spins));
+    addAt(*banner, count, countAt, 1.1f)->run(throb(0.8f, 1.1f, 0.8f));
     particles = {addAt(*banner, createAutoRemoveParticle("Particles/Congrats_Fire.plist"), size.at(0.132f, 0.385f)),
                  addAt(*banner, createAutoRemoveParticle("Particles/Congrats_Fire.plist"), size.at(0.868f, 0.385f)),
                  addAt(*banner, createAutoRemoveParticle("Particles/Congrats_Freespins.plist"), countAt)};
