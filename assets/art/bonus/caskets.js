@@ -67,7 +67,7 @@ function background() {
     k.rect(0, 0, W, 620, k.linear(['#12060ad0', '#12060a30', '#12060a90'])),
     k.rect(0, 600, W, H - 600, k.linear(['#3a2010', '#7a4e28'])),
     k.mirrored(W / 2, s.pillar({ x: 282, y: 620, w: 74, h: 640, colour: wall })),
-    unstretched(W / 2, 250, k.rays({ r: 330, count: 22, opacity: 0.5, colour: '#ffc35c' }), k.medallion({ y: 10, size: 210, colour: '#6a2a14', studs: 16 }), s.tiki({ y: 86, h: 160, colour: 'gold' })),
+    unstretched(W / 2, 226, k.rays({ r: 330, count: 22, opacity: 0.5, colour: '#ffc35c' }), k.medallion({ size: 150, colour: '#4a1c10', trim: 'bronze', studs: 16 }), s.tiki({ y: 54, h: 110, colour: s.sandstone })),
     steps([[386, 235], [456, 275], [538, 322], [668, 400]], { colour: s.sandstone, tread: 30, foot: H, carve: s.fret }),
     [[40, 300], [215, 210], [350, 150], [790, 170], [925, 230], [1100, 320]].map(([x, length]) => s.hangingVine({ x, length, leaf: 28, colour: s.greens.lush, seed: x })),
     k.mirrored(W / 2, unstretched(144, 336, vase()), k.coinPile({ x: 170, y: 774, w: 250, coinSize: 40, gems: 3 }), s.fern({ x: 10, y: 780, size: 170, colour: s.greens.lush })),
@@ -77,8 +77,8 @@ function background() {
 
 export default [
   folder.background('bgame2_bg.jpg', background),
-  folder.sheet('bgame2', [k.times(12, casket), callToAction('bgame2_cta', 'OPEN A CASKET!', 440, 58)]),
-  folder.particles('bgame1_vasefire', k.presets.fire, { area: [24, 4], size: [84, 20], count: 44 }),
+  folder.sheet('bgame2', [k.times(12, casket), callToAction('bgame2_cta', 'OPEN A CASKET!', 440, 56, 20)]),
+  folder.particles('bgame1_vasefire', k.presets.fire, { area: [24, 4], size: [84, 20], count: 26 }),
   folder.particles('bgame1_vasesmoke', k.presets.smoke, { count: 10, speed: [95, 20], size: [30, 10], endSize: [130, 30], colour: '#6a5a6030' }),
   folder.particles('bgame1_verticalmagic', k.presets.sparkle, { count: 260, area: [680, 22], life: [0.7, 0.25], size: [48, 26], colour: '#ffe9a0', endColour: '#c060ff00' }),
   folder.particles('bgame1_boxstars', k.presets.stars, { count: 16, angle: [90, 55], speed: [300, 110], size: [30, 10] }),

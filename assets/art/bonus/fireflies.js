@@ -37,8 +37,8 @@ export default [
   folder.sheet('bgame3', [
     centred('bgame3_circle', RING, RING, ring),
     centred('bgame3_circle!', 220, 220, litRing),
-    // The game sets it 1.8 of its heights below the middle: at this height, between the two rows of rings.
-    callToAction('bgame3_cta', 'TAP A RING WHILE A FIREFLY IS INSIDE!', 660, 47),
+    // The game sets it 1.8 of its heights below the middle: with this margin, under the rings.
+    callToAction('bgame3_cta', 'TAP A RING WHILE A FIREFLY IS INSIDE!', 760, 56, 68),
     endPicture('bgame3_endofchapter'),
     LIGHTS.map((light, i) => centredSequence(`bgame3_bug1_${i + 1}_%02d`, 12, 100, 100, (t) => firefly(light, t), { loop: true })),
   ]),

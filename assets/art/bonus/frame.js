@@ -42,7 +42,7 @@ export default [
   k.sheet('Coins', centredSequence('bg_frog%d', 3, 170, 140, (croak) => frog({ size: 140, croak }), { scale: 1.5 })),
   k.sheet('congratsbonus', [
     k.picture('congrats_bonusgame', 760, 400, banner),
-    centred('congrats_bonus', 440, 180, () => k.title('BONUS\nGAME', { size: 72, colour: 'yellow', lineHeight: 0.92, y: -3 })),
+    centred('congrats_bonus', 440, 180, () => k.title('BONUS\nGAME', { size: 76, colour: 'white', lineHeight: 0.95, y: 2 })),
     k.picture('feature_taptostart_base', 460, 130, tapPlate),
     centred('feature_taptostart_label', 400, 64, () => k.lettering('TAP TO START', { size: 48, colour: 'white' })),
   ], { scale: 1.7 }),

@@ -4,7 +4,7 @@ import * as s from '../../kit/scenery/index.js';
 import { centred, centredSequence, folderOf, frog, H, inked, instruction, questionMark, unstretched, W } from './shared.js';
 
 const folder = folderOf(6);
-const FRUITS = ['coconut', 'mango', 'banana'];
+const FRUITS = ['coconut', 'mango', 'pineapple'];
 /** A palm's picture is also its tap area, so it may be little wider than the palms stand apart. */
 const PALM = { w: 300, h: 520 };
 /** Where each palm's fruit lands, and how far its crown leans over that way. */
@@ -36,7 +36,7 @@ const background = () => [
   s.sky({ w: W, h: 440, colours: ['#3c1c80', '#c03c96', '#ff7a5c', '#ffd870'] }),
   unstretched(400, 396, s.sun({ x: 0, y: 0, r: 78, colour: '#ffc850' })),
   [[110, 230, 330], [1010, 180, 380], [700, 320, 200]].map(([x, y, w]) => s.cloud({ x, y, w, seed: x, light: '#ffc0a0', shade: '#b0408c', opacity: 0.85 })),
-  s.birds({ x: 620, y: 130, w: 160, size: 14, colour: '#4a1450' }),
+  s.birds({ x: 900, y: 270, w: 160, size: 14, colour: '#4a1450' }),
   [[60, 480, 140], [1060, 520, 120]].map(([x, w, h]) => s.mountain({ x, y: 441, w, h, colour: '#6a2878', haze: '#c8507c', seed: x })),
   k.place({ scale: 0.6 },
     s.sea({ y: 733, w: W / 0.6, h: 260, colours: ['#f08060', '#a83c8c', '#4c68b8'], light: '#ffe9a8', glitter: 667 }),
@@ -44,6 +44,7 @@ const background = () => [
   ),
   k.mirrored(W / 2, s.litBy({ colour: '#ffb8a8' }, s.thicket({ x: 0, y: H, size: 190, angle: 16, blooms: ['pink', 'yellow'] })), unstretched(52, 500, s.torch({ size: 50, pole: 140 }))),
   k.vignette({ w: W, h: H, colour: '#0a0418', opacity: 0.4 }),
+  unstretched(W / 2, 128, instruction('TAP A PALM TO SHAKE IT!', { w: 560, h: 52 })),
 ];
 
 export default [
@@ -54,11 +55,11 @@ export default [
     centredSequence('bgame5_frog%d', 3, 160, 140, (croak) => frog({ croak })),
     centred('bgame5_question', 100, 110, () => [k.halo({ r: 50, colour: '#fff' }), questionMark(100)]),
     k.picture('bgame5_beforepalms', 960, 260, () => baskets(581 - 480, 631 - 130, basketBack)),
-    k.picture('bgame5_nakladka', W, 150, () => [baskets(0, H - 150, basketFront), unstretched(W / 2, 126, instruction('TAP A PALM TO SHAKE IT!', { w: 560, h: 46 }))]),
+    k.picture('bgame5_nakladka', W, 150, () => baskets(0, H - 150, basketFront)),
   ]),
   // The game sets it a fifth of its width to the left of the frog.
   folder.loose('bgame5_frog_shadow.png', 220, 70, () => k.halo({ x: 44, r: 66, ry: 16, colour: '#1c0420', opacity: 0.8 })),
   folder.particles('bgame5_waves', k.presets.sparkle, { count: 10, area: [420, 70], size: [22, 10], life: [1.6, 0.5], colour: '#ffd8b0' }),
   folder.particles('bgame5_palm_tap', k.presets.leaves, { count: 7, duration: 0.4, life: [1.8, 0.4], angle: [270, 80], speed: [110, 50], gravity: [0, -110], area: [90, 30] }),
-  folder.particles('bgame5_korzina_fruitfall', k.presets.burst, { count: 22, angle: [90, 60], speed: [240, 100], area: [40, 4], size: [40, 16] }),
+  folder.particles('bgame5_korzina_fruitfall', k.presets.stars, { count: 10, angle: [90, 70], speed: [280, 80], area: [70, 4], size: [24, 8] }),
 ];

@@ -35,7 +35,9 @@ export function instruction(text, { w, h, size = h * 0.6 }) {
     k.lettering(text, { y: -1, size, maxWidth: w * 0.86, colour: 'white' }),
   ];
 }
-export const callToAction = (name, text, w, h) => centred(name, w, h, () => instruction(text, { w, h }));
+
+/** The games place it by its height, so an empty `margin` above and below moves it. */
+export const callToAction = (name, text, w, h, margin = 0) => centred(name, w, h + 2 * margin, () => instruction(text, { w, h }));
 
 export const questionMark = (size, colour = 'gold') => k.lettering('?', { size, colour, outlineWidth: 0.09, y: -size * 0.03 });
 
@@ -46,6 +48,7 @@ export function eye({ x = 0, y = 0, r, look = [0.2, 0], shut = 0, skin = '#888' 
   return k.at(x, y,
     ball,
     k.clip(ball, k.circle(dx, dy, r * 0.58, '#1a1020'), k.circle(dx - r * 0.2, dy - r * 0.24, r * 0.2, '#fff'), shut > 0 && k.rect(-r * 2, -r * 2, r * 4, r * (1 + 2 * shut), inked(skin, r * 0.14))),
+    shut >= 1 && k.path(`M${-r * 0.65} ${r * 0.25}Q0 ${-r * 0.6} ${r * 0.65} ${r * 0.25}`, k.stroke(INK, r * 0.22)),
     k.circle(0, 0, r, k.stroke(INK, Math.max(r * 0.14, 1.5))),
   );
 }

@@ -38,7 +38,7 @@ function grid() {
   return COLUMNS.map((row, down) => row.map((along) => k.at(-0.368 * GRID.w + along * CELL.w, -0.236 * GRID.h + down * 0.97 * CELL.h, cell)));
 }
 
-const highlight = () => [cellOutline(inked(k.radial(['#fffde8', '#ffe98a']), 12, '#ffd21f70')), cellOutline(inked('none', 6, '#fb9a12'))];
+const highlight = () => [cellOutline(inked(k.radial(['#d2fff4', '#2cd0c8']), 14, '#ffffffc0')), cellOutline(inked('none', 6, '#0a7680'))];
 
 /** A band of froth along the points. */
 function foam(points, size, seed) {
@@ -90,7 +90,7 @@ export default [
     centred('bg1_grid_big', GRID.w, GRID.h, grid),
     k.times(8, (i) => centred(`bg1_selection${i + 1}`, CELL.w, CELL.h, highlight)),
     centred('bg1_star', 100, 100, () => [k.star({ size: 84, colour: '#ff7a5c', rotate: 14 }), k.times(5, (i) => [12, 24].map((far) => k.at(0, 3, k.circle(...k.polar(14 + i * 72, far), 2.4, '#fff0d8'))))]),
-    callToAction('bg1_cta', 'DRAG THE 3 STONES ONTO THE GRID!', 640, 56),
+    callToAction('bg1_cta', 'DRAG THE 3 STONES ONTO THE GRID!', 640, 56, 20),
     k.picture('bg1_static_wave2', 400, 170, () => lappingWave(1)),
     k.picture('bg1_static_wave1', 400, 170, (w) => k.place({ x: w, flip: true }, lappingWave(2))),
     k.picture('bg1_bigwave', W, WAVE_HEIGHT, bigWave, { scale: 1 }),
