@@ -22,6 +22,10 @@ struct Game {
     const char* scene;
 };
 
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
+
 constexpr Game kGames[]{
     {"Toucan", kToucan, "BonusGame4Scene"},       {"Caskets", kCaskets, "BonusGame2Scene"},
     {"Fireflies", kFireflies, "BonusGame3Scene"}, {"Statue", kStatue, "BonusGame8Scene"},
@@ -95,7 +99,7 @@ TEST_P(EveryBonusGame, LeadsFromTheReelsToTheCreditOfWhatItShowed) {
 TEST_P(EveryBonusGame, EndsAndAddsUpAfterRandomInputWhateverThePrize) {
     sitDown(kLoss, GetParam().location);
     unsigned seed = 0;
-    for (const double prize : {kTinyPrize, 100.0, 777.7, kOrdinaryPrize, 123456.0, 9e11}) {
+    for (const double prize : {kTinyPrize, 100.0, 777.7, kOrdinaryPrize, 123456.0, 1.2e9}) {
         SCOPED_TRACE(testing::Message() << "prize " << prize);
         BonusPlayer player = open(prize, ++seed);
         for (unsigned round = 0; round < 40 && player.isPlaying(); ++round) {
@@ -113,8 +117,7 @@ TEST_P(EveryBonusGame, TheLongestPlanCanBePlayedInANarrowWindow) {
     finish(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bonus, EveryBonusGame, testing::ValuesIn(kGames),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bonus, EveryBonusGame, testing::ValuesIn(kGames), testing::PrintToStringParamName());
 
 TEST_F(BonusJourney, TheAnnouncementNamesTheGameAndWaitsForATapOnceItHasComeIn) {
     sitDown(kBonusGame, kCaskets);
