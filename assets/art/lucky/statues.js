@@ -1,10 +1,21 @@
 // The gambles with two statues: idols on the beach of location 7, and totems under the volcano of location 4.
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
-import { centred, closeUp, folderOf, frogFrames, groundShadow, H, hint, scenery, W } from './kit/stage.js';
+import { centred, folderOf, frogFrames, groundShadow, H, hint, scenery, unstretched, W } from './kit/stage.js';
 
 const { presets } = k;
 const [beach, volcano] = [folderOf(7), folderOf(4)];
+
+// The sky is left clear for the clouds that the scene sends across it.
+const shore = () => [
+  s.sky({ w: W, h: 420, colours: ['#2a78d0', '#78c4f0', '#f4f6e0'] }),
+  s.rainbow({ x: W / 2, y: 520, r: 330, opacity: 0.3 }),
+  [[190, 520], [960, 560]].map(([x, w]) => s.cloud({ x, y: 412, w, seed: x })),
+  s.sea({ y: 420, w: W, h: 170 }),
+  k.place({ scale: 0.6 }, s.beach({ y: 950, w: W / 0.6, h: H / 0.6 - 950 })),
+  k.mirrored(W / 2, unstretched(50, 680, s.palm({ h: 440, lean: 20, crown: 200 }), s.rock({ x: 10, y: 40, w: 170, moss: 'green' }), s.fern({ x: -30, y: 100, size: 170 }))),
+  k.vignette({ w: W, h: H, colour: '#0a0418', opacity: 0.35 }),
+];
 
 const plinth = (y, colour) => [k.panel({ x: -108, y: y - 44, w: 216, h: 44, material: 'stone', colour, border: 6, radius: 12 })];
 
@@ -19,7 +30,7 @@ const totem = (name, colour, paint) => centred(name, 230, 360, () => [s.tiki({ y
 const puff = (colour) => ({ ...presets.dust, count: 26, angle: [90, 180], area: [60, 100], size: [90, 30], endSize: [170, 30], colour });
 
 export default [
-  beach.picture('lucky1_back.jpg', W, H, () => closeUp(6, { zoom: 1.7 })),
+  beach.picture('lucky1_back.jpg', W, H, shore),
   beach.sheet('Lucky1', [
     [idol('lucky1_green_statue', '#3cb45c'), idol('lucky1_red_statue', '#dc4438')],
     [idolShadow('lucky1_green_shadow', 76), idolShadow('lucky1_red_shadow', 90)],
