@@ -30,7 +30,11 @@ function plaque({ d, trim, jewel }, colour) {
 const word = (text, options) => k.lettering(text, { y: 40, maxWidth: 178, outlineWidth: 0.12, ...options });
 
 /** `joy` runs from 0 at rest to 1 at the height of a win. */
-const low = (who, joy) => [k.halo({ r: 64, opacity: joy * 0.9 }), figure(who, { size: 100, scale: 1 + joy * 0.15, rotate: joy && (joy < 1 ? -7 : 6) }), joy > 0 && k.sparkles({ x: -56, y: -44, w: 112, h: 88, count: 4, size: 34, seed: joy })];
+const low = (who, joy) => [
+  k.halo({ r: 84, ry: 64, colour: k.mix('#bcd8ff', '#ffe168', joy), opacity: 0.5 + joy * 0.5 }),
+  figure(who, { size: 110, scale: 1 + joy * 0.1, rotate: joy && (joy < 1 ? -7 : 6) }),
+  joy > 0 && k.sparkles({ x: -56, y: -44, w: 112, h: 88, count: 4, size: 34, seed: joy }),
+];
 
 const high = (cast, [who, colour], rank) => [k.mirrored(0, cast.garnish()), plaque(PLAQUES[rank], colour), figure(who, { y: -1, size: 94 + rank * 3 })];
 

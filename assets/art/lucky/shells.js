@@ -4,7 +4,7 @@ import * as s from '../../kit/scenery/index.js';
 import { centredSequence, folderOf, frogFrames, groundShadow, H, hint, inked, scenery, unstretched, W } from './kit/stage.js';
 
 const folder = folderOf(6);
-const COUNTER_TOP = 560;
+const COUNTER_TOP = 530;
 
 const bar = () => [
   scenery(5),

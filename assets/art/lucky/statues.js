@@ -1,7 +1,7 @@
 // The gambles with two statues: idols on the beach of location 7, and totems under the volcano of location 4.
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
-import { centred, folderOf, frogFrames, groundShadow, H, hint, scenery, unstretched, W } from './kit/stage.js';
+import { centred, closeUp, folderOf, frogFrames, groundShadow, H, hint, unstretched, W } from './kit/stage.js';
 
 const { presets } = k;
 const [beach, volcano] = [folderOf(7), folderOf(4)];
@@ -44,8 +44,8 @@ export default [
   beach.particles('lucky1_tap_smoke2', puff('#b8ffc0c0')),
   beach.particles('lucky1_statue_bottom_smoke', presets.dust, { area: [100, 6] }),
 
-  volcano.picture('lucky8_back.jpg', W, H, () => scenery(3)),
-  volcano.sheet('Lucky8', [totem('lucky8_statue_l', 'gold', 'teal'), totem('lucky8_statue_r', 'silver', 'red'), frogFrames('lucky8_frog_%d'), hint('lucky8_cta', 'PICK A TOTEM!')]),
+  volcano.picture('lucky8_back.jpg', W, H, () => closeUp(3, { zoom: 1.2 })),
+  volcano.sheet('Lucky8', [totem('lucky8_statue_l', 'gold', 'teal'), totem('lucky8_statue_r', 'silver', 'red'), frogFrames('lucky8_frog_%d'), hint('lucky8_cta', 'PICK A TOTEM!', 20)]),
   volcano.particles('lucky8_waves', presets.embers, { area: [540, 30] }),
   volcano.particles('lucky8_tap_statue', presets.fire, { count: 70, duration: 0.45, area: [80, 130], size: [110, 30] }),
   volcano.particles('lucky8_botton_statue', presets.fire, { count: 50, duration: 0.5, area: [100, 14], size: [84, 20] }),

@@ -11,13 +11,13 @@ const leaves = (colour) => () => [-28, -62, -98].map((angle) => s.broadLeaf({ x:
 const fronds = () => [-24, -52, -82].map((angle) => s.frond({ x: -30, y: 26, length: 58, angle, droop: 0.2, leaflets: 9, breadth: 0.34, colour: s.greens.bright }));
 const plumes = (colours) => () => colours.map((colour, i) => s.broadLeaf({ x: -26, y: 10, length: 63, angle: -44 - i * 27, breadth: 0.17, colour }));
 const flames = () => [-38, -76].map((rotate) => k.place({ x: -34, y: 24, rotate }, s.flame({ size: 58 })));
-const corals = () => k.place({ x: -34, y: 28, rotate: -52 }, s.coral({ size: 56, colour: 'pink', seed: 3 }));
+const corals = () => k.place({ x: -32, y: 24, rotate: -52 }, s.coral({ size: 50, colour: 'pink', seed: 3 }));
 const doubloons = () => [k.coinStack({ x: -66, y: 44, size: 36, count: 5 }), k.coin({ x: -66, y: 0, size: 28, rotate: -20 })];
 
 export const CASTS = [
   {
     lows: ['grapes', 'watermelon', 'banana', 'honeybee'],
-    highs: [['frog', 'teal'], ['monkey-face', 'green'], ['parrot', 'blue'], { pot: pots.jar('#d9772c', 'yellow') }, ['tiger-face', 'purple']],
+    highs: [['frog', 'orange'], ['monkey-face', 'green'], ['parrot', 'blue'], { pot: pots.jar('#d9772c', 'yellow') }, ['tiger-face', 'purple']],
     wild: 'lion', freeSpins: 'hibiscus', bonus: figures.toucan, host: 'monkey-face', garnish: leaves(s.greens.bright),
   },
   {
@@ -27,7 +27,7 @@ export const CASTS = [
   },
   {
     lows: ['four-leaf-clover', 'blueberries', 'mushroom', 'droplet'],
-    highs: [['swan', 'teal'], { pot: pots.lotus }, ['owl', 'green'], ['wolf', 'blue'], ['peacock', 'orange']],
+    highs: [['swan', 'teal'], { pot: pots.lotus }, ['owl', 'yellow'], ['wolf', 'blue'], ['peacock', 'purple']],
     wild: 'full-moon-face', freeSpins: 'butterfly', bonus: figures.fireflyJar, host: 'owl', garnish: leaves(k.ramp('#22b8a0')),
   },
   {
@@ -37,7 +37,7 @@ export const CASTS = [
   },
   {
     lows: ['spiral-shell', 'shrimp', figures.starfish, 'jellyfish'],
-    highs: [['tropical-fish', 'green'], ['turtle', 'orange'], { pot: pots.oyster }, ['octopus', 'teal'], ['dolphin', 'night']],
+    highs: [['tropical-fish', 'pink'], ['turtle', 'yellow'], { pot: pots.oyster }, ['octopus', 'teal'], ['dolphin', 'night']],
     wild: 'trident-emblem', freeSpins: 'blowfish', bonus: figures.seahorse, host: 'octopus', garnish: corals,
   },
   {
@@ -52,7 +52,7 @@ export const CASTS = [
   },
   {
     lows: ['anchor', 'compass', figures.jewel('green', 'hexagon'), 'old-key'],
-    highs: [['bomb', 'yellow'], ['crossed-swords', 'purple'], ['shark', 'blue'], ['parrot', 'green'], { pot: pots.casket('wood', 'gold') }],
+    highs: [['world-map', 'orange'], ['crossed-swords', 'purple'], ['shark', 'blue'], ['parrot', 'green'], { pot: pots.casket('wood', 'gold') }],
     wild: figures.captain, freeSpins: figures.shipWheel, bonus: figures.galleon, host: 'parrot', garnish: doubloons,
   },
 ];
