@@ -18,6 +18,10 @@ struct Settings {
     std::string termsOfUseURL;
     std::string licenceAgreementURL;
     std::string supportEmail;
+
+    static constexpr std::string_view kGamePath = "/quellin";
+    /// A copy in which every empty address leads to our own server at `origin`, such as "http://localhost:8080".
+    Settings completedFor(const std::string& origin) const;
 };
 
 inline Settings settings;

@@ -8,28 +8,11 @@
 namespace host {
 namespace {
 
-constexpr std::string_view kGamePath = "/quellin";
-
 /// A server may be named with or without the game's path.
 std::string originOf(std::string url) {
     while (url.ends_with('/')) url.pop_back();
-    if (url.ends_with(kGamePath)) url.resize(url.size() - kGamePath.size());
+    if (url.ends_with(Settings::kGamePath)) url.resize(url.size() - Settings::kGamePath.size());
     return url;
-}
-
-Settings withDefaults(Settings game, const std::string& origin) {
-    const auto fill = [&origin](std::string& address, std::string_view path) {
-        while (address.ends_with('/')) address.pop_back();
-        if (address.empty()) address = origin + std::string(path);
-    };
-    fill(game.serverURL, kGamePath);
-    fill(game.dataServiceURL, "");
-    fill(game.archiveURL, "");
-    fill(game.pictureURL, "/social");
-    fill(game.privacyPolicyURL, "/legal/privacy");
-    fill(game.termsOfUseURL, "/legal/terms");
-    fill(game.licenceAgreementURL, "/legal/licence");
-    return game;
 }
 
 std::string existingAssetDir() {
@@ -54,7 +37,7 @@ DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode,
         _settings.server = _server.emplace(std::move(serverOptions)).url();
     }
     _settings.server = originOf(_settings.server);
-    settings = withDefaults(_settings.game, _settings.server);
+    settings = _settings.game.completedFor(_settings.server);
     engine::attachHostBridge(&_services);
 }
 

@@ -15,8 +15,6 @@ namespace host {
 namespace {
 
 constexpr std::string_view kProfileIdKey = "localProfileId";
-constexpr int kMonthlyCardProduct = 0;
-constexpr int kLizardBankProduct = 7;
 constexpr int kLoginSucceeded = 0;
 
 template <class T>

@@ -1,0 +1,5 @@
+package com.bk.facebook;
+
+public final class FacebookConnectPlugin {
+    public static native void nativeCallback(int code, String profileUrl, int flag);
+}
