@@ -39,11 +39,13 @@ void post(std::function<void()> task) {
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_bk_zuzez_Engine_start(JNIEnv* env, jclass, jstring assetRoot, jstring dataDir, jstring server) {
+JNIEXPORT jboolean JNICALL Java_com_bk_zuzez_Engine_start(JNIEnv* env, jclass, jstring assetRoot, jstring dataDir,
+                                                          jstring server) {
     try {
         const std::lock_guard lock(gameMutex);
         if (game) return JNI_FALSE;
-        game = std::make_unique<HostedGame>(env, engine::Runtime::Options{.assetRoot = textOf(env, assetRoot), .dataDir = textOf(env, dataDir),
+        game = std::make_unique<HostedGame>(env, engine::Runtime::Options{.assetRoot = textOf(env, assetRoot),
+                                                                          .dataDir = textOf(env, dataDir),
                                                                           .mode = engine::Window::Mode::Offscreen});
     } catch (const std::exception& error) {
         engine::logError("{}", error.what());
@@ -83,11 +85,14 @@ JNIEXPORT void JNICALL Java_com_bk_zuzez_quellin_pauseGame(JNIEnv*, jobject) {
     post(HostCallbacks::pauseGame);
 }
 
-JNIEXPORT void JNICALL Java_com_bk_facebook_FacebookConnectPlugin_nativeCallback(JNIEnv* env, jobject, jint code, jstring profileURL, jint flag) {
+JNIEXPORT void JNICALL Java_com_bk_facebook_FacebookConnectPlugin_nativeCallback(JNIEnv* env, jobject, jint code,
+                                                                                 jstring profileURL, jint flag) {
     post([code, url = textOf(env, profileURL), flag] { HostCallbacks::loginFinished(code, url, flag); });
 }
 
-JNIEXPORT void JNICALL Java_com_bk_facebook_FacebookSendRequestsPlugin_nativeInviteCallback(JNIEnv* env, jobject, jobjectArray ids, jint count) {
+JNIEXPORT void JNICALL Java_com_bk_facebook_FacebookSendRequestsPlugin_nativeInviteCallback(JNIEnv* env, jobject,
+                                                                                            jobjectArray ids,
+                                                                                            jint count) {
     std::vector<std::string> invited;
     for (jsize index = 0; ids && index < std::min(count, env->GetArrayLength(ids)); ++index) {
         jobject id = env->GetObjectArrayElement(ids, index);

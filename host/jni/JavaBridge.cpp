@@ -23,7 +23,8 @@ jobject javaString(JNIEnv* env, const std::string& text) {
     jbyteArray bytes = env->NewByteArray(length);
     env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
     jclass type = env->FindClass("java/lang/String");
-    return env->NewObject(type, env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V"), bytes, env->NewStringUTF("UTF-8"));
+    return env->NewObject(type, env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V"), bytes,
+                          env->NewStringUTF("UTF-8"));
 }
 
 /// Collects arguments as Java values, and their types as a signature.

@@ -84,7 +84,8 @@ TEST_F(Map, LockedFiguresExplainThemselvesAndTheStripAlwaysSettles) {
     wait(2);
     game().drag({900, 400}, {-9000, 400}, 0.3);
     game().drag({100, 400}, {100 + 6.3f * 576, 400}, 0.3);
-    for (const auto& [figure, text] : {std::pair{"character_02_lock.png", "level 20"}, {"character_03_lock.png", "all previous"}}) {
+    for (const auto& [figure, text] :
+         {std::pair{"character_02_lock.png", "level 20"}, {"character_03_lock.png", "all previous"}}) {
         wait(2);
         ASSERT_TRUE(hasButton(figure));
         EXPECT_EQ(findButton(figure)->x, kMiddle.x);
@@ -185,13 +186,14 @@ TEST_F(Map, EveryFailureOnTheRoadEndsInOneWarningAndAWorkingMap) {
         server.answer("createUser", R"({"flag":1})");
         server.answer("findRoom", R"({"flag":1,"roomId":4})");
         // Too many seats, a name of the wrong type, a hostile identifier and a picture that is none.
-        server.answer("waitPlayers", R"({"flag":2,"playerCount":99,"name1":5,"id1":"../x","isCpu1":0,"id2":"b","isCpu2":0})");
+        server.answer("waitPlayers",
+                      R"({"flag":2,"playerCount":99,"name1":5,"id1":"../x","isCpu1":0,"id2":"b","isCpu2":0})");
         server.answer(request, answer);
         const int logOuts = server.count("logOut");
 
         press("casual_01.png");
+        waitUntil([text = warning] { return shows(text); });
         hammer("PopUp_01_button_01.png");
-        EXPECT_TRUE(shows(warning));
         waitForScene("WorldLayer");
         EXPECT_EQ(server.count("logOut"), logOuts + 1);
     }
@@ -206,7 +208,9 @@ TEST_F(Map, AServerThatIsDownLeavesTheMapWorking) {
     press("casual_01.png");
     press("PopUp_01_button_01.png");
     waitForScene("WorldLayer");
-    for (const char* button : {"gift_01.png", "idol_01.png", "gift_01.png", "idol_01.png", "sales_01.png", "menu_close.png"}) press(button);
+    for (const char* button :
+         {"gift_01.png", "idol_01.png", "gift_01.png", "idol_01.png", "sales_01.png", "menu_close.png"})
+        press(button);
     EXPECT_EQ(credits(), 1000);
 }
 

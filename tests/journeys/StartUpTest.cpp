@@ -36,7 +36,8 @@ TEST_F(StartUp, TheDriveAnswersEveryLine) {
     EXPECT_EQ(answer("get Tutor"), R"({"ok":true,"value":null})");
     EXPECT_EQ(answer("set Tutor 5"), R"({"ok":true})");
     EXPECT_EQ(answer("get Tutor"), R"({"ok":true,"value":5})");
-    for (const char* refused : {"wait 1", "start\nstart", "set key {", "tap 1", "tap x y", "wait -1", "enter 8 0", "state [1]", "frames 0", "fly"}) {
+    for (const char* refused : {"wait 1", "start\nstart", "set key {", "tap 1", "tap x y", "wait -1", "enter 8 0",
+                                "state [1]", "frames 0", "fly"}) {
         EXPECT_THAT(answer(refused), testing::MatchesRegex(R"(\{"error":".+","ok":false\})")) << refused;
     }
 }
@@ -61,13 +62,14 @@ TEST_P(DamagedSave, StartsAPlayableGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedSave,
-    testing::Values(R"({"object": {"z_value": 12, "GameFi)", R"({"object": [1, 2]})",
-                    R"({"object": {"z_value": "lots", "BetSet": [], "stageCount": {}, "GameField": 3, "luckHistory": [1, "x"],
+    testing::Values(
+        R"({"object": {"z_value": 12, "GameFi)", R"({"object": [1, 2]})",
+        R"({"object": {"z_value": "lots", "BetSet": [], "stageCount": {}, "GameField": 3, "luckHistory": [1, "x"],
                                    "LuckChallengeHistory": "none", "locationsUnlocked": true, "betStats": [2]}})",
-                    R"({"object": {"z_value": -1e300, "BetSet": 1e300, "currentBetIndex": 9999, "stageCount": 1e12, "XP": -5,
+        R"({"object": {"z_value": -1e300, "BetSet": 1e300, "currentBetIndex": 9999, "stageCount": 1e12, "XP": -5,
                                    "playingReelConfig": 77, "defaultConfig": -1, "LizardBank": 1e30, "spinCount": 2147483647,
                                    "freeSpinMode": true, "killStreakCount": 500, "gameCount": -3}})",
-                    R"({"object": {"stageCount": -4, "BetSet": 37, "currentBetIndex": -1, "killStreakCount": -9,
+        R"({"object": {"stageCount": -4, "BetSet": 37, "currentBetIndex": -1, "killStreakCount": -9,
                                    "GameField": [[14, 99, -1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3], [], [], [], [], [], [], [], [1]],
                                    "LuckChallengeHistory": {"num": 40, "data": [7, 7, 7, 7, 7, 7, 7, 7]},
                                    "locationsUnlocked": [false, 0, 0, 0, 0, 0, 0, 0, true, true]}})"));

@@ -16,7 +16,12 @@ using testing::ElementsAre;
 namespace {
 
 TEST(Numbers, MoneyIsGroupedFromTenThousand) {
-    for (const auto& [amount, text] : {std::pair{9999.4, "9999"}, {9999.6, "10000"}, {10000.9, "10 000"}, {1000005.0, "1 000 005"}, {-12345.0, "-12345"}, {1e12, "2 147 483 647"}}) {
+    for (const auto& [amount, text] : {std::pair{9999.4, "9999"},
+                                       {9999.6, "10000"},
+                                       {10000.9, "10 000"},
+                                       {1000005.0, "1 000 005"},
+                                       {-12345.0, "-12345"},
+                                       {1e12, "2 147 483 647"}}) {
         EXPECT_EQ(formatMoney(amount), text);
     }
 }
@@ -26,8 +31,10 @@ TEST(Tables, EveryLevelsBetsStandOnTheLadderAndIndicesAreClamped) {
         EXPECT_EQ(betValues[betIndexOf(levelMinBets[level])], levelMinBets[level]) << level;
         EXPECT_EQ(betValues[betIndexOf(levelMaxBets[level])], levelMaxBets[level]) << level;
     }
-    EXPECT_THAT((std::array{betValues[46], betValues[163], betValues[203], betValues[376]}), ElementsAre(500, 10000, 20000, 600000));
-    EXPECT_THAT((std::array{lizardBankPercent(4999), lizardBankPercent(5000), lizardBankPercent(INT_MAX)}), ElementsAre(80, 70, 2));
+    EXPECT_THAT((std::array{betValues[46], betValues[163], betValues[203], betValues[376]}),
+                ElementsAre(500, 10000, 20000, 600000));
+    EXPECT_THAT((std::array{lizardBankPercent(4999), lizardBankPercent(5000), lizardBankPercent(INT_MAX)}),
+                ElementsAre(80, 70, 2));
 }
 
 TEST(History, AFullRingDropsItsOldestAndOnceALapCountsOneFewer) {
@@ -40,7 +47,8 @@ TEST(History, AFullRingDropsItsOldestAndOnceALapCountsOneFewer) {
 }
 
 TEST(Requests, AValueCannotSpillIntoAnotherKey) {
-    EXPECT_EQ(Request("http://host/addChat").withWords("text", "a b&c=é?").with("roomId", 7).url(), "http://host/addChat?text=a_b%26c%3D%C3%A9%3F&roomId=7");
+    EXPECT_EQ(Request("http://host/addChat").withWords("text", "a b&c=é?").with("roomId", 7).url(),
+              "http://host/addChat?text=a_b%26c%3D%C3%A9%3F&roomId=7");
 }
 
 class OverTime : public testing::Test {
@@ -63,8 +71,11 @@ TEST_F(OverTime, TheCalendarMovesOnADayOrStartsOver) {
         int later;
         DayState first;
         DayState second;
-    } cases[]{{-500000, DayState::Collected, DayState::Locked}, {71999, DayState::Collected, DayState::Locked}, {72000, DayState::Collected, DayState::Ready},
-              {143999, DayState::Collected, DayState::Ready},   {144000, DayState::Ready, DayState::Locked}};
+    } cases[]{{-500000, DayState::Collected, DayState::Locked},
+              {71999, DayState::Collected, DayState::Locked},
+              {72000, DayState::Collected, DayState::Ready},
+              {143999, DayState::Collected, DayState::Ready},
+              {144000, DayState::Ready, DayState::Locked}};
     for (const auto& [later, first, second] : cases) {
         startAfresh();
         advance();
@@ -88,7 +99,8 @@ TEST_F(OverTime, PlayTimeCarriesAndNeverRunsBackward) {
 }
 
 TEST_F(OverTime, APromotionHoldsThroughItsLastSecondAndASaleFollowsASale) {
-    QSUserDefaults::standardUserDefaults().setObject(engine::ValueMap{{"start", kStart}, {"end", kStart + 10}, {"count", 5}}, kVolcano);
+    QSUserDefaults::standardUserDefaults().setObject(
+        engine::ValueMap{{"start", kStart}, {"end", kStart + 10}, {"count", 5}}, kVolcano);
     startWelcomeSale();
     at(10);
     loadPromos();

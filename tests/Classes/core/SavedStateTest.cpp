@@ -79,9 +79,12 @@ TEST_F(SavedState, AnUnreadableSaveIsKeptBesideTheNewOne) {
 }
 
 TEST_F(SavedState, TheConfigurationSkipsEmptyRowsAndIgnoresWhatDoesNotFit) {
-    std::string rows = "<array/><array><real>3.7</real><string>4</string><integer>-2</integer><true/><integer>5</integer><integer>6</integer></array>";
+    std::string rows =
+        "<array/><array><real>3.7</real><string>4</string><integer>-2</integer><true/><integer>5</integer><integer>6</"
+        "integer></array>";
     for (int extra = 0; extra < 20; ++extra) rows += "<array><integer>9</integer></array>";
-    const auto file = folder.write("config.plist", "<plist><dict><key>ReelConfig</key><array>" + rows + "</array></dict></plist>");
+    const auto file =
+        folder.write("config.plist", "<plist><dict><key>ReelConfig</key><array>" + rows + "</array></dict></plist>");
     loadGameConfig(file);
     EXPECT_THAT(_cData->ReelConfig[0][0], ElementsAre(3, 4, 0, 1, 5));
     EXPECT_THAT(_cData->ReelConfig[0][12], ElementsAre(9, 0, 0, 0, 0));
