@@ -31,7 +31,6 @@ private:
     void addCells();
     void addStones();
     double makePlan(double prize) override;
-    void onExit() override { surf.reset(); }
     void pulseCTA() override;
     void fadeCTA() override;
 

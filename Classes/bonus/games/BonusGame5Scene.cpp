@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-enum Z { kZWaves = -1, kZPalm, kZBasketBack, kZFruit = 3, kZBasketFront, kZFrog, kZLanding = 10 };
+enum Z { kZWaves = -1, kZPalm, kZBasketBack, kZFruit = 3, kZBasketFront, kZFrog, kZLanding };
 
 struct PalmPlace {
     Vec2 foot;         ///< From the window's centre, in design units.
