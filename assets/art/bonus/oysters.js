@@ -71,7 +71,7 @@ export default [
   folder.sheet('bgame7', [
     callToAction('bgame7_cta', 'DRAG A SEAHORSE INTO AN OYSTER!', 660, 56),
     SEAHORSES.map((colour, i) => centredSequence(`seahorze${i + 1}_%d`, 10, 116, 184, (t) => k.place({ scale: 1.15 }, seahorse(colour, t)), { loop: true })),
-    SHELLS.map((colour, i) => centredSequence(`bgame_oyster_${i + 1}_%d`, GAPES.length, 300, 290, (_, frame) => oyster(colour, GAPES[frame]))),
+    SHELLS.map((colour, i) => centredSequence(`bgame_oyster_${i + 1}_%d`, GAPES.length, 300, 290, (_, frame) => oyster(colour, GAPES[frame]), { scale: 1.15 })),
   ]),
   folder.particles('Water_BackgroundWaves', { texture: 'streak', count: 9, life: [4, 1], angle: [0, 8], speed: [0, 24], area: [600, 300], size: 60, endSize: [260, 60], rotation: 90, endRotation: 90, colour: '#b4fff430' }),
   folder.particles('Water_FallingPieces', { count: 50, life: [6, 2], angle: [270, 30], speed: [20, 10], area: [680, 380], size: 3, endSize: [18, 6], colour: '#e0ffffd0' }),
