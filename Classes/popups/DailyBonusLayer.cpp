@@ -70,6 +70,7 @@ void DailyBonusLayer::addBonusPad() {
 
     row->removeAllChildren();
     pads.clear();
+    addFrame(*row, "bonus_welcome.png", {-1.54f * padPitch(), -90});
     for (int day = 0; day < kCalendarDays; ++day) {
         pads.push_back(addAt(*row, createNode<CalendarPad>(day), {static_cast<float>(day) * padPitch(), 0}));
         showDay(day);
@@ -169,8 +170,8 @@ float DailyBonusLayer::clampRow(float x) const {
 }
 
 void DailyBonusLayer::hidePadsOutOfSight() {
-    const float reach = padPitch() / 2;
     for (const NodePtr& pad : row->children()) {
+        const float reach = pad->contentSize().width / 2;
         const float x = row->position().x + pad->position().x;
         pad->setVisible(x > kFrameWidth - reach && x < board->contentSize().width - kFrameWidth + reach);
     }

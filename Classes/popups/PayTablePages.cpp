@@ -72,16 +72,16 @@ const ScatterPair& moneyPotPair() {
     return locationScatterPairs.at(locationIndex);
 }
 
-/// `scale` is that of the panel it stands on.
 SpritePtr addShiningSymbol(Node& parent, int symbol, Vec2 position, float scale = 1) {
     addLooping(parent, "raysIAP_1.png", "LizardBodyAnim", position, 1.2f * scale);
-    return addFrame(parent, symbolFrameName(symbol), position, 1.5f * scale, 1);
+    return addFrame(parent, symbolFrameName(symbol), position, 1.35f * scale, 1);
 }
 
 LabelPtr addRuleText(Node& panel, std::string_view text) {
     const Size size = panel.contentSize();
     LabelPtr label = addLabel(panel, kWhiteFont, text, size.at(0.65f, 0.5f), kTextScale, 2);
-    fitWidth(*label, 0.62f * size.width);
+    const float room = 0.58f * size.width / kTextScale;
+    if (label->contentSize().width > room) label->setBox({room, 0});
     return label;
 }
 
@@ -96,7 +96,7 @@ void addMoneyPotPanel(Node& page, Vec2 position) {
     const auto [pot, trigger] = moneyPotPair();
     for (const auto& [symbol, name, up] : {std::tuple{pot, "MONEY-POT", 0.75f}, {trigger, "MONEY-TRIGGER", 0.27f}}) {
         const SpritePtr picture = addShiningSymbol(*panel, symbol, panel->contentSize().at(0.2f, up));
-        addLabel(*picture, kWhiteFont, name, {picture->contentSize().width / 2, -6}, 0.3f)->setColor(kYellow);
+        addLabel(*picture, kWhiteFont, name, {picture->contentSize().width / 2, -12}, 0.3f)->setColor(kYellow);
     }
 
     const LabelPtr text = addRuleText(*panel,
@@ -132,11 +132,11 @@ NodePtr payoutsPage(Size size, const PayoutTable& payouts) {
         const float up = 0.75f - 0.25f * static_cast<float>(row);
         if (place % kColumns == 0) addFrame(*page, "Paytables_02_die.png", size.at(0.498f, up), kPartScale, -1);
 
-        addShiningSymbol(*page, symbols[place], size.at(across, up), 0.9f * kPartScale);
+        addShiningSymbol(*page, symbols[place], size.at(across, up), 0.88f * kPartScale);
         const LabelPtr text = addLabel(*page, kWhiteFont, payoutText(payouts, symbols[place]),
-                                       size.at(across + 0.115f, up), kTextScale, 2);
+                                       size.at(across + 0.11f, up), kTextScale, 2);
         text->setColor(kYellow);
-        fitWidth(*text, 0.1f * size.width);
+        fitWidth(*text, 0.092f * size.width);
     }
     return page;
 }

@@ -125,7 +125,7 @@ void SettingLayer::showInfo() {
         {settings.licenceAgreementURL, true},
         {"If you do not agree with the agreements above "},
         {"please do not use this software."},
-        {"Email support : " + settings.supportEmail},
+        {"Email support : " + (settings.supportEmail.empty() ? "none set" : settings.supportEmail)},
         {"(c) 2026 The Zarnova Slot authors"},
     };
     constexpr Color kLinkColor{150, 225, 255};

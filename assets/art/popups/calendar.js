@@ -30,9 +30,18 @@ const dayPlate = () => [box(84, 28, { fill: k.metal(), ...k.stroke('#4f2304', 2.
 const card = (number, colour, { trim, foot = false }) =>
   k.picture(`Daily bonus_die_0${number}.png`, CARD.w, CARD.h, (w, h) => [
     k.panel({ w, h, material: 'glass', colour, trim, border: 7, radius: 20, ornaments: false }),
-    k.divider({ x: w / 2, y: 52, w: w - 36, colour: trim }),
+    k.rect(20, 50, w - 40, 2, k.across(['#fff0', '#fff8', '#fff0'])),
     foot && k.well({ x: 16, y: h - 64, w: w - 32, h: 38, trim: false }),
   ]);
+
+/** Fills the place before the first day. */
+const welcome = (w, h) => [
+  s.palm({ x: 90, y: 212, h: 140, lean: 24, crown: 84 }),
+  k.chest({ x: 220, y: 164, size: 120, open: 1 }),
+  k.panel({ y: 211, w, h: h - 211, material: 'parchment', border: 7, radius: 20 }),
+  k.lettering('COME BACK DAILY!', { x: w / 2, y: 262, size: 36, maxWidth: w - 36, outlineWidth: 0.11 }),
+  k.caption('A bonus waits every day,\nand grows with your level\nand your friends.\nMiss a day and it starts over.', { x: w / 2, y: 362, size: 24, maxWidth: w - 40, colour: INK }),
+];
 
 const credits = (t = 0) => [k.coinPile({ y: 26, w: 108, h: 58, coinSize: 36, gems: 1 }), k.fade(k.pulse(t), k.sparkles({ x: -44, y: -28, w: 88, h: 48, count: 6, size: 40, t }))];
 const smallCoin = (t = 0) => k.coin({ size: 42, spin: k.easeInOut(t) });
@@ -49,6 +58,7 @@ export default [
   k.picture('bonus_pad.png', 972, 627, board, FINE),
   k.sheet('bonus_character', [
     MASCOTS.map(mascot),
+    k.picture('bonus_welcome.png', 350, 450, welcome),
     centred('bonus_day.png', 90, 32, dayPlate),
     card(1, '#2f7a46', { trim: 'bronze' }),
     card(2, 'purple', { trim: 'gold', foot: true }),

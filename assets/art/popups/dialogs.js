@@ -44,7 +44,7 @@ const review = (w, h) => [
 // The game places the question and the "later" button by their sizes, hence the wide margins.
 const question = () => [
   k.at(-4, 8, box(230, 96, { fill: k.linear(['#fffae6', '#fbe9b9']), ...k.stroke(INK, 4) }, 30), k.caption('Will you give\nus a review?', { x: 22, size: 27, colour: INK })),
-  figure('parrot', { x: -116, y: -14, size: 140, flip: true }),
+  figure('parrot', { x: -128, y: -14, size: 130, flip: true }),
 ];
 
 export default [
