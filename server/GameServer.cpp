@@ -8,6 +8,7 @@
 #include <condition_variable>
 
 #include "server/api/GameApi.h"
+#include "server/content/LegalPages.h"
 #include "server/content/LocationFiles.h"
 #include "server/content/ProfilePicture.h"
 #include "server/http/HttpListener.h"
@@ -115,6 +116,8 @@ private:
             sendJson(response, Answer().add("id", query.personId("id")).add("name", query.name("name")).json());
         } else if (const std::string_view owner = pictureOwner(path); !owner.empty()) {
             response.set_content(profilePicture(owner), "image/png");
+        } else if (const auto page = legalPage(path)) {
+            response.set_content(std::string(*page), "text/plain; charset=utf-8");
         } else if (const auto archive = path.starts_with('/') ? locations_.archive(path.substr(1)) : std::nullopt) {
             response.set_content(*archive, "application/zip");
         } else {

@@ -10,8 +10,8 @@ Settings Settings::completedFor(const std::string& origin) const {
     fill(complete.dataServiceURL, "");
     fill(complete.archiveURL, "");
     fill(complete.pictureURL, "/social");
-    fill(complete.privacyPolicyURL, "/legal/privacy");
-    fill(complete.termsOfUseURL, "/legal/terms");
-    fill(complete.licenceAgreementURL, "/legal/licence");
+    fill(complete.privacyPolicyURL, "/privacy-policy");
+    fill(complete.termsOfUseURL, "/terms-of-use");
+    fill(complete.licenceAgreementURL, "/eula");
     return complete;
 }

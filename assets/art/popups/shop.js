@@ -22,18 +22,18 @@ const onItem = (name, [x, y], content) => centred(name, 2 * ITEM.w, 2 * ITEM.h, 
 
 // About the origin, from the largest pack to the smallest.
 const TREASURES = [
-  () => [k.coinPile({ y: 52, w: 160, h: 62, coinSize: 32, gems: 4 }), k.chest({ y: 6, size: 104, open: 1, colour: 'red' }), k.gem({ x: -50, y: 36, size: 36, colour: 'blue' }), k.gem({ x: 52, y: 38, size: 32 })],
-  () => [k.chest({ y: 10, size: 104, open: 1 }), k.coinStack({ x: -52, y: 38, size: 36, count: 4 })],
-  () => [k.emoji('money-bag', { y: -4, size: 96, outline: true }), k.coinPile({ y: 52, w: 136, h: 36, coinSize: 34, gems: 1 })],
+  () => [k.coinPile({ y: 52, w: 160, h: 62, coinSize: 32, gems: 4 }), k.chest({ y: 12, size: 96, open: 1, colour: 'red' }), k.gem({ x: -50, y: 36, size: 36, colour: 'blue' }), k.gem({ x: 52, y: 38, size: 32 })],
+  () => [k.chest({ y: 12, size: 96, open: 1 }), k.coinStack({ x: -52, y: 38, size: 36, count: 4 })],
+  () => [k.emoji('money-bag', { y: 2, size: 88, outline: true }), k.coinPile({ y: 52, w: 136, h: 36, coinSize: 34, gems: 1 })],
   () => k.coinPile({ y: 48, w: 136, h: 84, coinSize: 40, gems: 2 }),
   () => [[0, 16, 8], [-34, 28, 5], [34, 30, 4]].map(([x, y, count]) => k.coinStack({ x, y, size: 48, count, seed: count })),
   () => [k.coinStack({ x: -14, y: 26, size: 54, count: 4 }), k.coin({ x: 26, y: 18, size: 52 })],
 ];
 
-/** How many more coins a dollar buys than in the smallest pack, in whole tens of percent. */
+/** How many more coins a dollar buys than in the smallest pack, rounded down to five percent. */
 function extraPercent({ coins, price }) {
   const smallest = packs.at(-1);
-  return Math.floor((coins / price / (smallest.coins / smallest.price) - 1) * 10) * 10;
+  return Math.floor((coins / price / (smallest.coins / smallest.price) - 1) * 20) * 5;
 }
 
 const extraBadge = (percent) =>
