@@ -48,7 +48,9 @@ bool DailyBonusLayer::init() {
 
 void DailyBonusLayer::buildBoard() {
     addChild(stretchedOverWindow(Sprite::fromFile("background.jpg")));
-    board = addAt(*this, Sprite::fromFile("bonus_pad.png"), winSize.center(), fScaleN);
+    board = addAt(*this, Sprite::fromFile("bonus_pad.png"), winSize.center());
+    // The board is a little wider than a 4:3 window at the usual scale.
+    board->setScale(std::min(fScaleN, winSize.width / board->contentSize().width));
     addLooping(*board, "return_bonus_top_1.png", "ReturnBonusTop", {459, 515});
     addLabel(*board, kGoldFont, "RETURN BONUS", {484, 566}, 0.75f);
     addAt(*board, makeCloseSpot([this] { backAction(); }), {938, 594}, 1, 1);
@@ -102,7 +104,7 @@ void DailyBonusLayer::offerDay(int day) {
 }
 
 void DailyBonusLayer::startTutorial() {
-    addAt(*board, makeVeil(), board->contentSize().center(), 1 / fScaleN, 1);
+    addAt(*board, makeVeil(), board->contentSize().center(), 1 / board->scaleX(), 1);
     const std::shared_ptr<CalendarPad>& today = pads[dayIndex];
     addAt(*board, today, row->position() + today->position(), 1, 2);
 

@@ -79,7 +79,8 @@ SpritePtr LevelUpView::slideInFigure(int location, bool fromTheRight) {
     const Size size = figure->boundingBox().size;
     const float y = 0.45f * size.height;
     figure->setPosition(fromTheRight ? winSize.width + size.width : -size.width, y);
-    figure->run(moveTo(kOpeningSeconds, {(fromTheRight ? 0.855f : 0.145f) * winSize.width, y}));
+    const float inset = std::max(0.145f * winSize.width, size.width / 2);
+    figure->run(moveTo(kOpeningSeconds, {fromTheRight ? winSize.width - inset : inset, y}));
     return figure;
 }
 

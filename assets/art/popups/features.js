@@ -21,13 +21,18 @@ function banner(w, h) {
   ];
 }
 
-const resultPanel = (w, h) => [k.panel({ w, h, material: 'velvet', border: 14, ornaments: false }), k.mirrored(w / 2, k.coinPile({ x: 66, y: h, w: 128, coinSize: 36, gems: 2 }))];
+const resultPanel = (w, h) => [
+  k.panel({ w, h: h - 14, material: 'velvet', border: 14, ornaments: false }),
+  k.mirrored(w / 2, k.coinPile({ x: 66, y: h - 12, w: 128, coinSize: 36, gems: 2 })),
+  k.ribbon({ x: 160, y: h - 58, w: w - 320, h: 58, text: 'YOU WON', size: 30, arch: 0.02 }),
+];
 
+/** The heading sits low, on the panel's edge: the reel field's talk bubble passes above it. */
 const logo = (name, heading, colour) =>
   k.picture(name, 700, 230, (w) => [
-    k.mirrored(w / 2, [-60, -84].map((angle) => s.frond({ x: 270, y: 130, length: 250, angle, droop: 0.2 }))),
-    k.ribbon({ x: 170, y: 124, w: w - 340, h: 88, text: 'YOU WON', arch: 0.04 }),
-    k.title(heading, { x: w / 2, y: 72, size: 82, colour, maxWidth: w - 110, arc: 1600 }),
+    k.mirrored(w / 2, [[-52, 190], [-78, 300]].map(([angle, length]) => s.frond({ x: 340, y: 166, length, angle, droop: 0.2 }))),
+    k.star({ x: w / 2, y: 104, size: 96 }),
+    k.title(heading, { x: w / 2, y: 170, size: 70, colour, maxWidth: 520 }),
   ]);
 
 const guard = (side, paint) => k.picture(`collectfeature_indian${side}`, 200, 230, (w, h) => s.tiki({ x: w / 2, y: h - 30, h: 170, paint }));

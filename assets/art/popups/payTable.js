@@ -13,7 +13,7 @@ const window = (w, h) => [
 ];
 
 /** Only a rim: the glow lies over the window. */
-const glow = () => k.mask([box(GLOW.w, GLOW.h, '#fff'), box(WINDOW.w - 8, WINDOW.h - 60, '#000', 42), box(WINDOW.w - 260, WINDOW.h, '#000'), k.circle(562, -352, 44, '#000')], k.blur(7, box(WINDOW.w + 4, WINDOW.h - 48, '#ffd45c', 44)));
+const glow = () => k.mask([box(GLOW.w, GLOW.h, '#fff'), box(WINDOW.w - 8, WINDOW.h - 60, '#000', 42), k.rect(130 - WINDOW.w / 2, -WINDOW.h / 2, WINDOW.w - 260, 76, '#000', 36), k.circle(562, -352, 44, '#000')], k.blur(7, box(WINDOW.w + 4, WINDOW.h - 48, '#ffd45c', 44)));
 
 const plate = (name, w, h) => k.picture(name, w, h, () => k.panel({ w, h, material: 'glass', border: 9, radius: 30, ornaments: false }), { scale: 0.8 });
 
