@@ -12,7 +12,6 @@ using PayTablePages::kPartScale;
 namespace {
 
 constexpr const char* kSheet = "pay_table.plist";
-constexpr const char* kWindowFrame = "Paytables_window.png";
 
 /// Beyond so many pages the dots and arrows move closer together.
 constexpr float kRoomyPageCount = 10;
@@ -56,7 +55,7 @@ bool PayTable::init(const velmor_distribution& distribution) {
     addChild(makeBackdrop());
 
     const float scale = fScaleN * 0.5f / kPartScale;
-    pageSize = addFrame(*this, kWindowFrame, winSize.center(), scale)->contentSize();
+    pageSize = addFrame(*this, "Paytables_window.png", winSize.center(), scale)->contentSize();
     addPages(distribution, scale);
 
     glow = addFrame(*this, "Paytables_glow.png", winSize.center(), scale);
@@ -76,8 +75,9 @@ void PayTable::onCleanup() {
 }
 
 void PayTable::addPages(const velmor_distribution& distribution, float scale) {
-    const SpritePtr stencil = Sprite::fromFrame(kWindowFrame);
-    stencil->setScale(0.95f);
+    const auto stencil = ColorLayer::create(kWhite);
+    stencil->setContentSize(pageSize * 0.95f);
+    stencil->setPosition(-stencil->contentSize().center());
     const NodePtr clipper = addAt(*this, ClippingNode::create(stencil), winSize.center(), scale);
     strip = addAt(*clipper, Node::create(), -pageSize.center())->addChild(Node::create());
 
