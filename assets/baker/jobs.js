@@ -28,7 +28,7 @@ function plan(job, fingerprint, cache) {
     const key = hash(RENDERER, 'frame', drawing.svg);
     return { entry: { sheet: job.sheet, name: job.name, key }, make: () => renderFrame(drawing, cache) };
   }
-  const format = { jpeg: /\.jpe?g$/i.test(job.name) || job.opaque, quality: job.quality, scale: job.scale };
+  const format = { jpeg: /\.jpe?g$/i.test(job.name) || job.opaque, quality: job.quality, indexed: job.indexed, scale: job.scale };
   const key = hash(RENDERER, 'loose', JSON.stringify(format), drawing.svg);
   return { entry: { path: job.name, key, scale: drawing.scale }, make: () => renderFile(drawing, format, cache) };
 }

@@ -40,9 +40,9 @@ function commentedPng(png, comment) {
 const commentedJpeg = (jpeg, comment) => inserted(jpeg, JPEG_HEADER_BYTES, Buffer.from([0xff, 0xfe, 0, comment.length + 2, ...Buffer.from(comment)]));
 
 /** A loose picture. The game learns its scale from a comment at the start of the file. */
-export async function renderFile(drawing, { jpeg, quality = 90 }, cache) {
+export async function renderFile(drawing, { jpeg, quality = 90, indexed }, cache) {
   const image = await rasterise(drawing, cache);
-  const bytes = await (jpeg ? image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }) : image.png()).toBuffer();
+  const bytes = await (jpeg ? image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }) : image.png(indexed && { palette: true, effort: 4 })).toBuffer();
   return drawing.scale === 1 ? bytes : (jpeg ? commentedJpeg : commentedPng)(bytes, `Scale=${drawing.scale};`);
 }
 

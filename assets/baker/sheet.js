@@ -44,6 +44,13 @@ function describe({ x, y, frame: { pixels, scale, ...geometry } }) {
   return { x: x + BORDER, y: y + BORDER, ...geometry, ...(scale === 1 ? {} : { scale: real(scale) }) };
 }
 
+/** Row filters shrink shaded pictures by a sixth but swell flat ones by more, so both ways are tried. */
+async function smallestPng(pixels, width, height) {
+  const encode = (adaptiveFiltering) => sharp(pixels, { raw: { width, height, channels: CHANNELS } }).png({ compressionLevel: 5, adaptiveFiltering }).toBuffer();
+  const [plain, filtered] = await Promise.all([false, true].map(encode));
+  return filtered.length < plain.length ? filtered : plain;
+}
+
 /** `members` are {name, key}; those with the same key share a rectangle. */
 export async function packSheet(members, cache) {
   const frames = new Map([...new Set(members.map(({ key }) => key))].map((key) => [key, readFrame(cache.read(key))]));
@@ -52,7 +59,7 @@ export async function packSheet(members, cache) {
   await Promise.all(rects.map((rect) => paste(canvas, width, rect)));
   const places = new Map(rects.map((rect) => [rect.frame, describe(rect)]));
   return {
-    png: await sharp(canvas, { raw: { width, height, channels: CHANNELS } }).png({ compressionLevel: 4 }).toBuffer(),
+    png: await smallestPng(canvas, width, height),
     plist: propertyList({ frames: Object.fromEntries(members.map(({ name, key }) => [name, places.get(frames.get(key))])) }),
   };
 }

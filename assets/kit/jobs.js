@@ -4,14 +4,16 @@ import { drawing } from './svg.js';
 /**
  * A loose file (PNG, or JPEG by its ending or with `opaque`), or a frame when it is listed in a sheet.
  * `content` is SVG, or a function of the width and height that gives it. `scale` is stored pixels per layout pixel.
+ * An `indexed` loose PNG has 256 colours and a quarter of the bytes.
  */
-export function picture(name, width, height, content, { scale, quality, opaque } = {}) {
+export function picture(name, width, height, content, { scale, quality, opaque, indexed } = {}) {
   return {
     kind: 'picture',
     name,
     scale,
     quality,
     opaque,
+    indexed,
     draw() {
       if (!(width > 0 && height > 0)) throw new Error(`a picture cannot be ${width} by ${height}`);
       return drawing(width, height, typeof content === 'function' ? content(width, height) : content, this.scale);

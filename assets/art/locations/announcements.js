@@ -41,5 +41,5 @@ function talkBubble(cast, { accent }, index) {
 
 export default CASTS.map((cast, location) => [
   k.picture(`Location_${location + 1}/Normal_Objects_Freespins_Big.png`, BANNER.w, BANNER.h, (w, h) => freeSpinBanner(cast, w, h)),
-  PRAISE.map((_, index) => k.picture(`Location_${location + 1}/Talking/talk_${index + 1}.png`, BUBBLE.w, BUBBLE.h, () => talkBubble(cast, k.themes[location], index))),
+  PRAISE.map((_, index) => k.picture(`Location_${location + 1}/Talking/talk_${index + 1}.png`, BUBBLE.w, BUBBLE.h, () => talkBubble(cast, k.themes[location], index), { indexed: true })),
 ]);

@@ -37,13 +37,13 @@ export const CASTS = [
   },
   {
     lows: ['spiral-shell', 'shrimp', figures.starfish, 'jellyfish'],
-    highs: [['tropical-fish', 'pink'], ['turtle', 'yellow'], { pot: pots.oyster }, ['octopus', 'teal'], ['dolphin', 'night']],
-    wild: 'trident-emblem', freeSpins: 'blowfish', bonus: figures.seahorse, host: 'octopus', garnish: corals,
+    highs: [['tropical-fish', 'pink'], ['turtle', 'yellow'], { pot: pots.oyster }, ['dolphin', 'night'], ['woman-merpeople-medium', 'teal']],
+    wild: 'trident-emblem', freeSpins: 'blowfish', bonus: figures.seahorse, host: 'dolphin', garnish: corals,
   },
   {
     lows: ['hammer', 'kiwi-fruit', 'cherries', 'pineapple'],
     highs: [{ pot: pots.coconut }, ['tropical-drink', 'blue'], ['guitar', 'yellow'], ['sailboat', 'purple'], ['flamingo', 'teal']],
-    wild: 'sun-with-face', freeSpins: 'hibiscus', bonus: 'palm-tree', host: 'flamingo', garnish: fronds,
+    wild: 'sun-with-face', freeSpins: 'ring-buoy', bonus: 'palm-tree', host: 'flamingo', garnish: fronds,
   },
   {
     lows: ['thong-sandal', 'maracas', 'spiral-shell', 'mango'],
