@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSkyZ = -1;
+constexpr int kCloudZ = -2;
+constexpr int kSceneryZ = -1;
 constexpr int kCloudPictures = 6;
 constexpr BySide<const char*> kStatues{"lucky1_green_statue", "lucky1_red_statue"};
 constexpr BySide<const char*> kShadows{"lucky1_green_shadow", "lucky1_red_shadow"};
@@ -30,8 +31,10 @@ void Lucky1ChallengeScene::layOut() {
         addAt(statue, Sprite::fromFrame(kShadows[side]), statue.contentSize().at(0.11f, 0.11f),
               left ? fScaleN : sceneScale, -1);
     }
-    addGlitter(kSkyZ);
-    addParticles("lucky1_waves.plist", winSize.center(), kSkyZ);
+    addCover(Sprite::fromFrame("lucky1_palm_l"), {0, 0}, {}, kSceneryZ);
+    addCover(Sprite::fromFrame("lucky1_palm_r"), {1, 0}, winSize.at(1, 0), kSceneryZ);
+    addGlitter(kSceneryZ);
+    addParticles("lucky1_waves.plist", winSize.center(), kSceneryZ);
 
     frameCache().addSheet("map_cloud.plist");
     for (int clouds = static_cast<int>(3 * randomUnit() + 3); clouds > 0; --clouds) getCloud();
@@ -42,7 +45,7 @@ SpritePtr Lucky1ChallengeScene::getCloud() {
     SpritePtr cloud = Sprite::fromFrame(fmt::format("map_cloud{}", randomRounded(kCloudPictures - 1) + 1));
     const auto across = static_cast<float>(randomUnit());
     const auto up = static_cast<float>(0.7 + 0.3 * randomUnit());
-    addAt(*this, cloud, winSize.at(across, up), sceneScale, kSkyZ);
+    addAt(*this, cloud, winSize.at(across, up), sceneScale, kCloudZ);
     cloud->setOpacity(0);
     cloud->run(fadeTo(0.3f, static_cast<int>((0.2 * randomUnit() + 0.6) * kOpaque)));
     cloud->run(sequence(moveBy(240, winSize.at(6, 0)), fadeOut(0.2f), removeSelf()));

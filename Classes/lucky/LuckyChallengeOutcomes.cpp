@@ -53,7 +53,7 @@ SpritePtr LuckyChallenge::addMedal(Vec2 position, float scale, int z) {
 Action LuckyChallenge::medalFlight(Sprite& medal, Vec2 trailEnd, float trailScale) {
     const auto sparkle = [&medal] {
         for (const char* plist : {"Particles/lucky_win_center1.plist", "Particles/lucky_win_center2.plist"}) {
-            addAt(medal, createAutoRemoveParticle(plist), medal.contentSize().center());
+            addAt(medal, createAutoRemoveParticle(plist), medal.contentSize().center(), 1, -1);
         }
     };
     const auto launchTrail = [this, &medal, trailEnd, trailScale] {
@@ -61,9 +61,12 @@ Action LuckyChallenge::medalFlight(Sprite& medal, Vec2 trailEnd, float trailScal
         const ParticlesPtr trail = createAutoRemoveParticle("Particles/lucky_win_raketa_za_monetoy.plist");
         addAt(*this, trail, medal.position(), trailScale, medal.zOrder() - 1)->run(flight(medal.position(), trailEnd));
     };
+    // Seen edge on, the picture is mirrored, so that its other face reads the right way round too.
+    const Action turnOver = spawn(scaleTo(0.5f, -sceneScale, sceneScale),
+                                  sequence(delay(0.25f), call([&medal] { medal.setFlippedX(true); })));
     const Vec2 sum = topPanel->position() + topPanel->boundingBox().size.at(kSumOffset, 0);
-    return sequence(call(sparkle), moveBy(0.5f, {0, 30 * sceneScale}), scaleTo(0.5f, -sceneScale, sceneScale),
-                    call(launchTrail), flight(medal.position(), sum), call([this] { countUpWin(); }), removeSelf());
+    return sequence(call(sparkle), moveBy(0.5f, {0, 30 * sceneScale}), turnOver, call(launchTrail),
+                    flight(medal.position(), sum), call([this] { countUpWin(); }), removeSelf());
 }
 
 SpritePtr LuckyChallenge::addFrog(const std::string& pattern, Vec2 position) {

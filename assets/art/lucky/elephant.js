@@ -35,7 +35,7 @@ const undergrowth = (w, h) => [
 /** Seen from the front. `step` (-1 to 1) lifts one foot or the other, `trunk` (0 to 1) raises the trunk, `fright` widens the eyes. */
 function elephant({ step = 0, ears = 0, trunk = 0, fright = 0 }) {
   const skin = inked(k.radial([HIDE.light, HIDE.base, HIDE.dark], { x: 0.4, y: 0.25, r: 0.9 }), 3.5);
-  const leg = (side) => k.at(side * 33, -Math.max(0, side * step) * 18, k.path('M-24 30V108Q0 120 24 108V30', skin), [-13, 0, 13].map((x) => k.path(`M${x - 6} 112a6 7 0 0 1 12 0Z`, inked('#fff6e0', 1.5))));
+  const leg = (side) => k.at(side * 33, -Math.max(0, side * step) * 18, k.path('M-24 46V108Q0 120 24 108V46C24 14-24 14-24 46Z', skin), [-13, 0, 13].map((x) => k.path(`M${x - 6} 112a6 7 0 0 1 12 0Z`, inked('#fff6e0', 1.5))));
   const ear = k.place({ x: 44, y: -44, rotate: -ears * 12, scaleX: 1 - ears * 0.14 }, k.path('M0-26C50-76 96-36 74 18C62 62 16 56 0 24Z', skin), k.path('M14-14C46-46 76-26 61 12C52 42 24 38 14 16Z', '#f5b0c4'));
   const nose = `M0-24C0 20 ${k.lerp(-6, 34, trunk)} ${k.lerp(64, 44, trunk)} ${k.lerp(22, 46, trunk)} ${k.lerp(58, -22, trunk)}`;
   return [

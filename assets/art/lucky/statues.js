@@ -13,9 +13,12 @@ const shore = () => [
   [[190, 520], [960, 560]].map(([x, w]) => s.cloud({ x, y: 412, w, seed: x })),
   s.sea({ y: 420, w: W, h: 170 }),
   k.place({ scale: 0.6 }, s.beach({ y: 950, w: W / 0.6, h: H / 0.6 - 950 })),
-  k.mirrored(W / 2, unstretched(50, 680, s.palm({ h: 440, lean: 20, crown: 200 }), s.rock({ x: 10, y: 40, w: 170, moss: 'green' }), s.fern({ x: -30, y: 100, size: 170 }))),
   k.vignette({ w: W, h: H, colour: '#0a0418', opacity: 0.35 }),
 ];
+
+// A picture of its own, so that the clouds pass behind it.
+const PALM_WIDTH = 290;
+const palm = () => unstretched(50, 680, s.palm({ h: 440, lean: 20, crown: 200 }), s.rock({ x: 10, y: 40, w: 170, moss: 'green' }), s.fern({ x: -30, y: 100, size: 170 }));
 
 const plinth = (y, colour) => [k.panel({ x: -108, y: y - 44, w: 216, h: 44, material: 'stone', colour, border: 6, radius: 12 })];
 
@@ -34,7 +37,9 @@ export default [
   beach.sheet('Lucky1', [
     [idol('lucky1_green_statue', '#3cb45c'), idol('lucky1_red_statue', '#dc4438')],
     [idolShadow('lucky1_green_shadow', 76), idolShadow('lucky1_red_shadow', 90)],
-    frogFrames('lucky1_frog%d'),
+    k.picture('lucky1_palm_l', PALM_WIDTH, H, palm),
+    k.picture('lucky1_palm_r', PALM_WIDTH, H, (w) => k.place({ x: w, scaleX: -1 }, palm())),
+    frogFrames('lucky1_frog%d', { size: 124 }),
     hint('lucky1_cta', 'PICK AN IDOL!'),
   ]),
   k.sheet('map_cloud', k.times(6, (i) => k.picture(`map_cloud${i + 1}`, 300, 130, () => s.cloud({ x: 150, y: 112, w: 170 + i * 18, seed: i })))),

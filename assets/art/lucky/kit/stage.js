@@ -27,9 +27,9 @@ export const question = () => [k.halo({ r: 55, ry: 65, colour: '#fff3b0' }), que
 export const questionFrame = (name) => centred(name, QUESTION.w, QUESTION.h, question);
 
 /** The frog of a lost gamble. `shift` undoes the offset at which its scene puts it; `seat` is drawn under it. */
-export function frogFrames(pattern, { shift = [0, 0], seat } = {}) {
-  const [w, h] = [190 + 2 * Math.abs(shift[0]), 150 + 2 * Math.abs(shift[1])];
-  return centredSequence(pattern, 3, w, h, (croak) => k.at(...shift, seat, frog({ size: 150, croak })));
+export function frogFrames(pattern, { size = 150, shift = [0, 0], seat } = {}) {
+  const [w, h] = [size + 40 + 2 * Math.abs(shift[0]), size + 2 * Math.abs(shift[1])];
+  return centredSequence(pattern, 3, w, h, (croak) => k.at(...shift, seat, frog({ size, croak })));
 }
 
 export const groundShadow = (x, y, r) => k.halo({ x, y, r, ry: r * 0.22, colour: '#1c0c04', opacity: 0.8 });
