@@ -1,9 +1,48 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "core/CurrentInstance.h"
+#include "core/NetworkLayer.h"
+#include "engine/input/Menu.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
-class FriendLayer {
+class RowList;
+
+/// The friend zone, a pop-up with the button that invites friends. Over the map it also lists either the friends, to
+/// send them gifts, or the gifts that wait to be claimed; `fbIndex` decides which, once, when it is made.
+class FriendLayer : public engine::Layer, public NetworkLayer, public CurrentInstance<FriendLayer> {
 public:
-    // TODO
-    static engine::NodePtr createLayer() { return engine::Node::create(); }
+    static std::shared_ptr<FriendLayer> createLayer();
+    /// Null when none is open.
+    static FriendLayer* sharedFriendLayer() { return current(); }
+    bool init();
+
+    /// One gift fewer waits: counts down the badge here and on the map.
+    void decreaseCellCount();
+
+protected:
+    void onExit() override { cleanNetworkRequests(); }
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+private:
+    void addWindow();
+    void addButtons();
+    void showWaitingGifts(int count);
+
+    void getFriendInfo();
+    void on_getfriend_response(const Answer& answer);
+    void checkGift();
+    void on_checkGift_response(const Answer& answer);
+    void claimGiftAction(engine::Node& row);
+    void closeAction();
+
+    int waitingGifts = 0;
+
+    engine::MenuItemPtr backdrop;
+    engine::SpritePtr window;
+    engine::SpritePtr badge;
+    engine::LabelPtr badgeLabel;
+    std::shared_ptr<RowList> list;
 };

@@ -2,19 +2,38 @@
 
 #include <string>
 
+#include "core/Globals.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
-/// A seat badge. The slot scene scales it by half of `fScaleN` and hangs it from the top edge.
+/// The badge of one seat along the top of the slot scene: picture, level and progress, with the credits in a casual
+/// room and the score in a tourney.
 class Player : public engine::Sprite {
 public:
-    // TODO
-    static std::shared_ptr<Player> createPlayer() { return std::make_shared<Player>(); }
-    void setUserName(const std::string&) {}
-    void setId(const std::string&) {}
-    void setXp(int) {}
-    void setLevel(int) {}
-    void setCredit(int) {}
-    void setIsCpu(int) {}
-    void setScore(int) {}
-    void setPhoto(const std::string&) {}
+    static std::shared_ptr<Player> createPlayer();
+    bool init();
+
+    /// A number in a few characters: "999", "1.2k", "3.4m", "1.0b".
+    static std::string convertCredit(int value);
+
+    void setUserName(std::string name) { seat.name = std::move(name); }
+    void setId(std::string id) { seat.id = std::move(id); }
+    void setIsCpu(int kind) { seat.isCpu = kind; }
+    int getIsCpu() const { return seat.isCpu; }
+    void setLevel(int level);
+    void setXp(int percent);
+    void setCredit(int credit);
+    void setScore(int score);
+    /// Takes a frame name for a computer player and a file for a person, so the seat's kind has to be set first.
+    void setPhoto(std::string source);
+
+    /// Everything that the badge has been told.
+    const PLAYER_INFO& info() const { return seat; }
+
+private:
+    PLAYER_INFO seat;
+    engine::LabelPtr valueLabel;
+    engine::LabelPtr levelLabel;
+    std::shared_ptr<engine::ProgressBar> progressBar;
+    engine::SpritePtr picture;
 };

@@ -1,10 +1,10 @@
 // The scene's side of the room: the two polls, the seat-mates, the uploads and the way to the result screen.
 
-#include "core/Audio.h"
 #include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "online/Countdown.h"
 #include "online/GameOverView.h"
 #include "online/Player.h"
 #include "slot/GameControllerView.h"
@@ -23,18 +23,6 @@ constexpr std::string_view kResumeTimer = "resumeRoomPoll";
 
 /// The "flag" of a "gameTimer" answer.
 enum RoomFlag : int { kRoomUnknown = 0, kRoomTimed = 2, kRoomLocked = 3 };
-/// The "flag" of a "continueGame" answer.
-enum ContinueFlag : int { kContinueRefused = 0, kContinueCountdown = 1, kContinueFinal = 2 };
-
-constexpr int kSpokenSeconds = 9;
-
-void restartTourneyStatistics() {
-    _cData->statueWinCountForTourney = 0;
-    _cData->featureWinCountforTourney = 0;
-    _cData->jackpotWinCountforTourney = 0;
-    _cData->runWinStatForTourney = 0;
-    _cData->lineWinStatForTourney = 0;
-}
 
 }  // namespace
 
@@ -101,18 +89,17 @@ void GameControllerView::on_game_timer_response(const Answer& answer) {
 }
 
 void GameControllerView::continueGame() {
-    askServer(Request::toServer("continueGame").with("roomId", roomId).with("userId", facebookId),
-              [this](const Answer& answer) { on_response_continueGame(answer); });
+    askServer(Countdown::request(), [this](const Answer& answer) { on_response_continueGame(answer); });
 }
 
 void GameControllerView::on_response_continueGame(const Answer& answer) {
-    if (answer.flag() == kContinueRefused) {
+    if (answer.flag() == Countdown::kRoomClosed) {
         exitGame(false);
-    } else if (answer.flag() == kContinueFinal) {
+    } else if (answer.flag() == Countdown::kFinal) {
         lockResult(answer, kFirstResultShown);
-    } else if (answer.flag() == kContinueCountdown) {
+    } else if (answer.flag() == Countdown::kCounting) {
         if (const auto seconds = answer.integer("time")) {
-            if (*seconds >= 1 && *seconds <= kSpokenSeconds) playEffect(fmt::format("sound/countdown{}.mp3", *seconds));
+            Countdown::announce(*seconds);
             showClock(*seconds);
         }
         Roster::refresh(answer);
@@ -139,7 +126,6 @@ bool GameControllerView::showResultIfDue() {
 }
 
 void GameControllerView::showGameOver(int rank) {
-    restartTourneyStatistics();
     ++gamePlayStatus;
     director().pushScene(GameOverView::scene(rank, players, gameOverShown), Transition::crossFade(1));
     gameOverShown = true;

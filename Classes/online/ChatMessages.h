@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+class Answer;
+
+// The text of the room chat, apart from its pictures.
+
+struct ChatMessage {
+    int chatId = 0;
+    std::string senderId;
+    std::string content;
+};
+
+/// The messages of a chat answer that follow those already shown, oldest first. `shownIds` is newest first.
+/// An entry that lacks one of its keys is left out.
+std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const int> shownIds);
+
+struct ChatLine {
+    std::string text;
+    /// How many characters the line has room for.
+    std::size_t room = 0;
+};
+
+/// Cuts a message into the lines of its row, at blanks where it can. The first two lines are shorter, because they
+/// stand beside the sender's picture. There is always a last line, which may be empty.
+std::vector<ChatLine> cutIntoLines(std::string_view content);

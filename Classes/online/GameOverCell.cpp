@@ -1,0 +1,66 @@
+#include "online/GameOverCell.h"
+
+#include "core/Effects.h"
+#include "core/Numbers.h"
+#include "core/Widgets.h"
+#include "engine/Engine.h"
+#include "online/Player.h"
+#include "online/Portrait.h"
+#include "online/TourneyResult.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGoldFont = "fonts/Gold_1.fnt";
+constexpr const char* kPlainFont = "fonts/arial.ttf";
+constexpr const char* kCoin = "WinMostCredits_coin_01.png";
+constexpr float kPictureSide = 145;
+constexpr float kFigureWidth = 300;
+constexpr float kOrbRestSeconds = 3;
+
+}  // namespace
+
+std::shared_ptr<GameOverCell> GameOverCell::createCell(int place, const PLAYER_INFO& seat) {
+    return createNode<GameOverCell>(place, seat);
+}
+
+bool GameOverCell::init(int place, const PLAYER_INFO& seat) {
+    setFrame("Fast level Up_die_01.png");
+    const float middle = contentSize().height / 2;
+    fitInto(*addAt(*this, seatPortrait(seat.photo), {85, middle}), kPictureSide);
+    addStanding(seat);
+    addScoreArt({935, middle});
+    addAt(*this, Label::bitmap(kGoldFont, formatMoney(seat.score)), {680, middle})->setMaxWidth(kFigureWidth);
+    addAt(*this, Label::bitmap(kGoldFont, formatMoney(placeReward(place))), {1480, middle})->setMaxWidth(kFigureWidth);
+    return true;
+}
+
+void GameOverCell::addStanding(const PLAYER_INFO& seat) {
+    addAt(*this, Sprite::fromFrame("Fast level Up_object_04.png"), {215, 127});
+    addAt(*this, Sprite::fromFrame(kCoin), {215, 127}, 0.9f);
+    addAt(*this, Label::bitmap(kGoldFont, Player::convertCredit(seat.credit)), {330, 127}, 0.7f);
+
+    addAt(*this, Sprite::fromFrame("Fast level Up_loading_02.png"), {350, 42});
+    addAt(*this, ProgressBar::create(Sprite::fromFrame("Fast level Up_loading_01.png")), {350, 42})
+        ->setPercentage(seat.xp);
+    addOrb({215, 50}, 0.45f);
+    addAt(*this, Label::trueType(kPlainFont, 25, "LEVEL"), {302, 70});
+    addAt(*this, Label::trueType(kPlainFont, 25, std::to_string(seat.level)), {365, 70})->setColor(kYellow);
+}
+
+void GameOverCell::addScoreArt(Vec2 at) {
+    const auto addIcon = [&](const char* frame) { addAt(*this, Sprite::fromFrame(frame), at, 1.8f); };
+    switch (gameMode) {
+        case TourneyMode::Casual: break;
+        case TourneyMode::Orbs: addOrb(at, 0.8f); break;
+        case TourneyMode::MaxWin: addIcon("Leaderboards_BigWins_01.png"); break;
+        case TourneyMode::BigWin: addIcon("Leaderboards_MaxBet_01.png"); break;
+        case TourneyMode::Credits: addIcon(kCoin); break;
+    }
+}
+
+void GameOverCell::addOrb(Vec2 at, float scale) {
+    addAt(*this, Sprite::fromFrame("return_bonus_orb1.png"), at, scale)
+        ->run(loopAnimation("ReturnBonusOrb", kOrbRestSeconds));
+}

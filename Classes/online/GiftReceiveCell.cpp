@@ -1,0 +1,72 @@
+#include "online/GiftReceiveCell.h"
+
+#include "core/MixPanel.h"
+#include "core/SavedState.h"
+#include "core/Text.h"
+#include "core/Widgets.h"
+#include "engine/Engine.h"
+#include "online/FriendLayer.h"
+#include "world/WorldLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array<const char*, kGiftTypeCount> giftName{"HigherBet_orb_01.png", "FrendZone_coins_01.png",
+                                                           "FrendZone_iap_01.png", "FrendZone_idol_01.png"};
+constexpr float kNameScale = 0.4f;
+constexpr std::size_t kLongestFullSizeName = 15;
+
+/// The server hands a gift out only once, so its answer must count even when the row and the friend zone have gone.
+struct : NetworkLayer {
+} giftClerk;
+
+}  // namespace
+
+std::shared_ptr<GiftReceiveCell> GiftReceiveCell::createCell(const Gift& gift, ClaimHandler onClaimed) {
+    return createNode<GiftReceiveCell>(gift, std::move(onClaimed));
+}
+
+bool GiftReceiveCell::init(const Gift& waiting, ClaimHandler handler) {
+    gift = waiting;
+    onClaimed = std::move(handler);
+    initPlate("FrendZone_button_01b.png", gift.senderId);
+    const Size size = contentSize();
+
+    claimButton = addAt(*menu, makeButton("button_claim_01.png", [this] { onClickClaim(); }), size.at(0.75f, 0.33f));
+    claimButton->setDisabledImage(Sprite::fromFrame("button_claim_02.png"));
+
+    addAt(*this, Label::bitmap(kCaptionFont, "New Gift From"), size.at(0.19f, 0.79f), 0.3f);
+    const float fit = static_cast<float>(kLongestFullSizeName) /
+                      static_cast<float>(std::max(utf8Length(gift.senderName), kLongestFullSizeName));
+    addAt(*this, Label::bitmap(kNameFont, gift.senderName), size.at(0.65f, 0.79f), fit * kNameScale);
+
+    if (const int type = static_cast<int>(gift.type); type >= 1 && type <= kGiftTypeCount) {
+        addAt(*this, Sprite::fromFrame(giftName[type - 1]), size.at(0.1f, 0.23f),
+              gift.type == GiftType::Coins ? 1 : 0.5f);
+    }
+    return true;
+}
+
+void GiftReceiveCell::onClickClaim() {
+    claimButton->setEnabled(false);
+    receiveGift();
+    onClaimed(*this);
+}
+
+void GiftReceiveCell::receiveGift() {
+    giftClerk.sendNetworkRequest(Request::toServer("getGift").with("id", gift.id),
+                                 [gift = gift](const Answer& answer) { on_receive_gift_response(answer, gift); });
+}
+
+void GiftReceiveCell::on_receive_gift_response(const Answer& answer, const Gift& gift) {
+    if (!answer.flag()) return;
+    if (answer.flag() == 0) return showOutcome(false, "Unfortunately,\nyou failed to receive a gift.");
+
+    applyGift(gift);
+    if (FriendLayer* zone = FriendLayer::sharedFriendLayer()) zone->decreaseCellCount();
+    MixPanel::logFriendsGiftEvent(true, gift.amount);
+    saveLastDictionary();
+    if (WorldLayer* map = WorldLayer::getCurrentWorld()) map->updateAllLabels();
+    showOutcome(true, "You received a gift successfully!");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/NetworkLayer.h"
+#include "engine/nodes/Sprite.h"
+
+engine::SpritePtr guestPortrait();
+
+/// The picture that a seat's `photo` names: a file, or the frame of a computer player. The guest stands in for one
+/// that cannot be loaded.
+engine::SpritePtr seatPortrait(const std::string& source);
+
+/// Scales a picture evenly until it just fits a square.
+void fitInto(engine::Node& picture, float side);
+
+/// A player's picture in its frame, as the lists show it. The picture comes from the files that earlier downloads have
+/// left, or else from the social network; the guest stands in when there is none to be had.
+class FramedPortrait : public engine::Sprite, public NetworkLayer {
+public:
+    /// `fill` is the share of the frame's sides that the picture takes.
+    static std::shared_ptr<FramedPortrait> create(std::string_view frame, float fill);
+
+    void show(engine::SpritePtr picture);
+    void getPhoto(const std::string& userId);
+
+private:
+    void save_photo(const Answer& download, const std::string& path);
+
+    float fill = 1;
+};

@@ -1,0 +1,70 @@
+#include "online/RowList.h"
+
+#include <algorithm>
+
+#include "core/Screen.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+bool RowList::init(SpritePtr mask, Layout rowLayout) {
+    layout = rowLayout;
+    column = addChild(Node::create());
+    return VyxMaskedSprite::init(std::move(mask));
+}
+
+void RowList::append(NodePtr row) {
+    row->setScale(fScaleN);
+    rows.push_back(column->addChild(std::move(row)));
+    placeRow(rows.size() - 1);
+}
+
+void RowList::remove(Node& row) {
+    row.removeFromParent();
+    std::erase(rows, row.shared_from_this());
+    column->stopAllActions();
+    column->setPositionY(0);
+    for (std::size_t index = 0; index < rows.size(); ++index) placeRow(index);
+}
+
+void RowList::clear() {
+    while (!rows.empty()) remove(*rows.back());
+}
+
+float RowList::step() const {
+    return rows.empty() ? 0 : layout.pitch * rows.front()->boundingBox().size.height;
+}
+
+void RowList::placeRow(std::size_t index) {
+    const float first = layout.top * contentSize().height - layout.drop * rows[index]->boundingBox().size.height;
+    rows[index]->setPosition(contentSize().width / 2, first - static_cast<float>(index) * step());
+}
+
+void RowList::drag(float distance) {
+    column->stopAllActions();
+    column->setPositionY(column->position().y + distance);
+}
+
+bool RowList::settle() {
+    const auto rowsBeyondView = static_cast<float>(std::max<std::ptrdiff_t>(std::ssize(rows) - layout.rowsInView, 0));
+    const float rest = std::clamp(column->position().y, 0.f, rowsBeyondView * step());
+    if (rest == column->position().y) return false;
+    column->stopAllActions();
+    column->run(moveTo(kSettleSeconds, {0, rest}));
+    return true;
+}
+
+void RowList::update(float) {
+    // The mask only hides. A row behind it would still be drawn, and its buttons would still take touches.
+    if (step() <= 0) return;
+    const float rowsScrolled = column->position().y / step();
+    const auto lastPlace = static_cast<float>(layout.rowsInView - 1);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const float place = static_cast<float>(index) - rowsScrolled;
+        const float rowsOutside = std::max(-place, place - lastPlace);
+        rows[index]->setVisible(rowsOutside < 1.5f);
+        for (const NodePtr& part : rows[index]->children()) {
+            if (auto* buttons = dynamic_cast<Menu*>(part.get())) buttons->setEnabled(rowsOutside < 0.5f);
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "core/VyxMaskedSprite.h"
+
+/// A column of equal rows behind a mask, which can be dragged and then settles with no gap at either end.
+class RowList : public VyxMaskedSprite {
+public:
+    struct Layout {
+        /// Where the first row's centre rests: at this share of the list's height, less `drop` heights of a row.
+        float top;
+        float drop;
+        /// From one row to the next, in heights of a row.
+        float pitch;
+        int rowsInView;
+    };
+
+    static constexpr float kSettleSeconds = 0.5f;
+
+    bool init(engine::SpritePtr mask, Layout rowLayout);
+
+    /// Adds a row at the bottom, at the screen's scale.
+    void append(engine::NodePtr row);
+    /// The rest closes up at once, with the first row back in the first place.
+    void remove(engine::Node& row);
+    void clear();
+
+    /// Whether there are more rows than fit in view.
+    bool overflows() const { return std::ssize(rows) > layout.rowsInView; }
+    /// In window pixels, upward.
+    void drag(float distance);
+    /// Starts the move back from a drag beyond either end; false when there is none to make.
+    bool settle();
+
+protected:
+    void onEnter() override { scheduleUpdate(); }
+    void update(float seconds) override;
+
+private:
+    float step() const;
+    void placeRow(std::size_t index);
+
+    Layout layout{};
+    engine::NodePtr column;
+    std::vector<engine::NodePtr> rows;
+};
