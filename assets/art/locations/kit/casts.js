@@ -43,7 +43,7 @@ export const CASTS = [
   {
     lows: ['hammer', 'kiwi-fruit', 'cherries', 'pineapple'],
     highs: [{ pot: pots.coconut }, ['tropical-drink', 'blue'], ['guitar', 'yellow'], ['sailboat', 'purple'], ['flamingo', 'teal']],
-    wild: 'sun-with-face', freeSpins: 'ring-buoy', bonus: 'palm-tree', host: 'flamingo', garnish: fronds,
+    wild: 'sun-with-face', freeSpins: 'ring-buoy', bonus: 'palm-tree', host: 'sun-with-face', garnish: fronds,
   },
   {
     lows: ['thong-sandal', 'maracas', 'spiral-shell', 'mango'],
