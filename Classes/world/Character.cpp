@@ -16,6 +16,8 @@ constexpr float kShinePauseSeconds = 7;
 constexpr float kSwing = 30;
 constexpr float kSwingHeight = 0.4f;
 constexpr float kRestHeight = 0.55f;
+/// Level with the volcano's crater.
+constexpr float kWeatherHeight = 0.72f;
 
 }  // namespace
 
@@ -29,7 +31,12 @@ bool Character::init(Status newStatus, int newKind, Handler handler) {
     onChoice = std::move(handler);
     setFrame(fmt::format("character_{:02}_{}.png", kind, status == Status::Locked ? "lock" : "unlock"));
     menu = addChild(Menu::create());
-    status == Status::Locked ? buildLock() : buildButtons();
+    if (status == Status::Locked) {
+        buildLock();
+    } else {
+        addWeather();
+        buildButtons();
+    }
     return true;
 }
 
@@ -41,6 +48,12 @@ void Character::buildLock() {
     unlockItem = addAt(*menu, MenuItem::area(size, [this] { onChoice(*this, Choice::Unlock); }), size.center());
     unlockItem->setName(hasPicture() ? frame()->name : "");
     unlockItem->setEnabled(false);
+}
+
+void Character::addWeather() {
+    addAt(*this, ParticleSystem::create(fmt::format("Particles/island_{}.plist", kind)),
+          contentSize().at(0.5f, kWeatherHeight))
+        ->setMotion(ParticleSystem::Motion::Grouped);
 }
 
 void Character::buildButtons() {
@@ -64,6 +77,7 @@ void Character::buildButtons() {
 void Character::setActive() {
     if (unlockItem) return unlockItem->setEnabled(true);
     if (std::exchange(menuShown, true)) return;
+    rivalsItem->setEnabled(mayJoinTourney());
 
     const Size size = contentSize();
     const auto comeOut = [&](MenuItem& item, float side, float outward) {

@@ -29,6 +29,8 @@ public:
 
 private:
     void buildLock();
+    /// The leaves, embers or bubbles that drift about an open island.
+    void addWeather();
     void buildButtons();
 
     Status status = Status::Locked;

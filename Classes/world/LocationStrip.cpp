@@ -13,6 +13,7 @@ namespace {
 
 /// From one figure to the next, as a share of the window's width.
 constexpr float kSpacing = 0.4f;
+constexpr float kCourseHeight = 0.31f;
 /// A touch that moves less is a tap.
 constexpr float kTapSlack = 10;
 constexpr float kGlideWindowsPerSecond = 0.5f;
@@ -36,18 +37,7 @@ bool LocationStrip::init(Handlers newHandlers) {
     scaleToStrip(*idolItem);
     idolItem->setPosition(0.16f * winSize.width, idolItem->boundingBox().size.height / 2);
 
-    const auto choose = [this](Character& figure, Character::Choice choice) {
-        buttonTookTouch = true;
-        if (!dragged) handlers.onChoice(figure, choice);
-    };
-    for (int location = 0; location < kLocationCount; ++location) {
-        const auto status =
-            _cData->locationsUnlocked[location] ? Character::Status::Playable : Character::Status::Locked;
-        Character& figure =
-            *characters.emplace_back(addChild(Character::createCharacter(status, location + 1, choose)));
-        scaleToStrip(figure);
-        figure.setPosition(winSize.at(0.5f + kSpacing * static_cast<float>(location), 0.48f));
-    }
+    addFigures();
 
     const SpritePtr boat = addChild(Sprite::fromFile("boat.png"));
     scaleToStrip(*boat);
@@ -58,6 +48,22 @@ bool LocationStrip::init(Handlers newHandlers) {
     return true;
 }
 
+void LocationStrip::addFigures() {
+    const auto choose = [this](Character& figure, Character::Choice choice) {
+        buttonTookTouch = true;
+        if (!dragged) handlers.onChoice(figure, choice);
+    };
+    for (int location = 0; location < kLocationCount; ++location) {
+        const auto status =
+            _cData->locationsUnlocked[location] ? Character::Status::Playable : Character::Status::Locked;
+        const auto figure = characters.emplace_back(Character::createCharacter(status, location + 1, choose));
+        const float across = 0.5f + kSpacing * static_cast<float>(location);
+        scaleToStrip(*addAt(*this, figure, winSize.at(across, 0.48f)));
+        addAt(*this, Sprite::fromFrame("sea_course.png"), winSize.at(across + kSpacing / 2, kCourseHeight),
+              figure->scaleX(), -1);
+    }
+}
+
 void LocationStrip::setButtonsEnabled(bool enabled) {
     idolItem->setEnabled(enabled);
     for (const auto& figure : characters) figure->setButtonsEnabled(enabled);
@@ -65,7 +71,7 @@ void LocationStrip::setButtonsEnabled(bool enabled) {
 
 bool LocationStrip::onTouchBegan(const Touch&) {
     dragged = buttonTookTouch = false;
-    if (!static_cast<const Layer*>(parent())->isTouchEnabled()) return false;
+    if (!handlers.mayDrag()) return false;
     stopAllActions();
     return true;
 }
@@ -80,9 +86,13 @@ void LocationStrip::onTouchMoved(const Touch& touch) {
 }
 
 void LocationStrip::onTouchEnded(const Touch& touch) {
+    if (dragged || buttonTookTouch) return glideTo(nearestFigure());
     const auto tapped = std::ranges::find_if(
         characters, [&](const auto& figure) { return figure->containsWorldPoint(touch.location); });
-    glideTo(dragged || buttonTookTouch || tapped == characters.end() ? nearestFigure() : **tapped);
+    if (tapped != characters.end()) return glideTo(**tapped);
+    // The touch may have stopped a glide half way.
+    if (std::abs(offsetOf(nearestFigure())) >= 1) return glideTo(nearestFigure());
+    handlers.onMotion(true);
 }
 
 float LocationStrip::offsetOf(const Character& figure) const {

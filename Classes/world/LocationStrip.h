@@ -8,12 +8,12 @@ class LocationStrip : public engine::Layer {
 public:
     struct Handlers {
         Character::Handler onChoice;
+        std::function<bool()> mayDrag;
         std::function<void()> onIdol;
-        /// Hears the strip start to move, and come to rest.
+        /// Hears the strip start to move, and come to rest. A tap on the open sea counts as a start.
         std::function<void(bool moving)> onMotion;
     };
 
-    /// The strip can be dragged while its parent's touches are enabled.
     bool init(Handlers newHandlers);
 
     void setButtonsEnabled(bool enabled);
@@ -27,6 +27,7 @@ protected:
     void onTouchCancelled(const engine::Touch&) override { glideTo(nearestFigure()); }
 
 private:
+    void addFigures();
     /// How far the strip must move to bring a figure to the middle.
     float offsetOf(const Character& figure) const;
     const Character& nearestFigure() const;

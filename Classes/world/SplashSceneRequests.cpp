@@ -88,9 +88,11 @@ void SplashScene::findRoom() {
 void SplashScene::on_findroom_response(const Answer& room) {
     const bool ready = room.flag() == kRoomReady;
     const bool filling = room.flag() == kRoomFilling && room.integer("roomId");
-    if (!(ready || filling) || !Roster::readGameMode(room)) return showWarningMessage(Warning::Network);
-
+    if (!ready && !filling) return showWarningMessage(Warning::Network);
+    // Known before anything else can fail, so that the warning gives up the seat in this room.
     roomId = room.integer("roomId").value_or(roomId);
+    if (!Roster::readGameMode(room)) return showWarningMessage(Warning::Network);
+
     Roster::resetTourneyScores();
     if (filling) return waitPlayers();
     if (board) board->showRules(gameMode);

@@ -13,13 +13,13 @@
 #include "world/LocationStrip.h"
 #include "world/MapRules.h"
 #include "world/MapTutorial.h"
+#include "world/Seascape.h"
 #include "world/SplashScene.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kShoreHeight = 0.115f;
 constexpr float kSnakeHeight = 0.17f;
 constexpr float kSnakeSpeed = 1000;
 enum SnakeMove : int { kSnakeSinks = 1, kSnakeRises = 2 };
@@ -51,14 +51,8 @@ bool WorldLayer::init() {
 }
 
 void WorldLayer::addScenery() {
-    const SpritePtr background = addChild(stretchedOverWindow(Sprite::fromFile("background.jpg")));
-    mapScale = std::min(background->scaleX(), background->scaleY()) / 1.775f;
-
-    addAt(*this, createAutoRemoveParticle("Particles/worm.plist"), winSize.center(), fScaleN, 999);
-    addAt(*this, createAutoRemoveParticle("sea_bottom.plist"), winSize.at(0.5f, kShoreHeight), fScaleN);
-    for (const float across : {0.f, 0.2f, 0.4f, 0.6f, 0.8f, 1.f}) {
-        addAt(*this, createAutoRemoveParticle("Particles/beach_2R.plist"), winSize.at(across, kShoreHeight), fScaleN);
-    }
+    mapScale = addChild(createNode<Seascape>())->trimScale();
+    addAt(*this, createAutoRemoveParticle("Particles/worm.plist"), winSize.center(), fScaleN, kMotesZ);
     for (const float side : {0.f, 1.f}) {
         const SpritePtr panel = addAt(*this, Sprite::fromFrame("panel.png"), winSize.at(side, 0), mapScale, kBoardsZ);
         panel->setAnchor({side, 0});
@@ -69,12 +63,13 @@ void WorldLayer::addScenery() {
 void WorldLayer::addCharacterLayer() {
     locationStrip = addChild(createNode<LocationStrip>(LocationStrip::Handlers{
         .onChoice = [this](Character& figure, Character::Choice choice) { locationMenuAction(figure, choice); },
+        .mayDrag = [this] { return isTouchEnabled(); },
         .onIdol = [this] { onIdolClick(); },
         .onMotion = [this](bool moving) { moveSnake(moving); },
     }));
     snake = addAt(*this, Sprite::fromFrame("snake.png"), winSize.at(0.5f, kSnakeHeight), fScaleN * 0.5f);
     for (const float x : {73, 458}) {
-        const SpritePtr fire = addAt(*snake, Sprite::fromFrame("fire_1.png"), {x, 308});
+        const SpritePtr fire = addAt(*snake, Sprite::fromFrame("fire_1.png"), {x, 308}, 0.75f);
         fire->setAnchor({0.5f, 0});
         fire->run(loopAnimation("FireAnim"));
     }
@@ -116,17 +111,17 @@ void WorldLayer::xFadeMusic() {
 }
 
 void WorldLayer::showWorld() {
-    updateCredits();
     if (tutorStep() < TutorStep::FirstMachine) {
         addChild(createNode<MapTutorial>(*bonusBoard, locationStrip->firstFigure()), kTutorialZ);
     } else if (MonthlyCard::payToday()) {
         showMonthlyBonus();
     }
+    updateAllLabels();
 }
 
 void WorldLayer::showMonthlyBonus() {
     const MenuItemPtr overlay = addChild(makeBackdrop(), kMonthlyBonusZ);
-    overlay->run(sequence(delay(4), call([this] { updateCredits(); }), removeSelf()));
+    overlay->run(sequence(delay(4), removeSelf()));
 
     const SpritePtr guide = Sprite::fromFile("loading_pers_4.png");
     const float scale = winSize.height / 768;
@@ -147,6 +142,8 @@ void WorldLayer::locationMenuAction(Character& figure, Character::Choice choice)
         return explainLock(location);
     }
     playEffect(Sound::MapPlayButton);
+    // A friend's gift may have brought experience since the button came out.
+    if (choice == Character::Choice::Rivals && !mayJoinTourney()) return;
     figure.hideMenu();
     const TourneyMode mode = choice == Character::Choice::Rivals ? tourneyForLevel() : TourneyMode::Casual;
     director().replaceScene(SplashScene::forLocation(location, static_cast<int>(mode)), Transition::crossFade(0.5f));

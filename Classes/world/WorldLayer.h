@@ -41,7 +41,14 @@ protected:
     void onCleanup() override;
 
 private:
-    enum ZOrder : int { kBoardsZ = 1, kButtonsZ = 2, kTutorialZ = 100, kPopupZ = 101, kMonthlyBonusZ = 1001 };
+    enum ZOrder : int {
+        kBoardsZ = 1,
+        kButtonsZ = 2,
+        kTutorialZ = 100,
+        kPopupZ = 101,
+        kMotesZ = 999,
+        kMonthlyBonusZ = 1001
+    };
 
     // WorldLayer.cpp
     void addScenery();

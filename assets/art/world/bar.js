@@ -20,9 +20,10 @@ const coinBoard = (w, h) => [
 ];
 
 const bonusBoard = (w, h) => [
-  k.panel({ y: 40, w, h: h + 10, border: 15, radius: 44 }),
-  k.ribbon({ x: 30, w: w - 60, h: 116, colour: 'green', text: 'FREE BONUS', textColour: 'white', size: 56 }),
-  k.well({ x: 44, y: h * 0.7 - 48, w: w - 88, h: 96, border: 8 }),
+  k.coinPile({ x: w / 2, y: 62, w: 210, h: 54, coinSize: 40, gems: 2 }),
+  k.panel({ y: 44, w, h: h + 10, border: 12, radius: 40, ornaments: false }),
+  k.lettering('FREE BONUS', { x: w / 2, y: 87, size: 46, colour: 'white' }),
+  k.well({ x: 18, y: h * 0.7 - 42, w: w - 36, h: 84, radius: 24, trim: false }),
 ];
 
 /** A round button with its caption across its foot. */
@@ -51,7 +52,7 @@ export default [
     k.picture('level_board.png', 500, 180, levelBoard),
     k.picture('level_bar.png', 366, 48, (w, h) => k.gloss({ x: 50, w: w - 50, h, colour: 'blue' })),
     k.picture('coin_board.png', 820, 200, coinBoard),
-    k.picture('bonus_board.png', 560, 230, bonusBoard),
+    k.picture('bonus_board.png', 350, 226, bonusBoard),
     buttonPair(['gift_01.png', 'gift_02.png'], 230, 230, captioned('GIFTS', 'pink', 'wrapped-gift')),
     buttonPair(['cup_01.png', 'cup_02.png'], 230, 230, captioned('LEADERS', 'blue', 'trophy')),
     buttonPair(['sales_01.png', 'sales_02.png'], BANK.w, BANK.h, bank),

@@ -9,8 +9,8 @@ const SPEECHES = {
   '01': ['WELCOME TO ZARNOVA!', 'Eight islands of treasure await you.\nFirst, collect your daily bonus!', 520],
   '04': ['COINS AND LEVELS', 'Your coins and your level are up here.\nEvery 20 levels open a new island!', 520],
   '04_1': ['FREE BONUS', 'Come back to the board below\nfor free coins every two hours!', 480],
-  '05': ['BE THE BEST', 'Beat your rivals in tourneys\nand climb the leaderboard!', 370],
-  '06': ["LET'S PLAY!", 'The jungle is waiting.\nTap CASUAL to spin!', 340],
+  '05': ['BE THE BEST', 'Beat your rivals in tourneys\nand climb the leaderboard!', 390, [-300, -40]],
+  '06': ["LET'S PLAY!", 'The jungle is waiting.\nTap CASUAL to spin!', 340, [0, -48]],
 };
 
 /** He usually stands half below the screen's edge, so all that matters is in his upper half. */
@@ -38,12 +38,17 @@ function monkey(w) {
   );
 }
 
-const speech = ([number, [heading, text, width]]) =>
-  k.picture(`Frame_Tutorial_${number}.png`, width, 150, (w, h) => [
-    k.panel({ y: 18, w, h: h - 18, material: 'parchment', border: 8, radius: 28 }),
-    k.lettering(heading, { x: w / 2, y: 26, size: 38, maxWidth: w - 30, outlineWidth: 0.11 }),
-    k.caption(text, { x: w / 2, y: 92, size: 27, maxWidth: w - 44, colour: '#4a2410' }),
-  ]);
+/** The map centres each picture on a fixed point; empty margins move the words by `aside`, clear of what they speak of. */
+function speech([number, [heading, text, w, aside = [0, 0]]]) {
+  const h = 150;
+  const [left, top] = aside.map((shift) => Math.abs(shift) + shift);
+  return k.picture(`Frame_Tutorial_${number}.png`, w + 2 * Math.abs(aside[0]), h + 2 * Math.abs(aside[1]), () =>
+    k.at(left, top,
+      k.panel({ y: 18, w, h: h - 18, material: 'parchment', border: 8, radius: 28 }),
+      k.lettering(heading, { x: w / 2, y: 26, size: 38, maxWidth: w - 30, outlineWidth: 0.11 }),
+      k.caption(text, { x: w / 2, y: 92, size: 27, maxWidth: w - 44, colour: '#4a2410' }),
+    ));
+}
 
 const monthlyBonus = (w, h) => [
   k.panel({ y: 34, w, h: h - 34, material: 'velvet', ornaments: false }),
