@@ -23,8 +23,8 @@ inline constexpr int kOpaque = 255;
 enum class Blend : std::uint8_t {
     Normal,    ///< covers
     Additive,  ///< lights up
-    Multiply,  ///< darkens
     Erase,     ///< removes what is under its opaque parts: a mask
+    Keep,      ///< removes what is under its transparent parts: a stencil
 };
 
 }  // namespace engine

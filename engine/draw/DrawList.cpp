@@ -13,7 +13,6 @@ DrawList::Tint DrawList::tintOf(Color color, float opacity) {
 void DrawList::clear() {
     _vertices.clear();
     _batches.clear();
-    _state = {};
 }
 
 void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
@@ -24,13 +23,13 @@ void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect
         tint[3] = 0;
         blend = Blend::Normal;
     }
-    _state.blend = blend;
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().state != _state) {
-        _batches.push_back({texture, _state, static_cast<int>(_vertices.size() / 4)});
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != blend) {
+        _batches.push_back({texture, blend, static_cast<int>(_vertices.size() / 4)});
     }
     Batch& batch = _batches.back();
     ++batch.quadCount;
     batch.solid &= tint[3] == kOpaque;
+    batch.untinted &= tint == Tint{kOpaque, kOpaque, kOpaque, kOpaque};
 
     const Size extent = texture ? texture->size() : Size(1, 1);
     const float left = source.minX() / extent.width;
@@ -46,10 +45,11 @@ void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect
                                        {corner + across + up, {right, top}, tint}});
 }
 
-void DrawList::setStencil(Stencil mode) {
-    if (_state.stencil == Stencil::Add) ++_state.clipDepth;
-    if (_state.stencil == Stencil::Remove) --_state.clipDepth;
-    _state.stencil = mode;
+Rect DrawList::bounds() const {
+    if (_vertices.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(_vertices, {}, [](const Vertex& each) { return each.position.x; });
+    const auto [low, high] = std::ranges::minmax(_vertices, {}, [](const Vertex& each) { return each.position.y; });
+    return {left.position.x, low.position.y, right.position.x - left.position.x, high.position.y - low.position.y};
 }
 
 }  // namespace engine

@@ -21,27 +21,16 @@ public:
         Tint tint;
     };
 
-    enum class Stencil : std::uint8_t { Test, Add, Remove };
-
-    /// Everything that ends a batch when it changes, apart from the texture.
-    struct State {
-        Blend blend = Blend::Normal;
-        bool alphaOnly = false;
-        Stencil stencil = Stencil::Test;
-        /// How many clips are open.
-        std::uint8_t clipDepth = 0;
-
-        bool operator==(const State&) const = default;
-    };
-
     struct Batch {
         /// Null for plain colour.
         TexturePtr texture;
-        State state;
+        Blend blend = Blend::Normal;
         int firstQuad = 0;
         int quadCount = 0;
         /// Every quad has full opacity, so an opaque texture needs no blending.
         bool solid = true;
+        /// Every quad shows the texture just as it is.
+        bool untinted = true;
     };
 
     static Tint tintOf(Color color, float opacity);
@@ -53,19 +42,14 @@ public:
                  Blend blend = Blend::Normal);
     void addFill(const Rect& area, const Affine& world, Tint tint) { addQuad(nullptr, {}, area, world, tint); }
 
-    /// The colour mask: while set, quads change only the target's alpha.
-    void setAlphaOnly(bool alphaOnly) { _state.alphaOnly = alphaOnly; }
-    /// Quads recorded in Add mode narrow the visible region to their opaque parts, and the same quads in Remove mode
-    /// widen it again. Test mode draws.
-    void setStencil(Stencil mode);
-
+    /// The upright rectangle around all quads.
+    Rect bounds() const;
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
 
 private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
-    State _state;
 };
 
 }  // namespace engine

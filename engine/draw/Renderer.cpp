@@ -1,6 +1,7 @@
 #include "engine/draw/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -29,10 +30,10 @@ constexpr const char* kVertexShader = R"(
         color = tint;
     })";
 
-// Low precision would make a software renderer convert every value, and blur the far side of a large sheet.
 constexpr const char* kFragmentHead = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
+    precision highp sampler2D;
     #else
     precision mediump float;
     #endif
@@ -40,10 +41,9 @@ constexpr const char* kFragmentHead = R"(
     varying vec2 pictureAt;
     varying vec4 color;
     )";
-constexpr const char* kPictureShader = "void main() { gl_FragColor = texture2D(picture, pictureAt) * color; }";
+constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, pictureAt); }";
+constexpr const char* kTintShader = "void main() { gl_FragColor = texture2D(picture, pictureAt) * color; }";
 constexpr const char* kFillShader = "void main() { gl_FragColor = color; }";
-constexpr const char* kStencilShader =
-    "void main() { if (texture2D(picture, pictureAt).a * color.a < 0.5) discard; gl_FragColor = color; }";
 
 struct Program {
     GLuint id = 0;
@@ -73,7 +73,7 @@ Program buildProgram(const char* fragmentBody) {
     return {id, glGetUniformLocation(id, "projection")};
 }
 
-GLuint makeTexture(int width, int height, const void* pixels) {
+GLuint makeTexture(int width, int height, GLenum format, const void* pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -81,8 +81,32 @@ GLuint makeTexture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return id;
+}
+
+/// Leaves it bound.
+GLuint makeFramebuffer(GLuint texture) {
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return id;
+}
+
+/// Blue first, where the driver can both read and paint such a texture.
+GLenum choosePixelFormat() {
+    const GLuint texture = makeTexture(1, 1, GL_BGRA_EXT, nullptr);
+    const GLuint framebuffer = makeFramebuffer(texture);
+    const bool works =
+        glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return works ? GL_BGRA_EXT : GL_RGBA;
+}
+
+void putRedFirst(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t at = 0; at < pixels.size(); at += 4) std::swap(pixels[at], pixels[at + 2]);
 }
 
 void fillQuadIndices() {
@@ -101,27 +125,14 @@ void pointAtQuad(int quad) {
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, tint)));
 }
 
-void setEnabled(GLenum feature, bool enabled) {
-    enabled ? glEnable(feature) : glDisable(feature);
-}
-
-void applyState(const DrawList::State& state) {
-    switch (state.blend) {
-        case Blend::Normal: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-        case Blend::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
-        case Blend::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
-        case Blend::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
+void applyBlend(Blend blend) {
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Additive: return glBlendFunc(GL_ONE, GL_ONE);
+        case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Keep: return glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
     }
-    const bool draws = state.stencil == DrawList::Stencil::Test;
-    const bool colors = draws && !state.alphaOnly;
-    glColorMask(colors, colors, colors, draws);
-    setEnabled(GL_STENCIL_TEST, !draws || state.clipDepth > 0);
-    glStencilFunc(GL_EQUAL, state.clipDepth, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : state.stencil == DrawList::Stencil::Add ? GL_INCR : GL_DECR);
-}
-
-bool usesStencil(const DrawList& list) {
-    return std::ranges::any_of(list.batches(), [](const auto& batch) { return batch.state.clipDepth > 0; });
 }
 
 bool isUprightAndCovers(const DrawList::Vertex* quad, Size size) {
@@ -135,10 +146,10 @@ bool isUprightAndCovers(const DrawList::Vertex* quad, Size size) {
 }  // namespace
 
 struct Renderer::Context {
-    Program picture = buildProgram(kPictureShader);
+    Program plain = buildProgram(kPlainShader);
+    Program tint = buildProgram(kTintShader);
     Program fill = buildProgram(kFillShader);
-    Program stencil = buildProgram(kStencilShader);
-    GLuint white = makeTexture(1, 1, "\xff\xff\xff\xff");
+    GLenum pixelFormat = choosePixelFormat();
 };
 
 struct Texture::Storage::OnCard {
@@ -146,13 +157,11 @@ struct Texture::Storage::OnCard {
     std::weak_ptr<const void> context;
     GLuint texture = 0;
     GLuint framebuffer = 0;
-    GLuint stencil = 0;
     bool opaque = false;
 
     ~OnCard() {
         if (context.expired()) return;
         glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &stencil);
         glDeleteTextures(1, &texture);
     }
 };
@@ -201,15 +210,17 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
     storage.onCard = std::make_shared<Texture::Storage::OnCard>();
     auto& onCard = *storage.onCard;
     onCard.context = _context;
+    const GLenum format = _context->pixelFormat;
     if (storage.painting) {
-        onCard.texture = makeTexture(texture._width, texture._height, nullptr);
-        glGenFramebuffers(1, &onCard.framebuffer);
+        onCard.texture = makeTexture(texture._width, texture._height, format, nullptr);
+        onCard.framebuffer = makeFramebuffer(onCard.texture);
         storage.paintingIsNew = true;
-    } else if (const PreparedPixels pixels = storage.takePixels(); !pixels.image.pixels.empty()) {
-        onCard.texture = makeTexture(pixels.image.width, pixels.image.height, pixels.image.pixels.data());
+    } else if (PreparedPixels pixels = storage.takePixels(); !pixels.image.pixels.empty()) {
+        if (format == GL_RGBA) putRedFirst(pixels.image.pixels);
+        onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, pixels.image.pixels.data());
         onCard.opaque = pixels.opaque;
     } else {
-        onCard.texture = makeTexture(1, 1, "\0\0\0\0");
+        onCard.texture = makeTexture(1, 1, format, "\0\0\0\0");
     }
     return onCard;
 }
@@ -224,13 +235,6 @@ void Renderer::repaintTexturesOf(const DrawList& list) {
         const DrawList& painting = *texture._storage->painting;
         repaintTexturesOf(painting);
         glBindFramebuffer(GL_FRAMEBUFFER, onCard.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, onCard.texture, 0);
-        if (!onCard.stencil && usesStencil(painting)) {
-            glGenRenderbuffers(1, &onCard.stencil);
-            glBindRenderbuffer(GL_RENDERBUFFER, onCard.stencil);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture._width, texture._height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, onCard.stencil);
-        }
         glViewport(0, 0, texture._width, texture._height);
         glClearColor(0, 0, 0, 0);
         // Pictures keep their top row first, and so must a painted one.
@@ -239,15 +243,14 @@ void Renderer::repaintTexturesOf(const DrawList& list) {
 }
 
 bool Renderer::isOpaque(const DrawList::Batch& batch) {
-    return batch.solid && batch.state.blend == Blend::Normal && (!batch.texture || upload(*batch.texture).opaque);
+    return batch.solid && batch.blend == Blend::Normal && (!batch.texture || upload(*batch.texture).opaque);
 }
 
 /// Nothing under an opaque picture that fills the target needs drawing.
 std::size_t Renderer::firstVisibleBatch(const DrawList& list, Size listSize) {
     for (std::size_t index = list.batches().size(); index-- > 0;) {
         const DrawList::Batch& batch = list.batches()[index];
-        if (batch.state == DrawList::State{} && isUprightAndCovers(&list.vertices()[batch.firstQuad * 4ul], listSize) &&
-            isOpaque(batch)) {
+        if (isUprightAndCovers(&list.vertices()[batch.firstQuad * 4ul], listSize) && isOpaque(batch)) {
             return index;
         }
     }
@@ -255,25 +258,22 @@ std::size_t Renderer::firstVisibleBatch(const DrawList& list, Size listSize) {
 }
 
 void Renderer::submit(const DrawList& list, Size listSize, bool upsideDown) {
-    applyState({});
-    glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * static_cast<long>(sizeof(DrawList::Vertex)),
                  list.vertices().data(), GL_STREAM_DRAW);
 
     const float top = upsideDown ? 0 : listSize.height;
     const glm::mat4 projection = glm::ortho(0.f, listSize.width, listSize.height - top, top);
-    for (const Program& program : {_context->picture, _context->fill, _context->stencil}) {
+    for (const Program& program : {_context->plain, _context->tint, _context->fill}) {
         glUseProgram(program.id);
         glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
     }
 
     for (std::size_t index = firstVisibleBatch(list, listSize); index < list.batches().size(); ++index) {
         const DrawList::Batch& batch = list.batches()[index];
-        const Program& drawing = batch.texture ? _context->picture : _context->fill;
-        glUseProgram(batch.state.stencil == DrawList::Stencil::Test ? drawing.id : _context->stencil.id);
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? upload(*batch.texture).texture : _context->white);
-        setEnabled(GL_BLEND, !isOpaque(batch));
-        applyState(batch.state);
+        glUseProgram((!batch.texture ? _context->fill : batch.untinted ? _context->plain : _context->tint).id);
+        if (batch.texture) glBindTexture(GL_TEXTURE_2D, upload(*batch.texture).texture);
+        isOpaque(batch) ? glDisable(GL_BLEND) : applyBlend(batch.blend);
         for (int done = 0; done < batch.quadCount; done += kMaxQuadsPerCall) {
             pointAtQuad(batch.firstQuad + done);
             glDrawElements(GL_TRIANGLES, std::min(batch.quadCount - done, kMaxQuadsPerCall) * 6, GL_UNSIGNED_SHORT,

@@ -7,6 +7,9 @@
 namespace engine {
 
 /// Plays draw lists back through OpenGL ES 2. Needs a current context for as long as it lives.
+///
+/// Mesa's software renderer has a path for 2D that is five times as fast as its usual one, and this class keeps to
+/// its terms: blue-first textures and targets, no depth or stencil buffer, and simple shaders in full precision.
 class Renderer {
 public:
     /// Throws std::runtime_error when the shaders do not build.

@@ -15,6 +15,7 @@ PreparedPixels prepare(Image image) {
     bool opaque = !image.pixels.empty();
     for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
         std::uint8_t* pixel = &image.pixels[at];
+        std::swap(pixel[0], pixel[2]);
         const unsigned alpha = pixel[3];
         if (alpha == kOpaque) continue;
         opaque = false;
@@ -52,8 +53,8 @@ TexturePtr Texture::fromFile(std::string path, const Image& header, std::string 
     return texture;
 }
 
-TexturePtr Texture::forPainting(int width, int height) {
-    auto texture = std::make_shared<Texture>(width, height, "");
+TexturePtr Texture::forPainting(Size size) {
+    auto texture = std::make_shared<Texture>(static_cast<int>(size.width), static_cast<int>(size.height), "");
     texture->paint();
     return texture;
 }

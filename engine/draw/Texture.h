@@ -18,7 +18,7 @@ public:
     /// The file's header is given by the caller; the pixels are decoded after `startDecoding`, or on first use.
     static std::shared_ptr<Texture> fromFile(std::string path, const Image& header, std::string name);
     /// A transparent texture that shows whatever `paint` was last given.
-    static std::shared_ptr<Texture> forPainting(int width, int height);
+    static std::shared_ptr<Texture> forPainting(Size size);
     /// How many textures exist, for leak checks.
     static int liveCount();
 

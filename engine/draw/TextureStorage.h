@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Pixels as the graphics card wants them: premultiplied.
+/// Pixels as the graphics card wants them: premultiplied, and blue first.
 struct PreparedPixels {
     Image image;
     bool opaque = false;

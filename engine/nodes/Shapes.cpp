@@ -4,6 +4,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Image.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -59,19 +60,23 @@ void DrawNode::draw(DrawList& list, const Affine& world, float opacity) {
 std::shared_ptr<ClippingNode> ClippingNode::create(NodePtr stencil) {
     auto node = std::make_shared<ClippingNode>();
     node->_stencil = std::move(stencil);
+    node->_shape = Texture::forPainting(director().winSize());
+    node->_content = Texture::forPainting(director().winSize());
     return node;
 }
 
 void ClippingNode::visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) {
     if (!isVisible() || !_stencil) return;
-    const auto stamp = [&](DrawList::Stencil mode) {
-        list.setStencil(mode);
-        _stencil->visit(list, parentToWorld * toParent(), 1);
-        list.setStencil(DrawList::Stencil::Test);
-    };
-    stamp(DrawList::Stencil::Add);
-    Node::visit(list, parentToWorld, parentOpacity);
-    stamp(DrawList::Stencil::Remove);
+    // By way of two textures: a stencil buffer would keep a software renderer off its fast path on every screen.
+    DrawList& shape = _shape->paint();
+    _stencil->visit(shape, parentToWorld * toParent(), 1);
+    const Rect area = shape.bounds();
+    const Rect source{{area.minX(), _shape->size().height - area.maxY()}, area.size};
+
+    DrawList& content = _content->paint();
+    Node::visit(content, parentToWorld, parentOpacity);
+    content.addQuad(_shape, source, area, {}, DrawList::tintOf(kWhite, 1), Blend::Keep);
+    list.addQuad(_content, source, area, {}, DrawList::tintOf(kWhite, 1));
 }
 
 }  // namespace engine

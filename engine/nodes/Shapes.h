@@ -33,7 +33,7 @@ private:
     TexturePtr _disc;
 };
 
-/// Shows its children only where a stencil node is at least half opaque. The stencil lies in this node's space.
+/// Shows its children only where a stencil node is opaque. The stencil lies in this node's space.
 class ClippingNode : public Node {
 public:
     static std::shared_ptr<ClippingNode> create(NodePtr stencil);
@@ -42,6 +42,8 @@ public:
 
 private:
     NodePtr _stencil;
+    TexturePtr _shape;
+    TexturePtr _content;
 };
 
 }  // namespace engine

@@ -108,7 +108,7 @@ void ProgressBar::draw(DrawList& list, const Affine& world, float opacity) {
 
 std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height) {
     auto canvas = std::make_shared<RenderTexture>();
-    canvas->setTexture(Texture::forPainting(width, height));
+    canvas->setTexture(Texture::forPainting({width, height}));
     return canvas;
 }
 

@@ -106,7 +106,7 @@ void Director::recordPassage(DrawList& list) {
         return;
     }
     TexturePtr& picture = _passage->incomingPicture;
-    if (!picture) picture = Texture::forPainting(static_cast<int>(_winSize.width), static_cast<int>(_winSize.height));
+    if (!picture) picture = Texture::forPainting(_winSize);
     DrawList& incoming = picture->paint();
     incoming.addFill(window, {}, DrawList::tintOf(kBlack, 1));
     _stack.back()->visit(incoming, {}, 1);

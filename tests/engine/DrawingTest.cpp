@@ -66,7 +66,7 @@ TEST_F(Drawing, OrderFollowsZAndOneTextureIsOneCall) {
 TEST_F(Drawing, BlendsAndOpacity) {
     scene->addChild(ColorLayer::create({100, 100, 100}));
     int x = 0;
-    for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Multiply}) {
+    for (const Blend blend : {Blend::Normal, Blend::Additive}) {
         const SpritePtr sprite = scene->addChild(box({200, 0, 0}, {x += 10, 0, 10, 10}));
         sprite->setBlend(blend);
         sprite->setOpacity(128);
@@ -79,7 +79,6 @@ TEST_F(Drawing, BlendsAndOpacity) {
     render();
     EXPECT_THAT(at(15, 5), IsColor(150, 50, 50));
     EXPECT_THAT(at(25, 5), IsColor(200, 100, 100));
-    EXPECT_THAT(at(35, 5), IsColor(89, 50, 50));
     EXPECT_THAT(at(55, 5), IsColor(100, 100, 100));
     EXPECT_THAT(at(65, 5), IsColor(255, 255, 255)) << "a fade stops at a batch";
 }
