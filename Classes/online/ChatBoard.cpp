@@ -28,18 +28,18 @@ constexpr std::size_t kLongestEcho = 20;
 constexpr std::size_t kMostTypedBytes = 251;
 
 // In the panel's units.
+constexpr float kPanelHeight = 1280;
 constexpr float kScrollsFromHeight = 1100;
 constexpr float kBottomLine = 10;
 constexpr float kInputWidth = 310;
 
 }  // namespace
 
-std::shared_ptr<ChatBoard> ChatBoard::createBoard(std::vector<Seat> seats) {
-    return createNode<ChatBoard>(std::move(seats));
+std::shared_ptr<ChatBoard> ChatBoard::createBoard() {
+    return createNode<ChatBoard>();
 }
 
-bool ChatBoard::init(std::vector<Seat> roomSeats) {
-    seats = std::move(roomSeats);
+bool ChatBoard::init() {
     frameCache().addSheet("chat.plist");
     addPanel();
     addTopBoard();
@@ -50,7 +50,7 @@ bool ChatBoard::init(std::vector<Seat> roomSeats) {
 }
 
 void ChatBoard::addPanel() {
-    panel = addAt(*this, Sprite::fromFrame("TTE_01.png"), {}, fScaleN * 0.5f);
+    panel = addAt(*this, Sprite::fromFrame("TTE_01.png"), {}, winSize.height / kPanelHeight);
     panel->setPosition(-0.35f * panel->boundingBox().size.width, winSize.height / 2);
     const Size size = panel->contentSize();
     topLine = 0.875f * size.height;
@@ -162,10 +162,12 @@ void ChatBoard::getMessageResponse(const Answer& answer) {
 }
 
 void ChatBoard::addRow(const ChatMessage& message) {
-    const auto found = std::ranges::find(seats, message.senderId, &Seat::id);
-    const Seat sender = found == seats.end() ? Seat() : *found;
-    rows.push_front(messageLayer->addChild(
-        ChatCell::createCell(utf8Prefix(sender.name, kLongestName), sender.picture, message.chatId, message.content)));
+    // The live roster, since people join a casual room while it runs.
+    const auto seats = std::span(pInfo).first(pCount);
+    const auto found = std::ranges::find(seats, message.senderId, &PLAYER_INFO::id);
+    const PLAYER_INFO sender = found == seats.end() ? PLAYER_INFO() : *found;
+    const std::string name = utf8Prefix(underscoresToBlanks(sender.name), kLongestName);
+    rows.push_front(messageLayer->addChild(ChatCell::createCell(name, sender.photo, message.chatId, message.content)));
 }
 
 void ChatBoard::layOutRows() {

@@ -19,14 +19,8 @@ struct ChatMessage;
 /// While it is open it asks for the messages every second and shows them as a column, the newest at the top.
 class ChatBoard : public engine::Layer, public NetworkLayer {
 public:
-    struct Seat {
-        std::string id;
-        std::string picture;
-        std::string name;
-    };
-
-    static std::shared_ptr<ChatBoard> createBoard(std::vector<Seat> seats);
-    bool init(std::vector<Seat> roomSeats);
+    static std::shared_ptr<ChatBoard> createBoard();
+    bool init();
 
     /// Changes only when a slide has ended.
     bool isShowed() const { return shown; }
@@ -55,7 +49,6 @@ private:
     void layOutRows();
     float columnHeight() const;
 
-    std::vector<Seat> seats;
     /// Newest first.
     std::deque<std::shared_ptr<ChatCell>> rows;
     bool shown = false;

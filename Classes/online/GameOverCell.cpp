@@ -29,6 +29,7 @@ bool GameOverCell::init(int place, const PLAYER_INFO& seat) {
     setFrame("Fast level Up_die_01.png");
     const float middle = contentSize().height / 2;
     fitInto(*addAt(*this, seatPortrait(seat.photo), {85, middle}), kPictureSide);
+    if (seat.id == facebookId) addAt(*this, Label::bitmap("fonts/GreenGradient.fnt", "YOU"), {85, 24}, 0.7f);
     addStanding(seat);
     addScoreArt({935, middle});
     addAt(*this, Label::bitmap(kGoldFont, formatMoney(seat.score)), {680, middle})->setMaxWidth(kFigureWidth);

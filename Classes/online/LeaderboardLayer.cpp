@@ -135,7 +135,8 @@ void LeaderboardLayer::addButtons() {
 std::optional<LeaderboardLayer::Stake> LeaderboardLayer::stakeOfTab(int tab) const {
     const int row = ownRow + tab - kOwnTab;
     if (row < 0 || row >= std::ssize(tourneyStakes)) return std::nullopt;
-    return getTourneyModeWithMinMaxStage(tourneyStakes[row].stake);
+    const Stake stake = getTourneyModeWithMinMaxStage(tourneyStakes[row].stake);
+    return stake.startLevel >= 0 ? std::optional(stake) : std::nullopt;
 }
 
 void LeaderboardLayer::LRButtonClick(int direction) {

@@ -43,7 +43,7 @@ private:
     void addTitle(int tab, const Stake& stake);
     void addButtons();
 
-    /// Nothing for a tab beyond either end of the stakes.
+    /// Nothing for a tab beyond either end of the stakes, or for a stake that no level plays.
     std::optional<Stake> stakeOfTab(int tab) const;
     void LRButtonClick(int direction);
     void selectTab(int tab);

@@ -25,6 +25,13 @@ std::optional<int> placeOfSeat(int rankCode, int seat) {
     return place >= 1 && place <= kSeatCount ? std::optional(place) : std::nullopt;
 }
 
+bool ranksEverySeat(int rankCode) {
+    for (int seat = 0; seat < pCount; ++seat) {
+        if (!placeOfSeat(rankCode, seat)) return false;
+    }
+    return true;
+}
+
 float placeReward(std::optional<int> place) {
     return static_cast<float>(levelRewards[_cData->stageCount - 1]) *
            placeRewardFactors.at(place.value_or(kSeatCount) - 1);
@@ -32,9 +39,9 @@ float placeReward(std::optional<int> place) {
 
 std::optional<int> readFinalResult(const Answer& answer) {
     const auto rankCode = answer.integer("rank");
-    if (!rankCode) return std::nullopt;
+    if (!rankCode || !ranksEverySeat(*rankCode)) return std::nullopt;
     for (int seat = 0; seat < pCount; ++seat) {
-        if (!placeOfSeat(*rankCode, seat) || !describesSeat(answer, seat + 1)) return std::nullopt;
+        if (!describesSeat(answer, seat + 1)) return std::nullopt;
     }
     Roster::refresh(answer);
     return rankCode;

@@ -16,6 +16,9 @@ inline constexpr std::array<float, kSeatCount> placeRewardFactors{5, 3, 2, 1.5f,
 /// The place, 1 to 5, of a seat counted from 0; nothing when the code's digit for it is no place.
 std::optional<int> placeOfSeat(int rankCode, int seat);
 
+/// Whether the code gives every seat of the room a place.
+bool ranksEverySeat(int rankCode);
+
 /// The coins that a place pays this player: a multiple of the reward that the last level-up paid. On the first level
 /// the reward of the coming level-up stands in, and a place that is not known pays as the last does.
 float placeReward(std::optional<int> place);

@@ -251,7 +251,7 @@ private:
     void lockResult(const Answer& answer, int expectedStatus);
     bool showResultIfDue();
     void showGameOver(int rank);
-    void resetPlayers(bool withPhoto);
+    void resetPlayers();
 
     // Social
     void onFacebookClick();

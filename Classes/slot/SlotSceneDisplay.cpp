@@ -26,6 +26,9 @@ constexpr float kSeatStep = 0.13f;
 constexpr float kFacebookColumn = 0.79f;
 constexpr float kMenuColumn = 0.87f;
 
+/// What a seat badge needs beside the next, in its own pixels. A narrow window shrinks the badges to keep it.
+constexpr float kBadgeWidth = 268;
+
 /// How much larger the top row is drawn in a low window, where it would be too small to read.
 float topRowEnlargement() {
     return std::max(1.0f, 640 / std::max(winSize.height, 480.0f) / 1.1f);
@@ -117,11 +120,12 @@ void GameControllerView::showTopLayer() {
     const float enlargement = topRowEnlargement();
     const float step = enlargement * kSeatStep * (pCount == 2 ? 2 : 1);
     const float firstColumn = (1 - static_cast<float>(pCount) * step * 1.01f) * 0.45f;
+    const float badgeScale = std::min(enlargement, step * winSize.width / (kBadgeWidth * hud::pictureScale()));
     for (int seat = 0; seat < pCount; ++seat) {
         players.push_back(topLayer->addChild(Player::createPlayer()));
-        hud::hangFromTop(*players.back(), firstColumn + static_cast<float>(seat) * step, enlargement);
+        hud::hangFromTop(*players.back(), firstColumn + static_cast<float>(seat) * step, badgeScale);
     }
-    resetPlayers(true);
+    resetPlayers();
 
     const float spread = std::max(1.0f, enlargement / 1.14f);
     facebookButton = topMenu->addChild(makeButton("fb_btn1.png", "fb_btn2.png", [this] { onFacebookClick(); }));
@@ -131,9 +135,7 @@ void GameControllerView::showTopLayer() {
 }
 
 void GameControllerView::showChatLayer() {
-    std::vector<ChatBoard::Seat> seats;
-    for (int seat = 0; seat < pCount; ++seat) seats.push_back({pInfo[seat].id, pInfo[seat].photo, pInfo[seat].name});
-    chatBoard = addChild(ChatBoard::createBoard(std::move(seats)), hud::kZChat);
+    chatBoard = addChild(ChatBoard::createBoard(), hud::kZChat);
 }
 
 void GameControllerView::showClock(int seconds) {

@@ -7,6 +7,7 @@
 #include "online/Countdown.h"
 #include "online/GameOverView.h"
 #include "online/Player.h"
+#include "online/TourneyResult.h"
 #include "slot/GameControllerView.h"
 #include "slot/RoomStanding.h"
 #include "world/Roster.h"
@@ -75,12 +76,12 @@ void GameControllerView::on_game_timer_response(const Answer& answer) {
     const int flag = answer.flag().value_or(kRoomUnknown);
     if (flag == kRoomUnknown) return;
 
-    Roster::refresh(answer);
-    resetPlayers(false);
     if (flag == kRoomLocked) {
         lockResult(answer, kRoomRunning);
         return;
     }
+    Roster::refresh(answer);
+    resetPlayers();
     ownerId = answer.text("ownerId").value_or(ownerId);
     if (const auto seconds = answer.integer("time"); seconds && flag == kRoomTimed) {
         showClock(*seconds);
@@ -103,14 +104,16 @@ void GameControllerView::on_response_continueGame(const Answer& answer) {
             showClock(*seconds);
         }
         Roster::refresh(answer);
-        resetPlayers(false);
+        resetPlayers();
     }
 }
 
 void GameControllerView::lockResult(const Answer& answer, int expectedStatus) {
+    Roster::refresh(answer);
+    resetPlayers();
     showClock(0);
     const auto rank = answer.integer("rank");
-    if (!rank) return;
+    if (!rank || !ranksEverySeat(*rank)) return;
     tourneyRank = *rank;
     if (gamePlayStatus == expectedStatus) ++gamePlayStatus;
     // A run or a gamble is played to its end, which then opens the result.
@@ -131,7 +134,7 @@ void GameControllerView::showGameOver(int rank) {
     gameOverShown = true;
 }
 
-void GameControllerView::resetPlayers(bool withPhoto) {
+void GameControllerView::resetPlayers() {
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PLAYER_INFO& seat = pInfo[i];
         Player& badge = *players[i];
@@ -142,6 +145,6 @@ void GameControllerView::resetPlayers(bool withPhoto) {
         badge.setCredit(seat.credit);
         badge.setIsCpu(seat.isCpu);
         badge.setScore(seat.score);
-        if (withPhoto) badge.setPhoto(seat.photo);
+        if (seat.photo != badge.info().photo) badge.setPhoto(seat.photo);
     }
 }

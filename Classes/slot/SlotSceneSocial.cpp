@@ -73,7 +73,7 @@ void GameControllerView::save_photo(const Answer& download, std::optional<int> o
     const bool lacksPicture = ownSeatIndex && pInfo[*ownSeatIndex].isCpu != PLAYER_INFO::kRealPlayer;
     if (lacksPicture && ProfilePictures::save(download, ProfilePictures::ownPath())) {
         pInfo[*ownSeatIndex].photo = ProfilePictures::ownPath();
-        resetPlayers(true);
+        resetPlayers();
     }
 
     if (fbIndex == kLoginSlotInviteButton || fbIndex == kLoginSlotInviteMenu) {

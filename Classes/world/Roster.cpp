@@ -32,6 +32,12 @@ void readSeat(const Answer& room, int number, PLAYER_INFO& player) {
     assignIfPresent(player.isCpu, room.integer("isCpu", number));
 }
 
+/// For someone who takes a seat in a running room; nothing is downloaded for it.
+std::string newcomerPicture(const PLAYER_INFO& player) {
+    if (player.isCpu % PLAYER_INFO::kGuest != 0) return fmt::format("bot{}.png", player.isCpu);
+    return ProfilePictures::isCached(player.id) ? ProfilePictures::path(player.id) : ProfilePictures::kGuestPicture;
+}
+
 }  // namespace
 
 bool Roster::readGameMode(const Answer& room) {
@@ -70,8 +76,11 @@ std::vector<int> Roster::read(const Answer& room, Scores scores) {
 
 void Roster::refresh(const Answer& room) {
     for (int number = 1; number <= pCount; ++number) {
-        readSeat(room, number, pInfo[number - 1]);
-        assignIfPresent(pInfo[number - 1].score, room.integer("score", number));
+        PLAYER_INFO& player = pInfo[number - 1];
+        const std::string formerId = player.id;
+        readSeat(room, number, player);
+        assignIfPresent(player.score, room.integer("score", number));
+        if (player.id != formerId && player.id != facebookId) player.photo = newcomerPicture(player);
     }
 }
 

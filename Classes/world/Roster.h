@@ -19,7 +19,7 @@ enum class Scores { Read, Keep };
 /// Returns the indices of the seats whose pictures have to be downloaded, in rising order.
 std::vector<int> read(const Answer& room, Scores scores);
 
-/// Takes the seats' standings from a later answer; the number of seats and their pictures stay.
+/// Takes the seats' standings from a later answer; the number of seats stays.
 void refresh(const Answer& room);
 
 /// Shows a seat as a guest, for a player whose picture is of no use.
