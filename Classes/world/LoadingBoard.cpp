@@ -1,8 +1,9 @@
 #include "world/LoadingBoard.h"
 
-#include <utility>
+#include <cmath>
 
 #include "core/Random.h"
+#include "core/Symbols.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr const char* kFont = "fonts/Gold_1.fnt";
 constexpr float kTipY = 815;
 constexpr float kBarY = 650;
+constexpr Vec2 kIslandAt{1270, 282};
+constexpr Vec2 kShipLeavesFrom{250, 118};
+constexpr float kShipArrivesAtX = 920;
 
 constexpr std::array loadingTips{
     "Searching for a comfortable seat...", "Preparing the zarnova slot machine...",
@@ -69,7 +73,7 @@ constexpr TourneyTexts kTourneyTexts[]{
 
 }  // namespace
 
-bool LoadingBoard::init(TourneyMode mode) {
+bool LoadingBoard::init(int location, TourneyMode mode) {
     setFrame("Loading_die_02.png");
     const float middle = contentSize().width / 2;
     addAt(*this, Sprite::fromFrame("Loading_object_01.png"), {60, kTipY})->run(repeatForever(rotateBy(1, 180)));
@@ -82,12 +86,32 @@ bool LoadingBoard::init(TourneyMode mode) {
     const SpritePtr trim = addAt(*this, Sprite::fromFrame("Loading_object_04.png"), barAt);
     addAt(*this, Label::bitmap(kFont, "LOADING"), barAt + trim->contentSize().at(0, 0.25f), 0.7f, 10);
     progressBar = addAt(*this, ProgressBar::create(Sprite::fromFrame("Loading_object_03.png")), barAt);
+    addVoyage(location);
     showRules(mode);
     return true;
 }
 
+void LoadingBoard::addVoyage(int location) {
+    voyage = addChild(Node::create());
+    // A downloaded location has no figure.
+    if (location >= 0 && location < kLocationCount) {
+        addAt(*voyage, Sprite::fromFrame(fmt::format("character_{:02}_unlock.png", location + 1)), kIslandAt);
+    }
+    ship = addAt(*voyage, Sprite::fromFile("boat.png"), kShipLeavesFrom, 0.85f);
+    ship->setFlippedX(true);
+    // It rocks about its waterline.
+    ship->setAnchor({0.5f, 0.32f});
+    ship->run(repeatForever(sequence(easeSineInOut(rotateTo(1.4f, -2.5f)), easeSineInOut(rotateTo(1.4f, 2.5f)))));
+}
+
+void LoadingBoard::setPercentage(float percent) {
+    progressBar->setPercentage(percent);
+    ship->setPositionX(std::lerp(kShipLeavesFrom.x, kShipArrivesAtX, percentage() / 100));
+}
+
 void LoadingBoard::showRules(TourneyMode mode) {
-    if (mode == TourneyMode::Casual || std::exchange(showsRules, true)) return;
+    if (mode == TourneyMode::Casual || !voyage->isVisible()) return;
+    voyage->setVisible(false);
     setFrame("Loading_die_01.png");
     const auto& [title, rules] = kTourneyTexts[static_cast<int>(mode) - 1];
     const bool brief = mode == TourneyMode::Orbs;

@@ -3,16 +3,22 @@
 #include "core/TourneyMode.h"
 #include "engine/nodes/Sprite.h"
 
-/// What the player looks at on the way into a location: a tip, the loading bar and, for a tourney, its rules.
+/// What the player looks at on the way into a location: a tip, the loading bar, and below them either a ship
+/// that sails for the island as the bar fills or, for a tourney, the rules.
 class LoadingBoard : public engine::Sprite {
 public:
-    bool init(TourneyMode mode);
+    /// `location` counts from 0.
+    bool init(int location, TourneyMode mode);
 
     /// Does nothing for casual play, or when rules are shown already.
     void showRules(TourneyMode mode);
-    engine::ProgressBar& bar() { return *progressBar; }
+    float percentage() const { return progressBar->percentage(); }
+    void setPercentage(float percent);
 
 private:
+    void addVoyage(int location);
+
     std::shared_ptr<engine::ProgressBar> progressBar;
-    bool showsRules = false;
+    engine::NodePtr voyage;
+    engine::SpritePtr ship;
 };

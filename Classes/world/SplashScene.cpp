@@ -45,10 +45,10 @@ ScenePtr SplashScene::forLocation(int location, int mode) {
 
 bool SplashScene::init(int newMode, bool withLoading) {
     mode = newMode;
-    gamePlayStatus = 1;
+    gamePlayStatus = kRoomRunning;
     addChild(stretchedOverWindow(Sprite::fromFile("background.jpg")));
     if (withLoading) {
-        board = addAt(*this, createNode<LoadingBoard>(gameMode), winSize.center(), fScaleN * 0.6f);
+        board = addAt(*this, createNode<LoadingBoard>(locationIndex, gameMode), winSize.center(), fScaleN * 0.6f);
         scheduleUpdate();
     }
     addChild(createCornersFrame(), INT_MAX);
@@ -62,10 +62,9 @@ void SplashScene::onEnterTransitionDidFinish() {
 
 void SplashScene::update(float seconds) {
     progressTarget = std::min(progressTarget, kFull);
-    ProgressBar& bar = board->bar();
-    if (progressTarget > bar.percentage()) {
-        bar.setPercentage(bar.percentage() +
-                          seconds * (progressTarget < kQuickUntil ? kQuickPercentPerSecond : kPercentPerSecond));
+    if (progressTarget > board->percentage()) {
+        const float pace = progressTarget < kQuickUntil ? kQuickPercentPerSecond : kPercentPerSecond;
+        board->setPercentage(board->percentage() + seconds * pace);
     } else if (progressTarget == kFull) {
         fetch_config_from_parse(locationIndex);
     }

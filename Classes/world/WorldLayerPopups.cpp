@@ -72,12 +72,12 @@ void WorldLayer::showLizardBank() {
           {middle, 980}, 0.8f);
     addFrame(*window, "coinsGlowIAP_01.png", {270, 864}, 2)->run(loopAnimation("LizardCoinAnim"));
     addFrame(*window, "coinsIAP_01.png", {270, 792});
-    addFrame(*window, "lizardGlowIAP_01.png", {796, 324}, 4)->run(loopAnimation("LizardBodyAnim"));
+    addFrame(*window, "lizardGlowIAP_01.png", {796, 324}, 2.5f)->run(loopAnimation("LizardBodyAnim"));
     addFrame(*window, "lizardIAP_01.png", {796, 312});
 
     const auto savings = [] { return "$ " + formatMoney(_cData->LizardBank); };
     const LabelPtr amount = addAt(*window, Label::bitmap(kGoldFont, savings(), Align::Center), {middle, 830}, 2);
-    amount->setMaxWidth(390);
+    amount->setMaxWidth(340);
     // The store answers some frames after the tap.
     window->schedule("follow", 0.1f, [this, amount, savings] {
         if (amount->text() == savings()) return;

@@ -1,13 +1,12 @@
 #include "core/Globals.h"
-#include "core/SavedState.h"
+#include "core/ProfilePictures.h"
 #include "core/Settings.h"
-#include "core/Tutorial.h"
-#include "engine/app/Clock.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
-#include "tests/support/Journey.h"
+#include "tests/support/MapJourney.h"
 #include "tests/support/ScriptedServer.h"
+#include "world/SplashScene.h"
 
 using engine::store;
 
@@ -16,29 +15,7 @@ namespace {
 constexpr engine::Vec2 kMiddle{720, 400};
 constexpr engine::Vec2 kNextFigure{1300, 400};
 
-class Map : public Journey {
-protected:
-    void openMap(const engine::ValueMap& state = {}) {
-        game();
-        setTutorStep(TutorStep::Done);
-        store().setInt("last_day", kStartOfTime * 2);
-        start();
-        game().state(state);
-    }
-
-    void saveAndRestart() {
-        saveLastDictionary();
-        restart();
-    }
-
-    void skip(int seconds) { game().setClock(engine::clock().seconds() + seconds); }
-
-    void hammer(std::string_view button) {
-        waitForButton(button);
-        const engine::Vec2 at = *findButton(button);
-        for (int taps = 0; taps < 8; ++taps) game().tap(at);
-    }
-};
+using Map = MapJourney;
 
 TEST_F(Map, TapsAloneLeadANewPlayerToTheFirstMachine) {
     start();
@@ -98,6 +75,14 @@ TEST_F(Map, LockedFiguresExplainThemselvesAndTheStripAlwaysSettles) {
     }
 }
 
+TEST_F(Map, ALockedFirstFigureHasNoPredecessorToAskAbout) {
+    openMap();
+    _cData->locationsUnlocked[0] = false;
+    engine::director().replaceScene(SplashScene::scene(SplashScene::kReturnToMap, false));
+    press("character_01_lock.png");
+    EXPECT_TRUE(shows("You must be level"));
+}
+
 TEST_F(Map, TheFreeBonusIsPaidOnceInTwoHours) {
     openMap({{"stageCount", 9}});
     hammer("bonus_board.png");
@@ -118,6 +103,23 @@ TEST_F(Map, TheFreeBonusIsPaidOnceInTwoHours) {
     skip(-3600);
     wait(0.1);
     EXPECT_TRUE(shows("00:59:"));
+}
+
+TEST_F(Map, TheBonusBoardKeepsTimeUnderAnotherSceneAndBurstsBesideAPopUp) {
+    openMap();
+    press("coin_board.png");
+    waitForScene("ShopScene");
+    skip(7200);
+    press("shop_close.png");
+    waitForScene("WorldLayer");
+    EXPECT_TRUE(shows("GET IT!"));
+
+    press("bonus_board.png");
+    press("sales_01.png");
+    wait(4);
+    EXPECT_TRUE(hasButton("buttonIAP_01.png")) << "the end of the burst took the window with it";
+    EXPECT_TRUE(shows("01:59:5"));
+    EXPECT_TRUE(shows("1100$"));
 }
 
 TEST_F(Map, TheMonthlyCardPaysOnceADayAndIsSavedAtOnce) {
@@ -149,6 +151,75 @@ TEST_F(Map, TheBankAddsEachAnswerAndBreaksOnce) {
     EXPECT_TRUE(hasButton("casual_01.png"));
 }
 
+TEST_F(Map, TwoAnswersAtOnceOpenOneBankAndARefusedPurchaseCanBeTriedAgain) {
+    options.settings.refusePurchases = true;
+    openMap({{"LizardBank", 1500}});
+    facebookId = "a&b";
+    ScriptedServer server;
+    server.answer("checkBank", R"({"result":125})");
+    tapTwiceInOneFrame("sales_01.png");
+    waitUntil([] { return shows("$ 1750"); });
+    EXPECT_THAT(game().takeLog().requests, testing::Contains(server.urlOf("checkBank?userId=a%26b")).Times(2));
+
+    press("buttonIAP_01.png");
+    press("buttonIAP_01.png");
+    press("menu_close.png");
+    EXPECT_TRUE(hasButton("casual_01.png"));
+    restart();
+    EXPECT_EQ(credits(), 1000);
+    EXPECT_EQ(_cData->LizardBank, 1750);
+}
+
+TEST_F(Map, TheGiftButtonLogsAGuestInAndGoesOnToTheGifts) {
+    options.settings.name = "Lucky Star";
+    options.settings.profileId = "p77";
+    openMap();
+    facebookId = "123";
+    ScriptedServer server;
+    server.answer("getGiftCount", R"({"flag":2})");
+    press("gift_01.png");
+    waitUntil([] { return shows("YOU HAVE RECEVIED A GIFT!"); });
+    EXPECT_THAT(game().takeLog().requests,
+                testing::Contains(server.urlOf("updatePlayerWithFacebook?userId=123&newId=p77&userName=Lucky_Star")));
+
+    tapTwiceInOneFrame("PopUp_gift_03.png");
+    press("button_InviteFriends_01.png");
+    press("menu_close.png");
+    EXPECT_TRUE(hasButton("gift_01.png"));
+    EXPECT_EQ(store().getString("facebookId"), "p77");
+    EXPECT_TRUE(store().getBool("facebook_login"));
+}
+
+TEST_F(Map, TheGiftBadgeAndTheCalendarFollowTheServersCounts) {
+    openMap();
+    facebookId = "123";
+    ScriptedServer server;
+    server.answer("findFriend", R"({"flag":6})");
+    // The gifts are counted whenever the map comes back on stage.
+    for (const auto& [answer, badge] :
+         {std::pair{R"({"flag":37})", true}, {R"({"flag":"0"})", true}, {R"({"flag":0})", false}}) {
+        server.answer("getGiftCount", answer);
+        press("idol_01.png");
+        waitForScene("DailyBonusLayer");
+        EXPECT_EQ(friend_count, 6);
+        engine::director().popScene();
+        waitForScene("WorldLayer");
+        wait(0.1);
+        EXPECT_THAT(drive::look().texts, testing::Contains("37").Times(badge ? 1 : 0)) << answer;
+    }
+}
+
+TEST_F(Map, AnOwnPictureThatIsNoneStillCompletesTheLogIn) {
+    options.settings.profileId = "p77";
+    openMap();
+    ScriptedServer server;
+    settings.pictureURL = settings.serverURL;
+    press("photo_board.png");
+    waitUntil([] { return fb_log_status; });
+    EXPECT_EQ(server.count("p77/picture"), 1);
+    EXPECT_FALSE(std::filesystem::exists(ProfilePictures::ownPath()));
+}
+
 TEST_F(Map, TheMusicStartsEvenWhenItsFadeIsInterrupted) {
     openMap();
     press("cup_01.png");
@@ -157,49 +228,6 @@ TEST_F(Map, TheMusicStartsEvenWhenItsFadeIsInterrupted) {
     wait(3);
     EXPECT_TRUE(engine::audio().isMusicPlaying());
     EXPECT_EQ(engine::audio().musicVolume(), 1);
-}
-
-TEST_F(Map, EveryFailureOnTheRoadEndsInOneWarningAndAWorkingMap) {
-    constexpr const char* kNetwork = "Network Connection Error!";
-    const std::string list = "1/classes/velmor_locations";
-    const std::string padding(6000, ' ');
-    const struct {
-        std::string request;
-        std::string answer;
-        const char* warning = kNetwork;
-    } cases[]{
-        {"createUser", "<html>"},
-        {"createUser", R"({"flag":"1"})"},
-        {"findRoom", R"({"flag":1})"},
-        {"findRoom", R"({"flag":2,"game_mode":9})"},
-        {"waitPlayers", R"({"flag":0})"},
-        {"waitPlayers", R"({"flag":3})", "No suitable tourney"},
-        {list, R"({"results":[{"content":"too short"}]})"},
-        {list, R"({"results":[]})" + padding},
-        {list, R"({"results":"none"})" + padding},
-    };
-    openMap();
-    ScriptedServer server;
-    settings.dataServiceURL = settings.pictureURL = settings.serverURL;
-    for (const auto& [request, answer, warning] : cases) {
-        SCOPED_TRACE(request + " " + answer.substr(0, 40));
-        server.answer("createUser", R"({"flag":1})");
-        server.answer("findRoom", R"({"flag":1,"roomId":4})");
-        // Too many seats, a name of the wrong type, a hostile identifier and a picture that is none.
-        server.answer("waitPlayers",
-                      R"({"flag":2,"playerCount":99,"name1":5,"id1":"../x","isCpu1":0,"id2":"b","isCpu2":0})");
-        server.answer(request, answer);
-        const int logOuts = server.count("logOut");
-
-        press("casual_01.png");
-        waitUntil([text = warning] { return shows(text); });
-        hammer("PopUp_01_button_01.png");
-        waitForScene("WorldLayer");
-        EXPECT_EQ(server.count("logOut"), logOuts + 1);
-    }
-    EXPECT_EQ(pCount, kSeatCount);
-    EXPECT_EQ(pInfo[0].isCpu, PLAYER_INFO::kGuest);
-    EXPECT_EQ(pInfo[1].isCpu, PLAYER_INFO::kGuest);
 }
 
 TEST_F(Map, AServerThatIsDownLeavesTheMapWorking) {

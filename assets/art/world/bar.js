@@ -8,7 +8,8 @@ const BANK = { w: 190, h: 180 };
 const levelBoard = (w, h) => [
   k.panel({ x: 190, y: 6, w: 290, h: 110, border: 8 }),
   k.lettering('LEVEL', { x: 282, y: h - 146, size: 40, colour: 'white' }),
-  k.well({ x: 90, y: h - 76 - 36, w: 396, h: 72, border: 10 }),
+  k.well({ x: 90, y: h - 76 - 36, w: 360, h: 72, border: 10 }),
+  k.star({ x: 458, y: h - 74, size: 78 }),
   k.medallion({ x: 81, y: h - 84, size: 158, colour: 'night' }),
 ];
 
@@ -50,7 +51,7 @@ export default [
   k.sheet('new_map', [
     k.picture('photo_board.png', 180, 180, (w, h) => k.panel({ x: 12, y: 6, w: w - 24, h: h - 24, material: 'glass', colour: 'blue', border: 15, radius: 30 })),
     k.picture('level_board.png', 500, 180, levelBoard),
-    k.picture('level_bar.png', 366, 48, (w, h) => k.gloss({ x: 50, w: w - 50, h, colour: 'blue' })),
+    k.picture('level_bar.png', 260, 46, (w, h) => k.gloss({ w, h, radius: 12, colour: 'blue' })),
     k.picture('coin_board.png', 820, 200, coinBoard),
     k.picture('bonus_board.png', 350, 226, bonusBoard),
     buttonPair(['gift_01.png', 'gift_02.png'], 230, 230, captioned('GIFTS', 'pink', 'wrapped-gift')),

@@ -21,7 +21,7 @@ const unlocked = (location) => [island(location), nameplate(location, k.themes[l
 /** Still in its colours, to be longed for, but under a haze and in a bank of cloud. */
 const locked = (location) => [
   s.litBy({ colour: '#d8dcec', shadows: '#0c1428' }, k.saturate(1.15, island(location))),
-  [[96, 428, 170], [300, 430, 170], [198, 416, 220]].map(([x, y, w]) => s.cloud({ x, y, w, opacity: 0.94, seed: x })),
+  [[96, 428, 170], [300, 430, 170], [198, 438, 230]].map(([x, y, w]) => s.cloud({ x, y, w, opacity: 0.94, seed: x })),
   nameplate(location, '#5c6884', 'silver'),
   k.medallion({ x: BEACH[0], y: 292, size: 92, colour: 'night' }),
   illustration('locked', { x: BEACH[0], y: 288, size: 116, scale: 0.5 }),

@@ -6,22 +6,27 @@ const [BOARD_W, BOARD_H] = [1560, 870];
 const [BAR_W, BAR_H] = [1180, 40];
 /** The part of the board below the bar. */
 const WELL = { x: 44, y: 316, w: BOARD_W - 88, h: 512 };
-const LAGOON = 5;
 
 const board = (...inside) => [k.panel({ w: BOARD_W, h: BOARD_H, material: 'wood', border: 20, ornaments: false }), k.divider({ x: BOARD_W / 2, y: 108, w: 1100 }), inside];
 
-const treasureView = ({ x, y, w, h }) => [
-  k.clip(
-    k.rect(x, y, w, h, '#000', { rx: 26 }),
-    k.at(x, y - 190, s.backdrop(LAGOON, { w, h: 830 })),
-    k.rays({ x: x + w / 2, y: y + h * 0.6, r: 520, opacity: 0.5 }),
-    k.coinPile({ x: x + w / 2 - 250, y: y + h + 6, w: 420, gems: 3, seed: 2 }),
-    k.coinPile({ x: x + w / 2 + 250, y: y + h + 6, w: 420, gems: 3, seed: 5 }),
-    k.chest({ x: x + w / 2, y: y + h - 150, size: 350, open: 1 }),
-    k.sparkles({ x: x + w / 2 - 380, y: y + 150, w: 760, h: 320, count: 12, size: 60 }),
-  ),
-  k.trim({ x: x - 6, y: y - 6, w: w + 12, h: h + 12, radius: 30, width: 12 }),
-];
+/** The open sea, on which the game sets the ship and the island that it sails for. */
+function openSea({ x, y, w, h }) {
+  const horizon = 290;
+  return [
+    k.clip(
+      k.rect(x, y, w, h, '#000', { rx: 26 }),
+      k.at(x, y,
+        s.sky({ w, h: horizon, colours: ['#1c7ce0', '#68c8f8', '#fff4d0'] }),
+        s.sun({ x: 700, y: 110, r: 30 }),
+        [[170, horizon, 460], [830, horizon, 380], [1400, horizon, 400], [400, 130, 260], [950, 110, 190]].map(([left, top, width]) => s.cloud({ x: left, y: top, w: width, seed: left })),
+        s.birds({ x: 560, y: 130, w: 120, size: 14, colour: '#fff' }),
+        s.sea({ y: horizon, w, h: h - horizon, colours: ['#1878cc', '#10a8dc', '#38dcd8'], glitter: 700 }),
+        k.path('M90 470C300 520 420 430 620 468S900 500 1010 452', k.stroke('#fff', 7, { strokeDasharray: '12 20' })),
+      ),
+    ),
+    k.trim({ x: x - 6, y: y - 6, w: w + 12, h: h + 12, radius: 30, width: 12 }),
+  ];
+}
 
 const shipsWheel = (size) =>
   k.at(
@@ -37,7 +42,7 @@ const okButton = (name, state) => k.picture(name, 190, 70, (w, h) => k.button({ 
 export default [
   k.sheet('splash', [
     k.picture('Loading_die_01.png', BOARD_W, BOARD_H, () => board(k.well({ ...WELL, radius: 26, border: 8 }))),
-    k.picture('Loading_die_02.png', BOARD_W, BOARD_H, () => board(treasureView({ ...WELL, y: 288, h: 540 }))),
+    k.picture('Loading_die_02.png', BOARD_W, BOARD_H, () => board(openSea({ ...WELL, y: 288, h: 540 }))),
     k.picture('Loading_object_01.png', 210, 210, shipsWheel),
     k.picture('Loading_object_05.png', 1400, 150, (w, h) => k.halo({ x: w / 2, y: h / 2, r: w / 2, ry: h / 2 }), { scale: 0.25 }),
     k.picture('Loading_object_02.png', BAR_W + 12, BAR_H + 12, (w, h) => k.well({ w, h, trim: false })),

@@ -11,7 +11,9 @@ const bankWindow = (w, h) => [
   k.well({ x: 420, y: h - 830 - 74, w: w - 840, h: 148 }),
   k.ribbon({ x: 360, w: w - 720, h: 160, text: 'SAVINGS BANK', arch: 0.06 }),
   k.closeCross({ x: 1524, y: h - 1082, size: 130 }),
-  k.coinPile({ x: w - 270, y: h - 700, w: 260, h: 190, gems: 2 }),
+  // The map sets a heap of its own on the left shelf.
+  k.mirrored(w / 2, k.moulding(`M190 ${h - 684}Q270 ${h - 590} 350 ${h - 684}`, { width: 16 }), k.panel({ x: 112, y: h - 706, w: 316, h: 38, border: 7, radius: 14, ornaments: false })),
+  k.coinPile({ x: w - 270, y: h - 697, w: 260, h: 190, gems: 2 }),
 ];
 
 const bankLizard = (w, h) => [
@@ -45,6 +47,8 @@ const invitation = (w, h) => [
   k.title('FRIENDS', { x: w / 2, y: h / 2 - 150, size: 58 }),
   k.at(w / 2, h / 2 - 20, friends(120)),
   k.lettering('You have no friends here yet.\nInvite some and swap free gifts!', { x: w / 2, y: h / 2 + 74, size: 32, colour: 'white' }),
+  k.coinPile({ x: w / 2, y: h - 4, w: 420, h: 56, coinSize: 34, gems: 3 }),
+  [[-120, -12], [120, 12]].map(([aside, rotate]) => k.place({ x: w / 2 + aside, y: h - 58, rotate }, present(74))),
 ];
 
 export default [
@@ -53,7 +57,7 @@ export default [
     k.picture('lizardIAP_01.png', 1000, 480, bankLizard),
     k.picture('coinsIAP_01.png', 260, 190, (w, h) => k.coinPile({ x: w / 2, y: h, w, h, gems: 2, seed: 2 })),
     ['coinsGlowIAP_01.png', 'lizardGlowIAP_01.png'].map((name) => k.picture(name, 256, 256, () => k.rays({ x: 128, y: 128, r: 128 }))),
-    buttonPair(['buttonIAP_01.png', 'buttonIAP_02.png'], 620, 150, (state, w, h) => k.button({ w, h, state, text: 'BREAK THE BANK' })),
+    buttonPair(['buttonIAP_01.png', 'buttonIAP_02.png'], 620, 150, (state, w, h) => k.button({ w, h, state, text: 'BREAK IT FOR $2.99' })),
   ], { scale: 0.85 }),
   k.sheet('map_cloud', [windowGlow('PopUp_glow_01.png', 830, 600), windowGlow('GetFreeCoins_glow_02.png', 830, 660)]),
   k.sheet('menu_0', [
@@ -65,7 +69,7 @@ export default [
     iconButton(['GetFreeCoins_Gif_01.png', 'GetFreeCoins_Gif_02.png'], 92, 'green', () => present(46)),
     iconButton(['GetFreeCoins_F_01.png', 'GetFreeCoins_F_02.png'], 92, 'blue', () => friends(50)),
     k.picture('FrendZone_rays_01.png', 560, 220, (w, h) => k.place({ x: w / 2, y: h / 2, scaleY: h / w }, k.rays({ r: w / 2, opacity: 0.5 })), { scale: 0.6 }),
-    k.picture('no_friends_text.png', 560, 400, invitation),
+    k.picture('no_friends_text.png', 560, 650, invitation),
     buttonPair(['button_InviteFriends_01.png', 'button_InviteFriends_02.png'], 380, 80, (state, w, h) => k.button({ w, h, state, text: 'INVITE FRIENDS' })),
   ], STORED),
   k.sheet('menu_1', [

@@ -78,10 +78,12 @@ function waterfall() {
 function volcano() {
   const rock = { shine: '#e08a68', light: '#8c5450', base: '#54303c', dark: '#321a28', deep: '#12060f' };
   const charred = { colour: s.hazy(shaded, '#240a14', 0.5), bark: '#4a2428', coconuts: false };
+  // The smoke thins out upwards, and the cone's straight foot is rounded off.
+  const withinSight = [k.rect(-198, -420, 396, 360, k.linear([[0, '#000'], [0.2, '#fff']])), k.ellipse(0, -56, 152, 42, '#fff')];
   return [
     beach(4, { colours: ['#8c6c6c', '#644850', '#48303c'], shallows: '#ffc890' }),
     terrace({ y: -42, rx: 146, depth: 30, rock, top: ['#8c4440', '#54303c', '#3a1c28'], seed: 4 }),
-    k.clip([k.rect(-198, -440, 396, 380, '#000'), k.ellipse(0, -56, 152, 42, '#000')], k.place({ y: -14, scaleX: 1.3 }, s.volcano({ w: 290, h: 236, colour: '#74404a', fury: 0.6 }))),
+    k.mask(withinSight, k.place({ y: -14, scaleX: 1.3 }, s.volcano({ w: 290, h: 236, colour: '#74404a', fury: 0.6 }))),
     s.lavaFlow({ points: [[2, -246], [-8, -210], [10, -160], [-6, -110], [12, -64], [0, -24], [4, 10]], width: 14 }),
     pool({ x: 2, y: -4, rx: 66, ry: 15, colours: ['#ffe060', '#ff5a14'] }),
     palms([[-122, -30, 112, -14]], charred),
