@@ -49,8 +49,10 @@ const std::string& Query::text(const std::string& key, size_t maxBytes) const {
     return text;
 }
 
-const std::string& Query::name(const std::string& key) const {
-    return text(key, kMaxNameBytes);
+std::string Query::name(const std::string& key) const {
+    std::string name = text(key, kMaxNameBytes);
+    std::ranges::replace(name, '_', ' ');
+    return name;
 }
 
 const std::string& Query::playerId(const std::string& key) const {

@@ -22,8 +22,9 @@ public:
     int integer(const std::string& key, int least = INT_MIN, int most = INT_MAX) const;
     /// Valid UTF-8 without control characters other than a line break; may be empty.
     const std::string& text(const std::string& key, size_t maxBytes) const;
-    /// A display name; may be empty.
-    const std::string& name(const std::string& key) const;
+    /// A display name, which may be empty. It gets back the blanks that travel as "_", since the game shows names
+    /// just as they come.
+    std::string name(const std::string& key) const;
     /// The identifier of a person or of a computer player.
     const std::string& playerId(const std::string& key) const;
     const std::string& personId(const std::string& key) const;

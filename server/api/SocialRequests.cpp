@@ -21,7 +21,7 @@ int countOf(const List& list) {
 }
 
 std::string accountName(const Query& query) {
-    const std::string& name = query.name("userName");
+    const std::string name = query.name("userName");
     return name.empty() ? query.personId("newId") : name;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 /// By portrait.
 constexpr std::array<const char*, ComputerPlayer::kPortraits> kNames = {
-    "Leilani", "Marco", "Imani", "Kenji", "Sofia", "Big_Tom",  "Priya", "Omar",
-    "Greta",   "Diego", "Mei",   "Kwame", "Rosa",  "Old_Finn", "Nadia", "Tavita"};
+    "Leilani", "Marco", "Imani", "Kenji", "Sofia", "Big Tom",  "Priya", "Omar",
+    "Greta",   "Diego", "Mei",   "Kwame", "Rosa",  "Old Finn", "Nadia", "Tavita"};
 
 struct BetAtLevel {
     int level;
@@ -31,8 +31,7 @@ struct WinClass {
 /// Wins on about a third of the spins and returns about 95 %, like the machines.
 constexpr std::array<WinClass, 4> kWins = {{{0.24, 0.2, 2}, {0.075, 2, 5}, {0.03, 5, 12}, {0.008, 12, 30}}};
 
-constexpr double kOrbChancePerReel = 0.1;
-constexpr int kReels = 5;
+constexpr double kOrbChance = 1.0 / 3;
 constexpr double kBigWinMultiple = 5;
 constexpr int kLevelSpread = 1;
 
@@ -50,7 +49,8 @@ ComputerPlayer::ComputerPlayer(int portrait, int level, std::uint64_t seed) : ra
     const int ownLevel = std::clamp(level + offset, 1, kMaxLevel);
     // The bet follows the level of the room, so that the credits tourney is an even contest.
     bet_ = static_cast<int>(highestBet(level) * uniform(0.4, 1));
-    secondsPerSpin_ = uniform(3.5, 6.5);
+    // Auto spin takes about 4.5 seconds a spin, and features and pop-ups cost a person some more.
+    secondsPerSpin_ = uniform(4.2, 7);
     nextSpinAt_ = secondsPerSpin_;
     identity_ = {.id = std::string(kIdPrefix) + std::to_string(portrait),
                  .name = kNames.at(portrait - 1),
@@ -85,8 +85,7 @@ double ComputerPlayer::drawWinMultiple() {
 void ComputerPlayer::spin(GameMode mode, Standing& standing) {
     const double multiple = drawWinMultiple();
     const int win = static_cast<int>(multiple * bet_);
-    int orbs = 0;
-    for (int reel = 0; reel < kReels; ++reel) orbs += uniform() < kOrbChancePerReel;
+    const int orbs = uniform() < kOrbChance ? 1 : 0;
 
     standing.credit = std::max(0, standing.credit - bet_) + win;
     // It stops short of a level-up, which would look like a reason for the tourney to end.

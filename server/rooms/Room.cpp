@@ -19,6 +19,8 @@ constexpr double kLongestLoading = 45;
 constexpr double kPatienceWhileFilling = 30;
 constexpr double kPatienceWhilePlaying = 10 * 60;
 constexpr double kPatienceForResult = 24 * 60 * 60;
+/// The seat-mates stand still while the owner is silent, so a room changes hands long before the seat is lost.
+constexpr double kPatienceWithOwner = 30;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void Room::advance(double now) {
         stage_ = now >= finalAt_ ? Stage::Final : now >= lockAt_ ? Stage::Countdown : Stage::Running;
     }
     expireSilent();
+    if (stage_ == Stage::Open) replaceIdleOwner();
 }
 
 bool Room::welcomes(GameMode mode, int level) const {
@@ -193,6 +196,15 @@ void Room::expireSilent() {
         if (seat.occupied && now_ - seat.heardAt > patience()) silent.push_back(seat.player.id);
     }
     for (const std::string& id : silent) leave(id);
+}
+
+void Room::replaceIdleOwner() {
+    const auto isLively = [this](const Seat& seat) {
+        return seat.occupied && now_ - seat.heardAt <= kPatienceWithOwner;
+    };
+    const Seat* const owner = seatOf(ownerId_);
+    if (!owner || isLively(*owner)) return;
+    if (const auto heir = std::ranges::find_if(seats_, isLively); heir != seats_.end()) ownerId_ = heir->player.id;
 }
 
 double Room::patience() const {

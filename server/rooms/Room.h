@@ -88,6 +88,7 @@ private:
     void startClock(double at);
     void playComputers();
     void expireSilent();
+    void replaceIdleOwner();
     double patience() const;
 
     int id_;

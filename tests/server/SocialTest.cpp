@@ -1,0 +1,169 @@
+#include <latch>
+#include <thread>
+
+#include "tests/server/Served.h"
+
+using namespace testing;
+
+namespace {
+
+using Ranking = Served;
+using Friends = Served;
+using Gifts = Served;
+using AccountMerge = Served;
+
+enum Scope { kWorld, kCountry, kFriends };
+constexpr double kResendSeconds = 20 * 3600;
+
+TEST_F(Ranking, ListsEachPlayersBestByModeLevelAndScope) {
+    game->befriend("ann", "cat");
+    playTourney("ann", kOrbs, 30, 9);
+    playTourney("ann", kOrbs, 20, 9);
+    playTourney("ann", kOrbs, 25, 11);
+    playTourney("bob", kOrbs, 40, 11);
+    playTourney("cat", kOrbs, 35, 10, "SE");
+    playTourney("lower", kOrbs, 99, 8);
+    playTourney("higher", kOrbs, 99, 12);
+    playTourney("otherMode", kCredits, 99, 10);
+
+    const Reply world = game->ranking("ann", kOrbs, kWorld, 8, 10);
+    EXPECT_EQ(world.integer("count"), 3);
+    EXPECT_THAT(world.texts("userName"), ElementsAre("Dear bob", "Dear cat", "Dear ann"));
+    EXPECT_THAT(world.integers("score"), ElementsAre(40, 35, 30));
+    EXPECT_THAT(world.integers("isCpu"), Each(17));
+    EXPECT_THAT(game->ranking("ann", kOrbs, kCountry, 8, 10).texts("userId"), ElementsAre("bob", "ann"));
+    EXPECT_THAT(game->ranking("ann", kOrbs, kFriends, 8, 10).texts("userId"), ElementsAre("cat", "ann"));
+    // Somebody who has never entered a location has no identifier yet.
+    EXPECT_EQ(game->ranking("", kOrbs, kWorld, 8, 10).body, world.body);
+}
+
+TEST_F(Friends, AreMutualFromTheDayBothHaveRegistered) {
+    game->registerAs("ann");
+    for (const char* invited : {"bob", "bob", "ann"})
+        game->ask(fmt::format("inviteFriend?userId=ann&friendId={}", invited));
+    EXPECT_EQ(game->ask("findFriend?userId=ann").flag(), 0);
+    EXPECT_EQ(game->ask("getFriendInfo?userId=ann").flag(), 0);
+
+    EXPECT_EQ(game->registerAs("bob").integer("friend"), 1);
+    EXPECT_EQ(game->ask("findFriend?userId=ann").flag(), 1);
+    const Reply list = game->ask("getFriendInfo?userId=bob");
+    EXPECT_EQ(list.flag(), 1);
+    EXPECT_EQ(list.integer("count"), 1);
+    EXPECT_EQ(list.text("id1"), "ann");
+    EXPECT_EQ(list.text("name1"), "Dear ann");
+}
+
+TEST_F(Friends, FillEachOthersBanksWithCoinsThatAreReportedOnce) {
+    game->befriend("ann", "bob");
+    playTourney("ann", kOrbs, 1);
+    playTourney("ann", kOrbs, 1);
+    EXPECT_EQ(game->ask("checkBank?userId=ann").integer("result"), 0);
+    EXPECT_EQ(game->ask("checkBank?userId=bob").integer("result"), 200);
+    EXPECT_EQ(game->ask("checkBank?userId=bob").integer("result"), 0);
+}
+
+TEST_F(Gifts, GoToFriendsOnceADayForEachKind) {
+    game->befriend("ann", "bob");
+    game->registerAs("stranger");
+    EXPECT_EQ(game->sendGift("stranger", "bob", 1).flag(), 0);
+    for (int type = 1; type <= 4; ++type) EXPECT_EQ(game->sendGift("ann", "bob", type, 135'000 * type).flag(), 1);
+
+    const Reply waiting = game->gifts("bob");
+    EXPECT_EQ(waiting.flag(), 4);
+    EXPECT_THAT(waiting.integers("gift"), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(waiting.integers("gift_amount"), ElementsAre(135'000, 270'000, 405'000, 540'000));
+    EXPECT_THAT(waiting.texts("sender"), Each("ann"));
+    EXPECT_THAT(waiting.texts("name"), Each("Dear ann"));
+    EXPECT_EQ(game->gifts("ann").flag(), 0);
+
+    // Claiming does not lift the limit, and a claim that is repeated later takes no newer gift.
+    EXPECT_EQ(game->claim(waiting.integer("id4")).flag(), 1);
+    pass(kResendSeconds - 1);
+    EXPECT_EQ(game->sendGift("ann", "bob", 4).flag(), 0);
+    EXPECT_EQ(game->sendGift("bob", "ann", 4).flag(), 1);
+    pass(1);
+    EXPECT_EQ(game->sendGift("ann", "bob", 4).flag(), 1);
+    EXPECT_EQ(game->claim(waiting.integer("id4")).flag(), 0);
+    EXPECT_EQ(game->ask("getGiftCount?userId=bob").flag(), 4);
+}
+
+TEST_F(Gifts, AreClaimedOnceWhenTwentyClaimsRace) {
+    constexpr int kClaims = 20;
+    game->befriend("ann", "bob");
+    for (int type = 1; type <= 4; ++type) game->sendGift("ann", "bob", type);
+
+    for (const int gift : game->gifts("bob").integers("id")) {
+        std::vector<int> flags(kClaims, -1);
+        std::latch connected(kClaims);
+        std::vector<std::jthread> claimants;
+        for (int& flag : flags) {
+            claimants.emplace_back([&, gift] {
+                Client client(gameServer->url());
+                client.gifts("bob");
+                connected.arrive_and_wait();
+                flag = client.claim(gift).flag();
+            });
+        }
+        claimants.clear();
+        EXPECT_EQ(std::ranges::count(flags, 1), 1);
+        EXPECT_EQ(std::ranges::count(flags, 0), kClaims - 1);
+    }
+    EXPECT_EQ(game->gifts("bob").flag(), 0);
+}
+
+TEST_F(AccountMerge, JoinsTheFriendsGiftsScoresAndCoinsOfBoth) {
+    game->befriend("guest", "bob");
+    game->befriend("guest", "ann");
+    game->befriend("ann", "bob");
+    game->befriend("ann", "cat");
+    game->sendGift("bob", "guest", 2);
+    game->sendGift("cat", "ann", 3);
+    game->sendGift("guest", "bob", 1);
+    playTourney("guest", kOrbs, 30);
+    playTourney("guest", kMaxWin, 5);
+    playTourney("ann", kOrbs, 20);
+    playTourney("ann", kMaxWin, 8);
+
+    EXPECT_EQ(game->ask("updatePlayerWithFacebook?userId=guest&newId=ann&userName=Ann_O%27Lee").flag(), 1);
+
+    EXPECT_THAT(game->ask("getFriendInfo?userId=ann").texts("id"), ElementsAre("bob", "cat"));
+    EXPECT_THAT(game->ask("getFriendInfo?userId=bob").texts("name"), ElementsAre("Ann O'Lee"));
+    EXPECT_THAT(game->gifts("ann").integers("gift"), ElementsAre(2, 3));
+    EXPECT_THAT(game->gifts("bob").texts("sender"), ElementsAre("ann"));
+    EXPECT_EQ(game->sendGift("ann", "bob", 1).flag(), 0);
+    EXPECT_THAT(game->ranking("ann", kOrbs).integers("score"), ElementsAre(30));
+    EXPECT_THAT(game->ranking("ann", kMaxWin).integers("score"), ElementsAre(8));
+    EXPECT_THAT(game->ranking("ann", kOrbs).integers("isCpu"), ElementsAre(0));
+    EXPECT_EQ(game->ask("checkBank?userId=ann").integer("result"), 400);
+    EXPECT_EQ(game->ask("checkBank?userId=guest").integer("result"), 0);
+}
+
+TEST_F(AccountMerge, KeepsTheSeatAndMayBeRepeated) {
+    const int room = game->enter("guest", kOrbs);
+    begin(room);
+    game->upload("guest", room, 12);
+    game->ask(fmt::format("addChat?userId=guest&roomId={}&content=hello", room));
+
+    const std::string merge =
+        fmt::format("updateWithFacebook?userId=guest&newId=ann&userName=Ann&roomId={}&order=1", room);
+    EXPECT_EQ(game->ask(merge).flag(), 1);
+    EXPECT_EQ(game->ask(merge).flag(), 1);
+
+    const Reply poll = game->gameTimer(room);
+    EXPECT_EQ(poll.text("id1"), "ann");
+    EXPECT_EQ(poll.text("ownerId"), "ann");
+    EXPECT_EQ(poll.integer("isCpu1"), 0);
+    EXPECT_EQ(game->ask(fmt::format("getChat?roomId={}", room)).text("userId1"), "ann");
+    pass(kTimes.play + kTimes.countdown);
+    EXPECT_EQ(game->continueGame("ann", room).flag(), 2);
+    EXPECT_THAT(game->ranking("ann", kOrbs).integers("score"), ElementsAre(12));
+}
+
+TEST_F(AccountMerge, RegistersAPlayerWhoLogsInBeforeEverPlaying) {
+    game->registerAs("bob");
+    game->ask("updatePlayerWithFacebook?userId=&newId=ann&userName=Ann");
+    game->ask("inviteFriend?userId=ann&friendId=bob");
+    EXPECT_THAT(game->ask("getFriendInfo?userId=bob").texts("name"), ElementsAre("Ann"));
+}
+
+}  // namespace
