@@ -17,13 +17,14 @@ constexpr int kMaxQuadsPerCall = 16384;
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
 
+// `color` has to be the first varying: whichever comes first, Mesa's fast software path multiplies the picture by it.
 constexpr const char* kVertexShader = R"(
     uniform mat4 projection;
     attribute vec2 position;
     attribute vec2 uv;
     attribute vec4 tint;
-    varying vec2 pictureAt;
     varying vec4 color;
+    varying vec2 pictureAt;
     void main() {
         gl_Position = projection * vec4(position, 0.0, 1.0);
         pictureAt = uv;
@@ -38,8 +39,8 @@ constexpr const char* kFragmentHead = R"(
     precision mediump float;
     #endif
     uniform sampler2D picture;
-    varying vec2 pictureAt;
     varying vec4 color;
+    varying vec2 pictureAt;
     )";
 constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, pictureAt); }";
 constexpr const char* kTintShader = "void main() { gl_FragColor = texture2D(picture, pictureAt) * color; }";

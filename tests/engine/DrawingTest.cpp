@@ -63,6 +63,17 @@ TEST_F(Drawing, OrderFollowsZAndOneTextureIsOneCall) {
     EXPECT_THAT(at(15, 45), IsColor(0, 0, 255)) << "clockwise takes the lower left corner to the upper left";
 }
 
+// The boxes of the other tests reach beyond their texture, which a software renderer draws by another path.
+TEST_F(Drawing, APictureAtItsOwnSizeIsTintedEvenly) {
+    const TexturePtr picture = Texture::fromImage(plain(64, 64, {255, 255, 255, 255}));
+    const SpritePtr sprite = scene->addChild(Sprite::fromTexture(picture));
+    sprite->setPosition(32, 32);
+    sprite->setColor({0, 100, 200});
+    render();
+    EXPECT_THAT(at(10, 10), IsColor(0, 100, 200));
+    EXPECT_THAT(at(50, 50), IsColor(0, 100, 200));
+}
+
 TEST_F(Drawing, BlendsAndOpacity) {
     scene->addChild(ColorLayer::create({100, 100, 100}));
     int x = 0;
