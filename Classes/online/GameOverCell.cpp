@@ -46,8 +46,8 @@ void GameOverCell::addStanding(const PLAYER_INFO& seat) {
     addAt(*this, ProgressBar::create(Sprite::fromFrame("Fast level Up_loading_01.png")), {350, 42})
         ->setPercentage(seat.xp);
     addOrb({215, 50}, 0.45f);
-    addAt(*this, Label::trueType(kPlainFont, 25, "LEVEL"), {302, 70});
-    addAt(*this, Label::trueType(kPlainFont, 25, std::to_string(seat.level)), {365, 70})->setColor(kYellow);
+    addAt(*this, Label::trueType(kPlainFont, 28, "LEVEL"), {298, 76});
+    addAt(*this, Label::trueType(kPlainFont, 28, std::to_string(seat.level)), {374, 76})->setColor(kYellow);
 }
 
 void GameOverCell::addScoreArt(Vec2 at) {

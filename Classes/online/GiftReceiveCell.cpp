@@ -2,7 +2,6 @@
 
 #include "core/MixPanel.h"
 #include "core/SavedState.h"
-#include "core/Text.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 #include "online/FriendLayer.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr std::array<const char*, kGiftTypeCount> giftName{"HigherBet_orb_01.png", "FrendZone_coins_01.png",
                                                            "FrendZone_iap_01.png", "FrendZone_idol_01.png"};
 constexpr float kNameScale = 0.4f;
-constexpr std::size_t kLongestFullSizeName = 15;
 
 /// The server hands a gift out only once, so its answer must count even when the row and the friend zone have gone.
 struct : NetworkLayer {
@@ -33,17 +31,17 @@ bool GiftReceiveCell::init(const Gift& waiting, ClaimHandler handler) {
     initPlate("FrendZone_button_01b.png", gift.senderId);
     const Size size = contentSize();
 
-    claimButton = addAt(*menu, makeButton("button_claim_01.png", [this] { onClickClaim(); }), size.at(0.75f, 0.33f));
+    claimButton = addAt(*menu, makeButton("button_claim_01.png", [this] { onClickClaim(); }), size.at(0.74f, 0.5f));
     claimButton->setDisabledImage(Sprite::fromFrame("button_claim_02.png"));
 
-    addAt(*this, Label::bitmap(kCaptionFont, "New Gift From"), size.at(0.19f, 0.79f), 0.3f);
-    const float fit = static_cast<float>(kLongestFullSizeName) /
-                      static_cast<float>(std::max(utf8Length(gift.senderName), kLongestFullSizeName));
-    addAt(*this, Label::bitmap(kNameFont, gift.senderName), size.at(0.65f, 0.79f), fit * kNameScale);
+    addAt(*this, Label::bitmap(kCaptionFont, "New Gift From"), size.at(0.17f, 0.7f), 0.3f)->setAnchor({0, 0.5f});
+    const LabelPtr name = addAt(*this, Label::bitmap(kNameFont, gift.senderName), size.at(0.17f, 0.33f), kNameScale);
+    name->setAnchor({0, 0.5f});
+    name->setMaxWidth(0.45f * size.width / kNameScale);
 
     if (const int type = static_cast<int>(gift.type); type >= 1 && type <= kGiftTypeCount) {
-        addAt(*this, Sprite::fromFrame(giftName[type - 1]), size.at(0.1f, 0.23f),
-              gift.type == GiftType::Coins ? 1 : 0.5f);
+        addAt(*this, Sprite::fromFrame(giftName[type - 1]), size.at(0.085f, 0.5f),
+              gift.type == GiftType::Coins ? 1 : 0.68f);
     }
     return true;
 }

@@ -38,11 +38,11 @@ bool GiftSendCell::init(const std::string& userId, const std::string& name) {
 
     sendButton = MenuItem::create(Sprite::fromFile("button_send_01.png"), nullptr, [this] { onClickSend(); });
     sendButton->setDisabledImage(Sprite::fromFile("button_send_02.png"));
-    addAt(*menu, sendButton, size.at(0.11f, 0.625f), 0.5f);
+    addAt(*menu, sendButton, size.at(0.11f, 0.68f), 0.5f);
 
-    const Vec2 afterButton{sendButton->position().x + 0.6f * sendButton->boundingBox().size.width, 0.62f * size.height};
+    const Vec2 afterButton{sendButton->position().x + 0.6f * sendButton->boundingBox().size.width, 0.68f * size.height};
     addAt(*this, Label::bitmap(kCaptionFont, "a Gift to"), afterButton, 0.3f)->setAnchor({0, 0.5f});
-    const LabelPtr nameLabel = addAt(*this, Label::bitmap(kNameFont, name), size.at(0.05f, 0.2f), 0.4f);
+    const LabelPtr nameLabel = addAt(*this, Label::bitmap(kNameFont, name), size.at(0.035f, 0.25f), 0.4f);
     nameLabel->setAnchor({0, 0.5f});
     nameLabel->setMaxWidth(0.34f * size.width / nameLabel->scaleX());
 

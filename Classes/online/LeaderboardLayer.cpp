@@ -83,8 +83,9 @@ bool LeaderboardLayer::init() {
 void LeaderboardLayer::addScenery() {
     const SpritePtr background = addChild(stretchedOverWindow(Sprite::fromFile("background.jpg")));
     const SpritePtr figure = addAt(*this, Sprite::fromFrame("character_09_unlock.png"), {}, fScaleN * 0.7f);
-    figure->setPosition(figure->boundingBox().size.center());
-    addAt(*this, Sprite::fromFile("idol_02.png"), {figure->position().x, winSize.height}, background->scaleY())
+    figure->setAnchor({});
+    addAt(*this, Sprite::fromFile("idol_02.png"), {figure->boundingBox().center().x, winSize.height},
+          background->scaleY())
         ->setAnchor({0.5f, 1});
 
     const MenuItemPtr back =
@@ -95,6 +96,8 @@ void LeaderboardLayer::addScenery() {
     window = addAt(*this, Sprite::fromFrame("Leaderboards_window_01.png"), winSize.at(kWindowColumn, 0.5f), fScaleN, 1);
     // A narrow screen would cut off the right arrow.
     window->setPositionX(std::min(window->position().x, winSize.width - window->boundingBox().size.width / 2));
+    // It would also hide half of the figure.
+    figure->setScale(std::min(figure->scaleX(), window->boundingBox().minX() / figure->contentSize().width));
     addAt(*this, Sprite::fromFrame("Leaderboards_glow_01.png"), window->position(), fScaleN)
         ->run(repeatForever(sequence(fadeIn(0.8f), delay(0.3f), fadeTo(1.2f, 150), delay(0.2f))));
 }

@@ -64,14 +64,19 @@ TEST_F(Drawing, OrderFollowsZAndOneTextureIsOneCall) {
 }
 
 // The boxes of the other tests reach beyond their texture, which a software renderer draws by another path.
-TEST_F(Drawing, APictureAtItsOwnSizeIsTintedEvenly) {
-    const TexturePtr picture = Texture::fromImage(plain(64, 64, {255, 255, 255, 255}));
-    const SpritePtr sprite = scene->addChild(Sprite::fromTexture(picture));
-    sprite->setPosition(32, 32);
-    sprite->setColor({0, 100, 200});
+TEST_F(Drawing, FramesOfASheetAreTintedEvenly) {
+    const TexturePtr sheet = Texture::fromImage(plain(256, 256, {255, 255, 255, 255}));
+    for (const int x : {25, 75}) {
+        const SpritePtr sprite = scene->addChild(Sprite::fromFrame(SpriteFrame::of(sheet, {40, 40, 60, 120})));
+        sprite->setScale(0.7f);
+        sprite->setPosition(x, 50);
+        sprite->setColor({0, 100, 200});
+        sprite->setOpacity(128);
+    }
     render();
-    EXPECT_THAT(at(10, 10), IsColor(0, 100, 200));
-    EXPECT_THAT(at(50, 50), IsColor(0, 100, 200));
+    render();  // The very first frame does not take that path.
+    EXPECT_THAT(at(10, 20), IsColor(0, 50, 100));
+    EXPECT_THAT(at(90, 80), IsColor(0, 50, 100));
 }
 
 TEST_F(Drawing, BlendsAndOpacity) {

@@ -4,8 +4,10 @@
 
 #include <fstream>
 
+#include "core/BonusCalendar.h"
 #include "core/Globals.h"
 #include "core/Tutorial.h"
+#include "engine/store/Store.h"
 #include "slot/GameControllerView.h"
 
 namespace {
@@ -69,15 +71,22 @@ void SlotJourney::useReels(const Reels& reels) {
     }
 }
 
-void SlotJourney::sitDown(const Reels& reels, int location, int mode, const engine::ValueMap& state) {
-    useReels(reels);
+void SlotJourney::openMap(const engine::ValueMap& state) {
     game();
     setTutorStep(TutorStep::Done);
+    // Today's bonus has been collected, so no calendar opens.
+    engine::store().setInt("start_day", kStartOfTime);
+    engine::store().setInt("last_day", kStartOfTime + BonusCalendar::kDaySeconds);
     start();
     game().state({{"credits", kCredits}, {"stageCount", kLevelIndex}});
     _cData->locationsUnlocked.fill(true);
     gameCount = kRunsPastTheScript;
     game().state(state);
+}
+
+void SlotJourney::sitDown(const Reels& reels, int location, int mode, const engine::ValueMap& state) {
+    useReels(reels);
+    openMap(state);
     enterMachine(location, mode);
 }
 

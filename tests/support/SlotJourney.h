@@ -29,7 +29,7 @@ protected:
     static constexpr Pays kFreeSpinFactors{0, 0, 0, 1, 2, 3};
     static constexpr Pays kFeaturePays{0, 0, 0, 20, 40, 80};  ///< The base of the bonus game and of the jackpot.
 
-    /// The player that `sitDown` makes: far from the next level, and past a new player's scripted spins.
+    /// The player that `openMap` makes: far from the next level, and past a new player's scripted spins.
     static constexpr double kCredits = 10000;
     static constexpr int kLevelIndex = 10;
 
@@ -37,8 +37,9 @@ protected:
 
     /// What every location's reels hold from the next entry on.
     void useReels(const Reels& reels);
-    /// Starts the game for a player with every location and no tutorial, and enters a machine with these reels.
-    /// `state` is laid over the player's saved state first.
+    /// Starts the game for a player with every location and no tutorial. `state` is laid over the saved state.
+    void openMap(const engine::ValueMap& state = {});
+    /// The same, and enters a machine with these reels.
     void sitDown(const Reels& reels, int location = 0, int mode = 0, const engine::ValueMap& state = {});
     /// Enters a location in the running game and waits until its machine is ready.
     void enterMachine(int location = 0, int mode = 0);

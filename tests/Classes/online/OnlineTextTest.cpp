@@ -1,0 +1,29 @@
+#include <gmock/gmock.h>
+
+#include "online/ChatMessages.h"
+#include "online/Player.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> linesOf(std::string_view content) {
+    std::vector<std::string> texts;
+    for (const ChatLine& line : cutIntoLines(content)) texts.push_back(line.text);
+    return texts;
+}
+
+TEST(OnlineText, ShortCreditsChangeTheirUnitAtEachThousand) {
+    const std::pair<int, const char*> cases[]{{-5, "-5"},           {999, "999"},        {1000, "1.0k"},
+                                              {999'999, "1000.0k"}, {1'234'567, "1.2m"}, {INT_MAX, "2.1b"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(Player::convertCredit(amount), text);
+}
+
+TEST(OnlineText, ChatLinesBreakAtBlanksAndNeverInsideACharacter) {
+    EXPECT_THAT(linesOf("good luck to you all"), ElementsAre("good luck", "to you all"));
+    EXPECT_THAT(linesOf(std::string(38, 'a')),
+                ElementsAre(std::string(12, 'a'), std::string(12, 'a'), std::string(14, 'a'), ""));
+    EXPECT_THAT(linesOf("aжжжжжжжжжжжжж"), ElementsAre("aжжжжжжжжжжж", "жж"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// One player's tourneys on the embedded server, and the online screens against a server that misbehaves.
+
+#include <fmt/core.h>
+
+#include <span>
+
+#include "core/FacebookInterface.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/Tables.h"
+#include "engine/input/Input.h"
+#include "online/FriendLayer.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/SlotJourney.h"
+#include "world/WorldLayer.h"
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kCollect = "Fast level Up_Collect_01.png";
+constexpr const char* kPlayOn = "Fast level Up_play_01.png";
+
+/// `count` entries, each `pattern` with its number for every "{0}", as the members of an answer.
+std::string numbered(int count, std::string_view pattern) {
+    std::string members;
+    for (int number = 1; number <= count; ++number) members += "," + fmt::format(fmt::runtime(pattern), number);
+    return members;
+}
+
+class LoneTourney : public SlotJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(LoneTourney, IsPlayedThroughBothResultScreensToItsReward) {
+    const int mode = GetParam();
+    sitDown({0, 0, 0, 0, kPlaySymbolOrb}, 0, mode);
+    spinToEnd();
+    spinToEnd();
+    const std::array<double, 5> scores{0, 2 * kRowCount, kPays[4], 2, 2 * kPays[4] * bet()};
+    EXPECT_EQ(score, scores[mode]);
+
+    waitForScene("GameOverView", 200);
+    EXPECT_FALSE(hasButton(kCollect));
+    press(kPlayOn);
+    waitForScene("GameControllerView");
+    spinToEnd();
+    const double before = credits();
+    waitForScene("GameOverView");
+    EXPECT_FALSE(hasButton(kPlayOn));
+
+    const auto isAhead = [](const PLAYER_INFO& seat) { return seat.score > score; };
+    const auto isLevel = [](const PLAYER_INFO& seat) { return seat.score == score; };
+    constexpr std::array kFactors{5.0, 3.0, 2.0, 1.5, 1.0};
+    const auto tiedFactors =
+        std::span(kFactors).subspan(std::ranges::count_if(pInfo, isAhead), std::ranges::count_if(pInfo, isLevel));
+    press(kCollect);
+    waitForScene("WorldLayer");
+    restart();
+    EXPECT_THAT(std::vector(tiedFactors.begin(), tiedFactors.end()),
+                Contains((credits() - before) / levelRewards[kLevelIndex - 1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachMode, LoneTourney, testing::Range(1, 5));
+
+class Online : public SlotJourney {
+protected:
+    /// The player is in the first seat, in last place until the result is final.
+    void openResult() {
+        sitDown(kLoss, 0, 4, {{"stageCount", 0}});
+        server.emplace();
+        server->answer("continueGame", R"({"flag":1,"time":15})");
+        server->answer("gameTimer", R"({"flag":3,"rank":54321})");
+        waitForScene("GameOverView");
+    }
+
+    static std::string finalResult(int rank) {
+        return fmt::format(
+            R"({{"flag":2,"rank":{}{}}})", rank,
+            numbered(
+                5, R"("name{0}":"n","id{0}":"p{0}","xp{0}":1,"level{0}":1,"credit{0}":1,"isCpu{0}":17,"score{0}":1)"));
+    }
+
+    void openMapWithScriptedServer(int levelIndex) {
+        openMap({{"stageCount", levelIndex}});
+        server.emplace();
+        settings.pictureURL = settings.serverURL;
+    }
+
+    std::optional<ScriptedServer> server;
+};
+
+TEST_F(Online, TheResultWaitsOutBadFinalAnswersAndPaysOnce) {
+    openResult();
+    _cData->featureWinCountforTourney = 4242;
+    for (const std::string& bad :
+         {finalResult(91234), finalResult(1234), std::string(R"({"flag":2,"rank":21345})"), std::string("{")}) {
+        server->answer("continueGame", bad);
+        wait(1.1);
+        EXPECT_FALSE(hasButton(kCollect)) << bad;
+    }
+    server->answer("continueGame", finalResult(21345));
+    waitForButton(kCollect);
+    server->answer("continueGame", R"({"flag":0})");
+    wait(2);
+
+    const engine::Vec2 close = *findButton("timer_01.png");
+    press(kCollect);
+    game().tap(close);
+    waitForScene("WorldLayer");
+    EXPECT_EQ(credits(), kCredits + 3 * levelRewards[0]);
+    const auto calls = game().takeLog().calls;
+    const auto event = std::ranges::find(calls, "logTourneyCompletedEvent", &engine::HostCall::method);
+    ASSERT_NE(event, calls.end());
+    EXPECT_THAT(event->arguments, Contains(engine::HostArgument(4242)));
+}
+
+TEST_F(Online, AClosedRoomLeadsFromTheResultToTheMapUnpaid) {
+    openResult();
+    server->answer("continueGame", R"({"flag":0})");
+    waitForScene("WorldLayer");
+    EXPECT_EQ(credits(), kCredits);
+}
+
+TEST_F(Online, TheChatKeepsFiftyMessagesAndShowsNoneTwice) {
+    sitDown(kLoss);
+    server.emplace();
+    const auto chatOf = [](int count) {
+        return fmt::format(R"({{"flag":1,"count":2000000000{}}})",
+                           numbered(count, R"("chatId{0}":{0},"userId{0}":"x","content{0}":"say_{0}")"));
+    };
+    const auto shownMessages = [] {
+        return std::ranges::count_if(drive::look().texts,
+                                     [](const std::string& text) { return text.starts_with("say "); });
+    };
+    server->answer("getChat", chatOf(60));
+    press("chat_btn.png");
+    wait(3);
+    EXPECT_EQ(shownMessages(), 50);
+    server->answer("getChat", chatOf(61));
+    wait(2);
+    EXPECT_EQ(shownMessages(), 50);
+    EXPECT_TRUE(showsExactly("say 61") && showsExactly("say 12"));
+
+    press("chat_btn.png");
+    wait(1);
+    const int polls = server->count("getChat");
+    wait(3);
+    EXPECT_EQ(server->count("getChat"), polls);
+}
+
+TEST_F(Online, TheLeaderboardAsksForItsStakeScrollsAndFetchesOnlySafeIds) {
+    openMapWithScriptedServer(8);
+    server->answer("getRank",
+                   R"({"count":12,"userId10":"../../evil","userName10":"Evil","isCpu10":0,"score10":1,"userId11":7)" +
+                       numbered(9, R"("userId{0}":"p{0}","userName{0}":"Player {0}","isCpu{0}":0,"score{0}":5)") + "}");
+    press("cup_01.png");
+    waitForScene("LeaderboardLayer");
+    const std::vector<std::string> requests = game().takeLog().requests;
+    EXPECT_THAT(requests, Contains(EndsWith("&range=1&global=0&start_level=8&end_level=10")));
+    EXPECT_THAT(requests, Contains(EndsWith("/p9/picture")));
+    EXPECT_THAT(requests, Not(Contains(HasSubstr("evil"))));
+    EXPECT_TRUE(showsExactly("LEVELS 9 - 11"));
+
+    EXPECT_FALSE(showsExactly("Evil"));
+    game().drag({900, 100}, {900, 800}, 0.3);
+    wait(1);
+    EXPECT_TRUE(showsExactly("Evil"));
+
+    // The first stake has no tab to its left, so either arrow leads to the one on its right.
+    press("Leaderboards_buttont_02d.png");
+    press("Leaderboards_buttont_02.png");
+    EXPECT_THAT(game().takeLog().requests, Contains(EndsWith("&range=3&global=2&start_level=11&end_level=13")));
+    press("Leaderboards_back_01.png");
+    waitForScene("WorldLayer");
+}
+
+TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {
+    openMapWithScriptedServer(0);
+    server->answer("checkGift",
+                   R"({"flag":3)" +
+                       numbered(2, R"("sender{0}":"p","id{0}":{0},"name{0}":"P","gift{0}":2,"gift_amount{0}":500)") +
+                       "}");
+    fbIndex = kLoginMapReceiveGifts;
+    const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+    press("button_claim_01.png");
+    press("multiwindow_btn_green");
+    EXPECT_EQ(credits(), kCredits);
+
+    server->answer("getGift", R"({"flag":1})");
+    wait(1);
+    waitForButton("button_claim_01.png");
+    const engine::Vec2 claim = *findButton("button_claim_01.png");
+    engine::input().touchBegan(claim);
+    engine::input().touchEnded(claim);
+    zone->removeFromParent();
+    wait(0.1);
+    EXPECT_EQ(credits(), kCredits + 500);
+}
+
+}  // namespace
