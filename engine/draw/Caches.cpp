@@ -106,6 +106,10 @@ void TextureCache::setDecodesAhead(bool ahead) {
     for (const auto& [file, entry] : _entries) entry.texture->startDecoding();
 }
 
+bool TextureCache::isDecoding() const {
+    return std::ranges::any_of(_entries, [](const auto& entry) { return entry.second.texture->isDecoding(); });
+}
+
 bool FrameCache::addSheet(std::string_view plist) {
     const TexturePtr texture = textureCache().load(pictureOfSheet(plist));
     if (!texture) return false;

@@ -26,6 +26,7 @@ public:
     void deliver();
     /// Off, pixels are decoded only when drawn, which saves a run that draws nothing most of its time.
     void setDecodesAhead(bool ahead);
+    bool isDecoding() const;
 
 private:
     struct Entry {

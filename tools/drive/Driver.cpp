@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "core/GameData.h"
@@ -71,7 +72,6 @@ void Driver::requireStarted() const {
 }
 
 void Driver::awaitNextFrame() {
-    requireStarted();
     engine::http().waitUntilIdle();
     // Sixty uneven steps make exactly a second.
     const auto after = [](std::int64_t ticks) {
@@ -82,8 +82,27 @@ void Driver::awaitNextFrame() {
 }
 
 void Driver::tick() {
+    frame([] {});
+}
+
+void Driver::frame(const std::function<void()>& touch) {
+    requireStarted();
+    const Steady::time_point touched = Steady::now();
+    touch();
+    const double touchTime = millisecondsSince(touched);
+
     awaitNextFrame();
-    _game->runtime().tick();
+    engine::Runtime& runtime = _game->runtime();
+    const Steady::time_point start = Steady::now();
+    runtime.tick();
+    if (!_samples) return;
+    _samples->logic.push_back(touchTime + millisecondsSince(start));
+    _samples->draws = std::max(_samples->draws, runtime.draw());
+    runtime.finishDrawing();
+    _samples->whole.push_back(touchTime + millisecondsSince(start));
+    // Pictures decode in real time, and get as much of it as they would in a window.
+    if (engine::textureCache().isDecoding())
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::kTickSeconds));
 }
 
 void Driver::wait(double seconds) {
@@ -108,21 +127,17 @@ void Driver::hold(engine::Vec2 at, double seconds) {
 }
 
 void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
-    requireStarted();
-    engine::input().touchBegan(from);
+    frame([from] { engine::input().touchBegan(from); });
     const int steps = std::max(ticksIn(seconds), 1);
-    for (int step = 1; step <= steps; ++step) {
-        tick();
-        engine::input().touchMoved(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    for (int step = 1; step < steps; ++step) {
+        const float progress = static_cast<float>(step) / static_cast<float>(steps);
+        frame([=] { engine::input().touchMoved(from + (to - from) * progress); });
     }
-    engine::input().touchEnded(to);
-    tick();
+    frame([to] { engine::input().touchEnded(to); });
 }
 
 void Driver::type(std::string_view text) {
-    requireStarted();
-    engine::input().type(text);
-    tick();
+    frame([text] { engine::input().type(text); });
 }
 
 engine::ValueMap Driver::state(const engine::ValueMap& changes) {
@@ -145,8 +160,7 @@ void Driver::enter(int location, int mode) {
         throw std::runtime_error("the location is 0 to 7 and the mode 0 to 4");
     }
     while (engine::director().isChangingScene()) tick();
-    engine::director().replaceScene(SplashScene::forLocation(location, mode));
-    tick();
+    frame([=] { engine::director().replaceScene(SplashScene::forLocation(location, mode)); });
 }
 
 Driver::Log Driver::takeLog() {
@@ -159,33 +173,27 @@ void Driver::shot(const std::string& pngPath) {
 }
 
 Driver::FrameTimes Driver::frames(int count) {
-    requireStarted();
     if (count < 1) throw std::runtime_error("the number of frames is at least 1");
-    engine::Runtime& runtime = _game->runtime();
+    return measure([this, count] {
+        for (int left = count; left > 0; --left) tick();
+    });
+}
+
+Driver::FrameTimes Driver::measure(const std::function<void()>& play) {
+    requireStarted();
     // Catch up on what a watched game would have decoded and uploaded by now.
     engine::textureCache().setDecodesAhead(true);
-    runtime.draw();
-    runtime.finishDrawing();
+    while (engine::textureCache().isDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _game->runtime().draw();
+    _game->runtime().finishDrawing();
 
-    FrameTimes times;
-    std::vector<double> whole;
-    std::vector<double> logic;
-    for (int frame = 0; frame < count; ++frame) {
-        awaitNextFrame();
-        const Steady::time_point start = Steady::now();
-        runtime.tick();
-        logic.push_back(millisecondsSince(start));
-        times.draws = std::max(times.draws, runtime.draw());
-        runtime.finishDrawing();
-        whole.push_back(millisecondsSince(start));
-    }
+    _samples.emplace();
+    play();
+    const Samples samples = *std::exchange(_samples, std::nullopt);
     engine::textureCache().setDecodesAhead(false);
-
-    times.p50 = percentile(whole, 0.5);
-    times.p99 = percentile(whole, 0.99);
-    times.longest = percentile(whole, 1);
-    times.logic = percentile(logic, 0.5);
-    return times;
+    if (samples.whole.empty()) return {};
+    return {percentile(samples.whole, 0.5), percentile(samples.whole, 0.99), percentile(samples.whole, 1),
+            percentile(samples.logic, 0.5), samples.draws};
 }
 
 }  // namespace drive

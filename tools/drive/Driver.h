@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/files/Value.h"
@@ -72,12 +73,23 @@ public:
     Log takeLog();
     void shot(const std::string& pngPath);
     FrameTimes frames(int count);
+    /// Draws and times every frame of whatever `play` does, as a game in a window would.
+    FrameTimes measure(const std::function<void()>& play);
 
 private:
+    struct Samples {
+        std::vector<double> whole;
+        std::vector<double> logic;
+        int draws = 0;
+    };
+
     void requireStarted() const;
     void awaitNextFrame();
+    /// `touch` is the input that comes ahead of the tick.
+    void frame(const std::function<void()>& touch);
 
     Log _log;
+    std::optional<Samples> _samples;
     std::int64_t _ticks = 0;
     bool _started = false;
     std::unique_ptr<host::DesktopGame> _game;
