@@ -100,16 +100,20 @@ TEST_F(Screens, AtAMachine) {
         arrive();
         row(name, [&] { spinToEnd(); });
     }
-    travel(kFreeSpins, 0);
-    arrive();
+}
+
+TEST_F(Screens, InFreeSpins) {
+    sitDown(kFreeSpins);
     row("free spins", [&] {
         spin();
         press("temno.png");
+        waitUntil([] { return _cData->freeSpinMode; });
         wait(15);
     });
-    game().state({{"stageCount", 18}, {"XP", levelXP[18]}});
-    travel(kThreeOfAKind, 0);
-    arrive();
+}
+
+TEST_F(Screens, AtANewLevel) {
+    sitDown(kThreeOfAKind, 0, 0, {{"stageCount", 18}, {"XP", levelXP[18]}});
     row("level-up and unlock", [&] {
         spin();
         waitForButton("LevelUp_button_01.png");
@@ -143,6 +147,7 @@ TEST_F(Screens, InEveryLocation) {
             press("start_bonus_game");
             waitUntil([] { return drive::runningSceneName() != "GameControllerView"; });
             BonusPlayer(game()).playToEnd();
+            press("collectfeature_button");
             wait(4);
         });
     }

@@ -68,7 +68,8 @@ constexpr float kCoinTurnSeconds = 1.5f;
 }  // namespace
 
 void preloadSharedArt() {
-    for (const char* sheet : kSheets) engine::frameCache().addSheet(fmt::format("{}.plist", sheet));
+    for (const char* sheet : kSheets)
+        engine::frameCache().addSheet(fmt::format("{}.plist", sheet), engine::Decode::WhenUsed);
     for (const auto& [name, framePattern, frames, seconds] : kAnimations) {
         engine::animationCache().add(name, createFrameAnimation(framePattern, 0, frames, seconds));
     }

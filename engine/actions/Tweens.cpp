@@ -177,6 +177,7 @@ Action blink(float seconds, int times) {
 
 Action animate(AnimationPtr animation) {
     if (!animation || animation->frames.empty()) return {};
+    for (const FramePtr& frame : animation->frames) frame->texture->expect();
     return makeTween(animation->duration(), [animation](Node& node) {
         auto* sprite = dynamic_cast<Sprite*>(&node);
         FramePtr original = sprite && animation->restoreOriginalFrame ? sprite->frame() : nullptr;

@@ -55,10 +55,11 @@ FramePtr readFrame(const std::string& name, const Value& entry, const TexturePtr
 
 }  // namespace
 
-TexturePtr TextureCache::load(std::string_view file) {
+TexturePtr TextureCache::load(std::string_view file, Decode decode) {
     const std::string path = files().fullPath(file);
     std::string stamp = stampOf(path);
     if (const auto known = _entries.find(file); known != _entries.end() && known->second.stamp == stamp) {
+        if (decode == Decode::Now) known->second.texture->expect();
         return known->second.texture;
     }
     remove(file);
@@ -67,7 +68,7 @@ TexturePtr TextureCache::load(std::string_view file) {
         reportMissing("picture", file);
         return nullptr;
     }
-    if (_decodesAhead) texture->startDecoding();
+    if (decode == Decode::Now) texture->expect();
     _entries.emplace(file, Entry{texture, std::move(stamp)});
     return texture;
 }
@@ -100,18 +101,8 @@ void TextureCache::deliver() {
     }
 }
 
-void TextureCache::setDecodesAhead(bool ahead) {
-    _decodesAhead = ahead;
-    if (!ahead) return;
-    for (const auto& [file, entry] : _entries) entry.texture->startDecoding();
-}
-
-bool TextureCache::isDecoding() const {
-    return std::ranges::any_of(_entries, [](const auto& entry) { return entry.second.texture->isDecoding(); });
-}
-
-bool FrameCache::addSheet(std::string_view plist) {
-    const TexturePtr texture = textureCache().load(pictureOfSheet(plist));
+bool FrameCache::addSheet(std::string_view plist, Decode decode) {
+    const TexturePtr texture = textureCache().load(pictureOfSheet(plist), decode);
     if (!texture) return false;
 
     auto sheet = _sheets.find(plist);

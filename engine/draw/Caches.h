@@ -10,11 +10,14 @@
 
 namespace engine {
 
+/// When a picture's pixels are wanted.
+enum class Decode { Now, WhenUsed };
+
 /// Textures by file name. Evicting never harms a sprite that shows one, and a rewritten file is read again.
 class TextureCache {
 public:
     /// Null when the file is missing or no picture; that is logged and not remembered.
-    TexturePtr load(std::string_view file);
+    TexturePtr load(std::string_view file, Decode decode = Decode::Now);
     /// Calls back on the main thread on a later tick, also when the texture is cached, with null on failure.
     void loadAsync(std::string_view file, std::function<void(TexturePtr)> done);
     void remove(std::string_view file);
@@ -24,9 +27,6 @@ public:
 
     /// Runs the callbacks of finished asynchronous loads.
     void deliver();
-    /// Off, pixels are decoded only when drawn, which saves a run that draws nothing most of its time.
-    void setDecodesAhead(bool ahead);
-    bool isDecoding() const;
 
 private:
     struct Entry {
@@ -40,7 +40,6 @@ private:
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::vector<AsyncLoad> _asyncLoads;
-    bool _decodesAhead = true;
 };
 
 /// The frames of all loaded sheets under one set of names; a later sheet overwrites a frame of the same name.
@@ -48,7 +47,7 @@ class FrameCache {
 public:
     /// Adds the frames of "X.plist", whose picture is "X.png". False, and logged, when either cannot be read.
     /// Adding a sheet again is cheap.
-    bool addSheet(std::string_view plist);
+    bool addSheet(std::string_view plist, Decode decode = Decode::Now);
     /// Removes the frames that still come from this sheet, and its picture from the texture cache.
     void removeSheet(std::string_view plist);
     /// Null, and logged as missing, when no loaded sheet has the frame.

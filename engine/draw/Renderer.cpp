@@ -187,6 +187,7 @@ int Renderer::draw(const DrawList& list, Size listSize, const Rect& viewport) {
                static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
     glClearColor(0, 0, 0, 1);
     submit(list, listSize, false);
+    Texture::trimMemory();
     return _drawCalls;
 }
 
@@ -227,6 +228,10 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
 }
 
 void Renderer::repaintTexturesOf(const DrawList& list) {
+    // Whatever is still missing decodes side by side.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture) batch.texture->expect();
+    }
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture || !batch.texture->_storage->painting) continue;
         Texture& texture = *batch.texture;

@@ -1,6 +1,7 @@
 #include "engine/draw/Texture.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/app/Log.h"
 #include "engine/draw/TextureStorage.h"
@@ -9,7 +10,14 @@
 namespace engine {
 namespace {
 
-int liveTextures = 0;
+/// Room for a machine with a gamble over it; the map's and the windows' sheets come and go.
+constexpr std::size_t kMemoryBudget = 170 << 20;
+constexpr long kFramesKeptAtLeast = 30;
+
+/// Never destroyed, since textures in other statics may outlive it.
+auto& liveTextures = *new std::unordered_set<Texture*>;
+long drawnFrames = 0;
+bool decodesAhead = true;
 
 PreparedPixels prepare(Image image) {
     bool opaque = !image.pixels.empty();
@@ -60,7 +68,38 @@ TexturePtr Texture::forPainting(Size size) {
 }
 
 int Texture::liveCount() {
-    return liveTextures;
+    return static_cast<int>(liveTextures.size());
+}
+
+void Texture::setDecodesAhead(bool ahead) {
+    decodesAhead = ahead;
+}
+
+bool Texture::isAnyDecoding() {
+    return std::ranges::any_of(liveTextures, &Texture::isDecoding);
+}
+
+void Texture::trimMemory() {
+    ++drawnFrames;
+    std::size_t bytes = 0;
+    std::vector<Texture*> idle;
+    for (Texture* texture : liveTextures) {
+        bytes += texture->reloadableBytes();
+        const bool isIdle = texture->_storage->lastUse + kFramesKeptAtLeast < drawnFrames && !texture->isDecoding();
+        if (isIdle && texture->reloadableBytes() > 0) idle.push_back(texture);
+    }
+    std::ranges::sort(idle, {}, [](const Texture* texture) { return texture->_storage->lastUse; });
+    for (Texture* texture : idle) {
+        if (bytes <= kMemoryBudget) return;
+        bytes -= texture->reloadableBytes();
+        texture->_storage->pixels = {};
+        texture->_storage->onCard.reset();
+    }
+}
+
+std::size_t Texture::reloadableBytes() const {
+    const bool held = _storage->onCard || _storage->pixels.valid();
+    return held && !_storage->path.empty() ? 4ul * _width * _height : 0;
 }
 
 Texture::Texture(int width, int height, std::string name)
@@ -68,15 +107,16 @@ Texture::Texture(int width, int height, std::string name)
       _height(std::max(height, 1)),
       _name(std::move(name)),
       _storage(std::make_unique<Storage>()) {
-    ++liveTextures;
+    liveTextures.insert(this);
 }
 
 Texture::~Texture() {
-    --liveTextures;
+    liveTextures.erase(this);
 }
 
-void Texture::startDecoding() {
-    if (_storage->path.empty() || _storage->pixels.valid() || _storage->onCard) return;
+void Texture::expect() {
+    _storage->lastUse = drawnFrames;
+    if (!decodesAhead || _storage->path.empty() || _storage->pixels.valid() || _storage->onCard) return;
     _storage->pixels = std::async(std::launch::async, decodeFile, _storage->path);
 }
 

@@ -11,16 +11,22 @@ struct Image;
 class DrawList;
 
 /// A picture that can be drawn. Its size is known from the start, while the pixels may still be decoding on another
-/// thread; they reach the graphics card when the picture is first drawn.
+/// thread; they reach the graphics card when the picture is first drawn. A picture from a file gives its pixels up
+/// again when it has long been unused and memory is short.
 class Texture {
 public:
     static std::shared_ptr<Texture> fromImage(Image image, std::string name = {});
-    /// The file's header is given by the caller; the pixels are decoded after `startDecoding`, or on first use.
+    /// The file's header is given by the caller; the pixels are decoded after `expect`, or on first use.
     static std::shared_ptr<Texture> fromFile(std::string path, const Image& header, std::string name);
     /// A transparent texture that shows whatever `paint` was last given.
     static std::shared_ptr<Texture> forPainting(Size size);
     /// How many textures exist, for leak checks.
     static int liveCount();
+    /// Off, pixels are decoded only when drawn, which saves a run that draws nothing most of its time.
+    static void setDecodesAhead(bool ahead);
+    static bool isAnyDecoding();
+    /// Once a drawn frame: frees the pixels that have been unused longest, until the rest fit the budget.
+    static void trimMemory();
 
     Texture(int width, int height, std::string name);
     ~Texture();
@@ -32,7 +38,8 @@ public:
     Size layoutSize() const { return {_width / _scale, _height / _scale}; }
     const std::string& name() const { return _name; }
 
-    void startDecoding();
+    /// Says that the picture will be drawn soon, so that its pixels are made ready and kept.
+    void expect();
     /// True while a worker thread is busy with the pixels.
     bool isDecoding() const;
     /// An emptied list to record the texture's next content into; only for textures made by `forPainting`.
@@ -41,6 +48,9 @@ public:
 private:
     friend class Renderer;
     struct Storage;
+
+    /// Of pixels that could be read from their file again.
+    std::size_t reloadableBytes() const;
 
     int _width;
     int _height;

@@ -22,6 +22,8 @@ struct Texture::Storage {
     PreparedPixels takePixels();
 
     std::string path;
+    /// The drawn frame in which it was last expected.
+    long lastUse = 0;
     std::future<PreparedPixels> pixels;
     std::unique_ptr<DrawList> painting;
     bool paintingIsNew = false;

@@ -41,6 +41,7 @@ Sprite::Sprite() {
 
 void Sprite::setFrame(FramePtr frame) {
     if (!frame) return;
+    frame->texture->expect();
     setContentSize(frame->size);
     _frame = std::move(frame);
 }

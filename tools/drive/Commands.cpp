@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/draw/Texture.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 #include "tools/drive/Json.h"
 
@@ -144,7 +144,7 @@ void press(Driver& driver, std::string_view name) {
 
 void waitForScene(Driver& driver, std::string_view scene) {
     constexpr int kPatienceSeconds = 120;
-    for (int waited = 0; runningSceneName() != scene; ++waited) {
+    for (int waited = 0; runningSceneName() != scene || engine::director().isChangingScene(); ++waited) {
         if (waited == kPatienceSeconds * 10) throw std::runtime_error("the scene is still " + runningSceneName());
         driver.wait(0.1);
     }

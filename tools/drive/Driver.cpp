@@ -8,7 +8,7 @@
 #include "core/SavedState.h"
 #include "engine/app/Clock.h"
 #include "engine/audio/Audio.h"
-#include "engine/draw/Caches.h"
+#include "engine/draw/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/math/Saturate.h"
 #include "engine/net/Http.h"
@@ -101,7 +101,7 @@ void Driver::frame(const std::function<void()>& touch) {
     runtime.finishDrawing();
     _samples->whole.push_back(touchTime + millisecondsSince(start));
     // Pictures decode in real time, and get as much of it as they would in a window.
-    if (engine::textureCache().isDecoding())
+    if (engine::Texture::isAnyDecoding())
         std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::kTickSeconds));
 }
 
@@ -182,15 +182,14 @@ Driver::FrameTimes Driver::frames(int count) {
 Driver::FrameTimes Driver::measure(const std::function<void()>& play) {
     requireStarted();
     // Catch up on what a watched game would have decoded and uploaded by now.
-    engine::textureCache().setDecodesAhead(true);
-    while (engine::textureCache().isDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::Texture::setDecodesAhead(true);
     _game->runtime().draw();
     _game->runtime().finishDrawing();
 
     _samples.emplace();
     play();
     const Samples samples = *std::exchange(_samples, std::nullopt);
-    engine::textureCache().setDecodesAhead(false);
+    engine::Texture::setDecodesAhead(false);
     if (samples.whole.empty()) return {};
     return {percentile(samples.whole, 0.5), percentile(samples.whole, 0.99), percentile(samples.whole, 1),
             percentile(samples.logic, 0.5), samples.draws};
