@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "bonus/Motions.h"
 #include "core/Audio.h"
 #include "core/CommonUtiles.h"
 #include "core/Effects.h"

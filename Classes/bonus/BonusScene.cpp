@@ -19,11 +19,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kDesignSize{1136, 768};
 constexpr float kDoorSeconds = 0.6f;
 constexpr int kFrogFrames = 3;
 constexpr float kFrogSeconds = 0.5f;
-constexpr auto kMusicTimer = "xFadeMusic";
 constexpr auto kCountTimer = "countWin";
 
 ParticlesPtr loadParticles(std::string_view plist) {
@@ -40,8 +38,8 @@ bool BonusScene::init() {
         LocationAddSpriteFramesWithFile(bonusGameAssetPath(sheet + ".plist"));
     frameCache().addSheet("Coins.plist");
 
-    bgScaleX = winSize.width / kDesignSize.width;
-    bgScaleY = winSize.height / kDesignSize.height;
+    bgScaleX = winSize.width / kScenerySize.width;
+    bgScaleY = winSize.height / kScenerySize.height;
     bgScale = std::min(bgScaleX, bgScaleY);
     addChild(stretchedOverWindow(LocationLoadSprite(bonusGameAssetPath(settings.background))), kZBackground);
     CommonUtiles::makeUp(upperDoor, lowerDoor, true, *this);
@@ -63,9 +61,7 @@ void BonusScene::onCleanup() {
 }
 
 void BonusScene::xFadeMusic() {
-    schedule(kMusicTimer, 0, [this] {
-        if (!fadeMusicOut(kTickSeconds)) return;
-        unschedule(kMusicTimer);
+    fadeMusicOut(*this, [] {
         currentMusic = Music::BonusGame;
         playMusic(locationAssetPath("sound/bonus.mp3"));
     });
@@ -147,7 +143,7 @@ void BonusScene::addCTA(std::string_view frame) {
 }
 
 Action BonusScene::ctaPulse() const {
-    return repeatForever(sequence(scaleTo(0.4f, 1.2f * bgScale), scaleTo(0.4f, bgScale)));
+    return repeatForever(hintBeat(bgScale));
 }
 
 void BonusScene::pulseCTA() {

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/actions/Action.h"
-#include "engine/math/Geometry.h"
 
-// Movements that several bonus screens share.
-
-/// From `from` to `to` in an S whose depth and side are drawn at random.
-engine::Action windingFlight(float seconds, engine::Vec2 from, engine::Vec2 to);
+// Movements that several bonus games share.
 
 /// Floats `rise` up (or down, when negative) and back, for ever.
 engine::Action bob(float rise, float secondsThere, float secondsBack);

@@ -1,7 +1,9 @@
 #include "core/Audio.h"
 
 #include "core/LocationAssets.h"
+#include "engine/app/Clock.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Node.h"
 
 using engine::audio;
 
@@ -42,11 +44,16 @@ void stopMusic() {
     audio().stopMusic();
 }
 
-bool fadeMusicOut(float dt) {
+void fadeMusicOut(engine::Node& screen, std::function<void()> whenSilent) {
+    constexpr const char* kTimer = "xFadeMusicAction";
     constexpr float kFadeSeconds = 2;
-    const bool silent = musicVolume <= 0;
-    if (silent) stopMusic();
-    musicVolume = silent ? 1 : musicVolume - dt / kFadeSeconds;
-    audio().setMusicVolume(musicVolume);
-    return silent;
+    screen.schedule(kTimer, 0, [&screen, whenSilent = std::move(whenSilent)] {
+        const bool silent = musicVolume <= 0;
+        if (silent) stopMusic();
+        musicVolume = silent ? 1 : musicVolume - engine::kTickSeconds / kFadeSeconds;
+        audio().setMusicVolume(musicVolume);
+        if (!silent) return;
+        screen.unschedule(kTimer);
+        whenSilent();
+    });
 }

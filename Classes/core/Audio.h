@@ -1,13 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Sound.h"
+
+namespace engine {
+class Node;
+}
 
 // Sound as the game plays it: everything here honours the player's two switches.
 
 extern bool sfxOff;
 extern bool musicOff;
+/// Where the store keeps the two.
+inline constexpr const char* kSfxOffKey = "SfxOff";
+inline constexpr const char* kMusicOffKey = "MusicOff";
 
 /// What the background music is for. A screen skips the change to music that already plays.
 enum class Music : int {
@@ -40,6 +48,6 @@ void stopAllEffects();
 void playMusic(const std::string& file);
 void stopMusic();
 
-/// One frame of the two-second fade between two pieces of music. Once the old piece has faded it is stopped, the
-/// volume is back at full and the result is true: time to stop the timer and start the next piece.
-bool fadeMusicOut(float dt);
+/// Fades the music out over two seconds, on a timer of `screen`. Then it is stopped, the volume is back at full and
+/// `whenSilent` may start the next piece. A fade that this screen is already running simply goes on.
+void fadeMusicOut(engine::Node& screen, std::function<void()> whenSilent);

@@ -94,7 +94,7 @@ void CommonUtiles::sessionEnd() {
 }
 
 void CommonUtiles::checkNotification() {
-    store().setInt("purchase", 1);
+    store().setInt(kShopTierKey, kBuyersTier);
 }
 
 void CommonUtiles::sendNotification() {

@@ -27,6 +27,9 @@ public:
     /// Reports the session's counters and zeroes them.
     static void sessionEnd();
 
+    /// The store key of the largest coin pack that the shop offers, and its value for a player who has bought.
+    static constexpr const char* kShopTierKey = "purchase";
+    static constexpr int kBuyersTier = 1;
     /// Notes that the player has bought something, which changes the packs that the shop offers.
     static void checkNotification();
     /// Chooses the text of the next free-bonus notice; never the same one twice.

@@ -4,6 +4,7 @@
 
 #include "core/Audio.h"
 #include "core/Numbers.h"
+#include "core/Random.h"
 #include "core/Screen.h"
 #include "engine/Engine.h"
 
@@ -29,6 +30,18 @@ Action loopAnimation(std::string_view name, float pauseSeconds) {
 
 Action cue(Sound sound) {
     return call([sound] { playEffect(sound); });
+}
+
+Action windingFlight(float seconds, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    double bend = way.length() * (0.2 + 0.35 * randomUnit());
+    if (randomUnit() > 0.5) bend = -bend;
+    const Vec2 aside(bend, -bend);
+    return bezierTo(seconds, from + way * 0.25f + aside, from + way * 0.75f - aside, to);
+}
+
+Action hintBeat(float scale) {
+    return sequence(scaleTo(0.4f, 1.2f * scale), scaleTo(0.4f, scale));
 }
 
 ParticlesPtr createParticleAt(std::string_view plistName) {

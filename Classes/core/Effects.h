@@ -16,6 +16,12 @@ engine::Action loopAnimation(std::string_view name, float pauseSeconds = 0);
 /// The step of a storyboard that plays a sound.
 engine::Action cue(Sound sound);
 
+/// From `from` to `to` in an S whose depth and side are drawn at random.
+engine::Action windingFlight(float seconds, engine::Vec2 from, engine::Vec2 to);
+
+/// One beat of a hint that asks for a tap: a fifth larger than `scale`, and back.
+engine::Action hintBeat(float scale);
+
 /// At the screen's scale; the particles move with the emitter, which stays when it has finished.
 engine::ParticlesPtr createParticleAt(std::string_view plistName);
 /// Unscaled; removes itself when it has finished.

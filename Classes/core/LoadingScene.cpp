@@ -43,8 +43,8 @@ void readSettings() {
     ksr = store().getDouble("ksr");
     jpcr = defaults.doubleForKey("jpcr");
     isRich = defaults.boolForKey("Pinocio");
-    musicOff = defaults.boolForKey("MusicOff");
-    sfxOff = defaults.boolForKey("SfxOff");
+    musicOff = defaults.boolForKey(kMusicOffKey);
+    sfxOff = defaults.boolForKey(kSfxOffKey);
     currentMusic = Music::None;
     musicVolume = 1;
     if (store().getString("country_code").empty()) store().setString("country_code", AdsManager::getCountrycode());

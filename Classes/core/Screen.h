@@ -16,6 +16,9 @@ inline double realX = 0;
 inline double realY = 0;
 inline double realN = 0;
 
+/// The window that the bonus games and the gambles are drawn for.
+inline constexpr engine::Size kScenerySize{1136, 768};
+
 void computeScreenMetrics(engine::Size window);
 
 // The reel field's measures in window pixels.

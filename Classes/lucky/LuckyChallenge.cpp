@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kDrawnFor{1136, 768};
 constexpr int kGambleZ = 100;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kTouchDelay = 0.3f;
@@ -29,8 +28,8 @@ constexpr std::string_view kCountTimer = "count";
 }  // namespace
 
 LuckyChallenge::LuckyChallenge(std::string prefix, std::vector<std::string> sheets)
-    : sceneScaleX(winSize.width / kDrawnFor.width),
-      sceneScaleY(winSize.height / kDrawnFor.height),
+    : sceneScaleX(winSize.width / kScenerySize.width),
+      sceneScaleY(winSize.height / kScenerySize.height),
       sceneScale(std::min(sceneScaleX, sceneScaleY)),
       namePrefix(std::move(prefix)),
       _sheets(std::move(sheets)) {}

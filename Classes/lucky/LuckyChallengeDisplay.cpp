@@ -17,10 +17,6 @@ constexpr float kSumScale = 0.6f;
 /// The width of the sum's well, as a share of the panel's.
 constexpr float kSumWidth = 0.22f;
 
-Action pulse(float scale) {
-    return sequence(scaleTo(0.4f, 1.2f * scale), scaleTo(0.4f, scale));
-}
-
 }  // namespace
 
 void LuckyChallenge::makePanel() {
@@ -66,11 +62,11 @@ void LuckyChallenge::makeCTA() {
 }
 
 void LuckyChallenge::reShowCTA(float wait) {
-    cta->run(sequence(delay(wait), spawn(pulse(fScaleN), fadeIn(0.2f))));
+    cta->run(sequence(delay(wait), spawn(hintBeat(fScaleN), fadeIn(0.2f))));
 }
 
 void LuckyChallenge::beginCTAAnimation() {
-    cta->run(repeatForever(pulse(sceneScale)));
+    cta->run(repeatForever(hintBeat(sceneScale)));
 }
 
 void LuckyChallenge::chooseDisapear() {
@@ -80,7 +76,7 @@ void LuckyChallenge::chooseDisapear() {
 
 void LuckyChallenge::animateCTAAndNextRoud(float wait) {
     cta->setScale(sceneScale);
-    cta->run(sequence(delay(wait), spawn(pulse(sceneScale), fadeIn(0.2f)), call([this] {
+    cta->run(sequence(delay(wait), spawn(hintBeat(sceneScale), fadeIn(0.2f)), call([this] {
                           beginCTAAnimation();
                           playNextRound();
                       })));

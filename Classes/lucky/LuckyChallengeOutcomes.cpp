@@ -4,7 +4,6 @@
 
 #include "core/Audio.h"
 #include "core/Effects.h"
-#include "core/Random.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 #include "lucky/LuckyChallenge.h"
@@ -19,14 +18,18 @@ constexpr int kFrontMedalZ = 99;
 constexpr float kSumOffset = 0.315f;
 constexpr float kFlightSeconds = 1;
 
-/// Along an S-curve of random width and hand, shrinking to nothing.
+/// It shrinks to nothing on the way.
 Action flight(Vec2 start, Vec2 end) {
-    const Vec2 way = end - start;
-    float swing = way.length() * (0.2f + 0.35f * static_cast<float>(randomUnit()));
-    if (randomUnit() > 0.5) swing = -swing;
-    const Vec2 aside{swing, -swing};
-    return spawn(bezierTo(kFlightSeconds, start + way * 0.25f + aside, start + way * 0.75f - aside, end),
-                 scaleTo(kFlightSeconds, -0.01f, 0.01f));
+    return spawn(windingFlight(kFlightSeconds, start, end), scaleTo(kFlightSeconds, -0.01f, 0.01f));
+}
+
+AnimationPtr animationArrayForFrog(const std::string& pattern) {
+    auto mouth = std::make_shared<Animation>();
+    for (const int number : {1, 2, 3, 2, 1}) {
+        if (FramePtr frame = frameCache().find(fmt::sprintf(pattern, number))) mouth->frames.push_back(frame);
+    }
+    mouth->secondsPerFrame = 0.5f / 6;
+    return mouth;
 }
 
 }  // namespace
@@ -74,12 +77,7 @@ SpritePtr LuckyChallenge::addFrog(const std::string& pattern, Vec2 position) {
 }
 
 Action LuckyChallenge::croak(const std::string& pattern) {
-    auto mouth = std::make_shared<Animation>();
-    for (const int number : {1, 2, 3, 2, 1}) {
-        if (FramePtr frame = frameCache().find(fmt::sprintf(pattern, number))) mouth->frames.push_back(frame);
-    }
-    mouth->secondsPerFrame = 0.5f / 6;
-    return sequence(animate(mouth), call([this] { countDownLoss(); }));
+    return sequence(animate(animationArrayForFrog(pattern)), call([this] { countDownLoss(); }));
 }
 
 void LuckyChallenge::fadeInFrog(const std::string& pattern, Rect picked) {

@@ -1,5 +1,6 @@
 #include "lucky/TwoSignChallenge.h"
 
+#include "core/Effects.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 
@@ -26,7 +27,7 @@ void TwoSignChallenge::makeCTA() {
 }
 
 void TwoSignChallenge::reShowCTA(float wait) {
-    const Action popIn = spawn(sequence(scaleTo(0.4f, 1.2f * sceneScale), scaleTo(0.4f, sceneScale)), fadeIn(0.2f));
+    const Action popIn = spawn(hintBeat(sceneScale), fadeIn(0.2f));
     for (const Side side : kSides) _signs[side]->run(sequence(delay(wait), popIn));
 }
 

@@ -1,5 +1,7 @@
 #include "popups/Pieces.h"
 
+#include "core/Effects.h"
+
 using namespace engine;
 
 namespace popup {
@@ -11,7 +13,7 @@ SpritePtr addFrame(Node& parent, std::string_view frame, Vec2 position, float sc
 SpritePtr addLooping(Node& parent, std::string_view firstFrame, std::string_view animation, Vec2 position, float scale,
                      int z, float pauseSeconds) {
     SpritePtr sprite = addFrame(parent, firstFrame, position, scale, z);
-    sprite->run(repeatForever(sequence(animate(animationCache().find(animation)), delay(pauseSeconds))));
+    sprite->run(loopAnimation(animation, pauseSeconds));
     return sprite;
 }
 

@@ -10,27 +10,17 @@
 #include "core/Numbers.h"
 #include "core/SavedState.h"
 #include "core/Tables.h"
-#include "engine/app/Clock.h"
 #include "engine/app/Log.h"
 #include "engine/store/Store.h"
 #include "popups/ShopScene.h"
+#include "world/MapRules.h"
 #include "world/WorldLayer.h"
 
 using engine::store;
 
 namespace {
 
-constexpr const char* kCardStartKey = "Monthly_Start_Day";
-constexpr const char* kCardLastPayoutKey = "Monthly_Last_Day";
-constexpr int kCardDays = 30;
-constexpr int kSecondsPerDay = 86400;
-
-constexpr int kBuyersFirstPack = 1;
 constexpr int kNewcomersFirstPack = 2;
-
-std::int64_t dayNumber() {
-    return engine::clock().seconds() / kSecondsPerDay;
-}
 
 void completePurchase(double price, int coins, const char* name) {
     addSaturated(_cData->purchase_times, 1);
@@ -47,13 +37,8 @@ void completePurchase(double price, int coins, const char* name) {
 }  // namespace
 
 int firstPackOnSale() {
-    return std::clamp(store().getInt("purchase", kNewcomersFirstPack), kBuyersFirstPack, kNewcomersFirstPack);
-}
-
-std::optional<int> monthlyCardDaysLeft() {
-    const std::int64_t start = store().getInt(kCardStartKey);
-    if (start == 0) return std::nullopt;
-    return static_cast<int>(std::clamp<std::int64_t>(start + kCardDays - dayNumber(), 0, kCardDays));
+    return std::clamp(store().getInt(CommonUtiles::kShopTierKey, kNewcomersFirstPack), CommonUtiles::kBuyersTier,
+                      kNewcomersFirstPack);
 }
 
 namespace HostCallbacks {
@@ -67,8 +52,7 @@ void coinsPurchased(int product) {
 }
 
 void monthlyCardPurchased() {
-    store().setInt(kCardStartKey, dayNumber());
-    store().setInt(kCardLastPayoutKey, dayNumber());
+    MonthlyCard::begin();
     coinsPurchased(kMonthlyCardProduct);
 }
 

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <optional>
-
 // What the shop needs to know of past purchases. The store's answers, which make them, are in core/HostCallbacks.h.
 
 /// The shop sells five of the six coin packs: a player who has bought anything gets the largest for the smallest.
 /// This is the product index of the first, and largest, of the five.
 int firstPackOnSale();
-
-/// The days that the monthly card still runs, 0 once it has run out; nothing while the player has no card.
-std::optional<int> monthlyCardDaysLeft();

@@ -42,13 +42,13 @@ void share() {
 
 void toggleSounds() {
     sfxOff = !sfxOff;
-    QSUserDefaults::standardUserDefaults().setBool(sfxOff, "SfxOff");
+    QSUserDefaults::standardUserDefaults().setBool(sfxOff, kSfxOffKey);
     sfxOff ? stopAllEffects() : playEffect(Sound::ButtonTap);
 }
 
 void toggleMusic() {
     musicOff = !musicOff;
-    QSUserDefaults::standardUserDefaults().setBool(musicOff, "MusicOff");
+    QSUserDefaults::standardUserDefaults().setBool(musicOff, kMusicOffKey);
     if (musicOff) return stopMusic();
 
     playEffect(Sound::ButtonTap);

@@ -8,6 +8,7 @@
 #include "core/Tables.h"
 #include "popups/Pieces.h"
 #include "popups/Purchases.h"
+#include "world/MapRules.h"
 
 using namespace engine;
 using namespace popup;
@@ -15,7 +16,6 @@ using namespace popup;
 namespace {
 
 constexpr const char* kSheet = "Shop.plist";
-constexpr const char* kMusicTimer = "xFadeMusicAction";
 
 constexpr std::array<Vec2, 6> item_pos{{{145, 335}, {385, 335}, {625, 335}, {145, 125}, {385, 125}, {625, 125}}};
 constexpr int kPressedOpacity = 150;
@@ -61,11 +61,7 @@ void ShopScene::onCleanup() {
 
 void ShopScene::xFadeMusic() {
     if (std::exchange(currentMusic, Music::Shop) == Music::Shop) return;
-    schedule(kMusicTimer, 0, [this] {
-        if (!fadeMusicOut(kTickSeconds)) return;
-        unschedule(kMusicTimer);
-        playMusic("sound/shop1.mp3");
-    });
+    fadeMusicOut(*this, [] { playMusic("sound/shop1.mp3"); });
 }
 
 void ShopScene::addCloseButton() {
@@ -88,7 +84,7 @@ void ShopScene::addMonthlyCard() {
     addLooping(*card, "rays2_1.png", "RaysAnimMonthly", card->contentSize().center(), 1.04f);
     addFrame(*card, coinFrame(kMonthlyCardProduct), card->contentSize().center());
 
-    if (const std::optional<int> daysLeft = monthlyCardDaysLeft()) {
+    if (const std::optional<int> daysLeft = MonthlyCard::daysLeft()) {
         addFrame(*card, "remain_text.png", kPricePosition);
         addLabel(*card, "fonts/RewardsBig.fnt", std::to_string(*daysLeft), {150, 35}, 0.6f);
         card->setEnabled(false);

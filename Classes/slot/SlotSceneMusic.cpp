@@ -3,12 +3,10 @@
 #include "core/Audio.h"
 #include "core/GameData.h"
 #include "core/Random.h"
-#include "engine/app/Clock.h"
 #include "slot/GameControllerView.h"
 
 namespace {
 
-constexpr std::string_view kFadeTimer = "xFadeMusic";
 /// A win of this many bets gets the big payout music.
 constexpr double kBigPayout = 40;
 
@@ -16,11 +14,7 @@ constexpr double kBigPayout = 40;
 
 void GameControllerView::xFadeMusic(Music music) {
     currentMusic = music;
-    schedule(kFadeTimer, 0, [this] {
-        if (!fadeMusicOut(engine::kTickSeconds)) return;
-        unschedule(kFadeTimer);
-        currentMusic = Music::Main;
-    });
+    fadeMusicOut(*this, [] { currentMusic = Music::Main; });
 }
 
 void GameControllerView::fadeMusicToPayouts() {

@@ -31,6 +31,10 @@ constexpr int kCardDays = 30;
 constexpr int kFirstTourneyLevel = 8;
 constexpr float kTourneyClosesAtPercent = 60;
 
+std::int64_t dayNumber() {
+    return engine::clock().seconds() / kSecondsPerDay;
+}
+
 double now() {
     return static_cast<double>(engine::clock().seconds());
 }
@@ -66,9 +70,20 @@ bool FreeBonus::collect() {
     return true;
 }
 
+void MonthlyCard::begin() {
+    store().setInt(kCardStartDay, dayNumber());
+    store().setInt(kCardLastDay, dayNumber());
+}
+
+std::optional<int> MonthlyCard::daysLeft() {
+    const std::int64_t startDay = store().getInt(kCardStartDay);
+    if (startDay == 0) return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(startDay + kCardDays - dayNumber(), 0, kCardDays));
+}
+
 bool MonthlyCard::payToday() {
     const std::int64_t startDay = store().getInt(kCardStartDay);
-    const std::int64_t today = engine::clock().seconds() / kSecondsPerDay;
+    const std::int64_t today = dayNumber();
     if (startDay == 0 || store().getInt(kCardLastDay) >= today) return false;
     if (today - startDay >= kCardDays) {
         store().setInt(kCardStartDay, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/TourneyMode.h"
@@ -30,6 +31,10 @@ namespace MonthlyCard {
 
 inline constexpr int kDailyCoins = 50000;
 
+/// Starts a card whose first day has just been paid.
+void begin();
+/// The days that the card still runs, 0 once it has run out; nothing while the player has no card.
+std::optional<int> daysLeft();
 /// Pays today's coins if they are due, and ends a card that has run out. A missed day is not made up.
 bool payToday();
 

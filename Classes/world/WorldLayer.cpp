@@ -103,11 +103,7 @@ void WorldLayer::onCleanup() {
 
 void WorldLayer::xFadeMusic() {
     currentMusic = Music::Map;
-    schedule("xFadeMusicAction", 0, [this] {
-        if (!fadeMusicOut(kTickSeconds)) return;
-        unschedule("xFadeMusicAction");
-        playMusic("sound/main_map.mp3");
-    });
+    fadeMusicOut(*this, [] { playMusic("sound/main_map.mp3"); });
 }
 
 void WorldLayer::showWorld() {

@@ -157,7 +157,6 @@ void BonusGame4Scene::eatFuitForm(int index) {
 
 void BonusGame4Scene::makeEndOff(int index) {
     const SpritePtr end = addFind("bgame4_endofchapter", index);
-    end->run(sequence(popUp(0.2f, bgScale), call([] { playEffect(Sound::LuckyFailure); }), delay(0.5f),
-                      call([this] { gameDone(); })));
+    end->run(sequence(popUp(0.2f, bgScale), cue(Sound::LuckyFailure), delay(0.5f), call([this] { gameDone(); })));
     tukanSitting->run(moveBy(0.2f, {-widthOf(tukanSitting), 0}));
 }

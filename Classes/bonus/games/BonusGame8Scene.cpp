@@ -37,8 +37,7 @@ constexpr float kMarkFadeSeconds = 0.4f;
 /// One full turn of a disc about its upright axis. `edgeOn` runs as its face is about to come round again.
 Action flip(Action edgeOn = {}) {
     const auto turnTo = [](float width) { return scaleTo(0.15f, width, 1); };
-    return sequence(turnTo(0.05f), turnTo(-1), turnTo(-0.05f), std::move(edgeOn), turnTo(1),
-                    call([] { playEffect(Sound::DiscFlip); }));
+    return sequence(turnTo(0.05f), turnTo(-1), turnTo(-0.05f), std::move(edgeOn), turnTo(1), cue(Sound::DiscFlip));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "popups/PayTablePages.h"
 #include "popups/Purchases.h"
 #include "slot/PayoutTable.h"
+#include "world/MapRules.h"
 
 using engine::store;
 using testing::ElementsAre;
@@ -106,11 +107,11 @@ TEST_F(RewardRules, AnUnknownProductOrTierChangesNothing) {
 }
 
 TEST_F(RewardRules, TheMonthlyCardCountsDownToNoughtAndStaysThere) {
-    EXPECT_FALSE(monthlyCardDaysLeft());
+    EXPECT_FALSE(MonthlyCard::daysLeft());
     HostCallbacks::monthlyCardPurchased();
     for (const auto& [daysOn, left] : {std::pair{0, 30}, {1, 29}, {30, 0}, {45, 0}, {-3, 30}}) {
         engine::clock().setSeconds(kNow + daysOn * 86400);
-        EXPECT_EQ(monthlyCardDaysLeft(), left) << daysOn;
+        EXPECT_EQ(MonthlyCard::daysLeft(), left) << daysOn;
     }
 }
 
