@@ -17,6 +17,11 @@ constexpr float kHintAfterSeconds = 10;
 constexpr int kCollectPage = 2;
 constexpr int kCollectedPage = 3;
 
+void tutorAction() {
+    setTutorStep(TutorStep::MapTour);
+    director().replaceScene(WorldLayer::scene(), Transition::crossFade(1));
+}
+
 }  // namespace
 
 bool CalendarTutorial::init() {
@@ -40,10 +45,7 @@ void CalendarTutorial::sendToMap() {
     if (tutorStep() == TutorStep::CollectDailyBonus) MixPanel::logTutorialEvent(kCollectedPage);
     setTutorStep(TutorStep::DailyBonusCollected);
 
-    addChild(makeTapAnywhere([] {
-        setTutorStep(TutorStep::MapTour);
-        director().replaceScene(WorldLayer::scene(), Transition::crossFade(1));
-    }));
+    addChild(makeTapAnywhere(tutorAction));
 }
 
 void CalendarTutorial::showPage(std::string_view frame, bool onTheRight) {

@@ -58,7 +58,6 @@ void collectLeftovers() {
         if (!isReady(day)) continue;
         BonusCalendar::markCollected(day);
         _cData->z_value += raisedAmount(day, kLowestFactor);
-        _cData->z_value += BonusCalendar::giftOf(day);
     }
     saveLastDictionary();
 }

@@ -19,7 +19,8 @@ double forecast(int day);
 
 /// Pays a ready day and its gifts. False, and nothing happens, when the day is not ready.
 bool collect(int day);
-/// Pays the days that the player leaves behind ready, at a fixed factor in place of the friends'.
+/// Pays the days that the player leaves behind ready. Friends count for nothing here: a fixed factor stands in for
+/// theirs, and their gifts come only with a tap.
 void collectLeftovers();
 
 }  // namespace DailyRewards

@@ -15,13 +15,12 @@
 #include "popups/Pieces.h"
 #include "reels/GameFieldView.h"
 #include "slot/GameControllerView.h"
+#include "slot/SceneAssets.h"
 
 using namespace engine;
 using namespace popup;
 
 namespace {
-
-constexpr const char* kBackgroundPicture = "Normal_Background_PictureNatural.jpg";
 
 constexpr float kOpeningSeconds = 1;
 constexpr float kClosingSeconds = 1.5f;
@@ -51,7 +50,7 @@ bool LevelUpView::init(GameControllerView& scene) {
 }
 
 void LevelUpView::addBackground() {
-    const SpritePtr scenery = stretchedOverWindow(LocationLoadSprite(locationAssetPath(kBackgroundPicture)));
+    const SpritePtr scenery = stretchedOverWindow(LocationLoadSprite(locationAssetPath(kNormalBackground)));
     fadeInFromNothing(*addChild(scenery, kCoverZ));
     fadeInFromNothing(*addChild(makeWaitingBackdrop(), kVeilZ));
 
@@ -110,7 +109,7 @@ void LevelUpView::continueLoadAndAnimate() {
     addAt(*window, collectButton, collectAt);
     addShareSwitch();
 
-    if (locationUnlockedByLevel() && nextFigure) drainLock();
+    if (locationUnlockedByLevel() && nextFigure) levelUpTimer();
 }
 
 void LevelUpView::addAmounts() {
@@ -137,7 +136,7 @@ void LevelUpView::addShareSwitch() {
     shareTick->setVisible(isShared);
 }
 
-void LevelUpView::drainLock() {
+void LevelUpView::levelUpTimer() {
     collectButton->setEnabled(false);
     const Vec2 raised = nextFigure->contentSize().at(0.5f, 0.6f);
     lock->run(sequence(progressTo(100 / kLockPercentPerSecond, 0), call([this, raised] {
@@ -222,7 +221,7 @@ void LevelUpView::nextCollection() {
 
 void LevelUpView::unlockNextWorld(int location) {
     // The slot scene cannot let go of these itself: by the time it leaves, the paths lead to the new location.
-    textureCache().remove(locationAssetPath(kBackgroundPicture));
+    textureCache().remove(locationAssetPath(kNormalBackground));
     LocationRemoveSpriteFramesWithFile(locationAssetPath("ReelSymbols.plist"));
 
     locationIndex = location;

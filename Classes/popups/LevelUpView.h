@@ -24,7 +24,8 @@ private:
     void addAmounts();
     void addShareSwitch();
 
-    void drainLock();
+    /// Drains the next location's lock, and then raises its button.
+    void levelUpTimer();
     void levelBtnMoveAction();
 
     void shareAction();

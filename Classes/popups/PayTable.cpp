@@ -7,7 +7,7 @@
 
 using namespace engine;
 using namespace popup;
-using PayTablePages::kPartScale;
+using namespace PayTablePages;
 
 namespace {
 
@@ -18,8 +18,6 @@ constexpr float kRoomyPageCount = 10;
 constexpr float kNavigationY = 0.08f;
 /// The part of a page's width that a swipe must cover to turn it.
 constexpr float kSwipeShare = 0.2f;
-
-enum Page : int { kRulesPage, kPayoutsPage };
 
 const char* titleOf(int page) {
     if (page == kPayoutsPage) return "SYMBOL PAYOUTS";
@@ -81,8 +79,9 @@ void PayTable::addPages(const velmor_distribution& distribution, float scale) {
     const NodePtr clipper = addAt(*this, ClippingNode::create(stencil), winSize.center(), scale);
     strip = addAt(*clipper, Node::create(), -pageSize.center())->addChild(Node::create());
 
-    for (const NodePtr& page : PayTablePages::build(distribution, pageSize)) {
-        addAt(*strip, page, pageSize.at(static_cast<float>(pageCount()), 0));
+    const int count = kFirstPaylinePage + getPaylinePagesCount(distribution);
+    for (int index = 0; index < count; ++index) {
+        addAt(*strip, initPage(index, distribution, pageSize), pageSize.at(static_cast<float>(index), 0));
     }
 }
 

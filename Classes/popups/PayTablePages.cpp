@@ -165,6 +165,12 @@ NodePtr paylinePage(Size size, std::span<const std::string> lines, int first) {
     return page;
 }
 
+std::vector<std::string> allLines(const velmor_distribution& distribution) {
+    std::vector<std::string> lines;
+    for (const auto& set : *distribution.lines()) lines.insert(lines.end(), set.begin(), set.end());
+    return lines;
+}
+
 bool paysMoreSomewhere(const PayoutTable& payouts, int symbol, int other) {
     for (int count = 1; count <= kReelCount; ++count) {
         if (payouts.multiplier(symbol, count) > payouts.multiplier(other, count)) return true;
@@ -174,15 +180,14 @@ bool paysMoreSomewhere(const PayoutTable& payouts, int symbol, int other) {
 
 }  // namespace
 
-std::vector<NodePtr> build(const velmor_distribution& distribution, Size pageSize) {
-    std::vector<std::string> lines;
-    for (const auto& set : *distribution.lines()) lines.insert(lines.end(), set.begin(), set.end());
+int getPaylinePagesCount(const velmor_distribution& distribution) {
+    return (static_cast<int>(allLines(distribution).size()) + kLinesPerPage - 1) / kLinesPerPage;
+}
 
-    std::vector<NodePtr> pages{rulesPage(pageSize), payoutsPage(pageSize, *distribution.payouts())};
-    for (int first = 0; first < std::ssize(lines); first += kLinesPerPage) {
-        pages.push_back(paylinePage(pageSize, lines, first));
-    }
-    return pages;
+NodePtr initPage(int index, const velmor_distribution& distribution, Size pageSize) {
+    if (index == kRulesPage) return rulesPage(pageSize);
+    if (index == kPayoutsPage) return payoutsPage(pageSize, *distribution.payouts());
+    return paylinePage(pageSize, allLines(distribution), (index - kFirstPaylinePage) * kLinesPerPage);
 }
 
 std::vector<int> listedSymbols(const PayoutTable& payouts) {

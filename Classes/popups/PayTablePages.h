@@ -14,8 +14,11 @@ namespace PayTablePages {
 /// The pay table's parts are drawn half as large again as they are shown.
 inline constexpr float kPartScale = 0.67f;
 
-/// The rules, the payouts, and a page for every sixteen lines.
-std::vector<engine::NodePtr> build(const velmor_distribution& distribution, engine::Size pageSize);
+enum Page : int { kRulesPage, kPayoutsPage, kFirstPaylinePage };
+
+/// One for every sixteen lines or part of that.
+int getPaylinePagesCount(const velmor_distribution& distribution);
+engine::NodePtr initPage(int index, const velmor_distribution& distribution, engine::Size pageSize);
 
 /// The twelve symbols of the payouts page: the plain ones from poor to rich, the money pot's pair, the features.
 std::vector<int> listedSymbols(const PayoutTable& payouts);

@@ -30,7 +30,7 @@ void completePurchase(double price, int coins, const char* name) {
     saveLastDictionary();
     CommonUtiles::checkNotification();
 
-    if (ShopScene* shop = ShopScene::sharedScene()) shop->celebrate(coins);
+    if (ShopScene* shop = ShopScene::sharedScene()) shop->showReceipt(coins);
     if (WorldLayer* map = WorldLayer::getCurrentWorld()) map->updateAllLabels();
 }
 

@@ -15,8 +15,6 @@ using namespace popup;
 namespace {
 
 constexpr int kCoinRainZ = 10000;
-/// Light enough for the reel field's talk bubble to show through.
-constexpr int kBackdropOpacity = 170;
 
 /// The shiver of the figures, who can hardly hold the button still. `figureWidth` sets how far they move.
 Action wobble(float figureWidth) {
@@ -63,8 +61,8 @@ bool ResultsShow::init(bool afterFreeSpins, double win, GameControllerView& scen
     freeSpins = afterFreeSpins;
     setPosition(winSize.center());
 
-    backdrop = addAt(*this, makeWaitingBackdrop(), {}, 1, -1);
-    backdrop->setOpacity(0);
+    // No tap reaches the machine, even while the pop-up itself does not listen.
+    addAt(*this, makeHotSpot("backdrop", winSize, {}), {}, 1, -1);
     tapAnywhere = addAt(*this, makeTapAnywhere([this] { touchAction(); }), {}, 1, -1);
     addAt(*this, createAutoRemoveParticle("Particles/StarBurst_Center.plist"), {}, fScaleN, 99);
     addPanel(win);
@@ -128,7 +126,6 @@ void ResultsShow::throwConfetti() {
 }
 
 void ResultsShow::beginAnimations(double win) {
-    backdrop->run(fadeTo(0.5f, kBackdropOpacity));
     panel->run(sequence(delay(0.1f), fadeIn(0.5f)));
 
     after(0.5f, [this, win] {
@@ -157,7 +154,6 @@ void ResultsShow::touchAction() {
     slot->removeChildByTag(GameControllerView::kBonusCoverTag);
 
     playEffect(freeSpins ? Sound::FreeSpinsAfter : Sound::Collect);
-    backdrop->run(fadeOut(0.3f));
     panel->stopAllActions();
     panel->run(sequence(fadeOut(0.3f), removeSelf()));
     for (const ParticlesPtr& particles : panelParticles) particles->stopEmitting();

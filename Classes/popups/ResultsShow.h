@@ -29,7 +29,6 @@ private:
 
     GameControllerView* slot = nullptr;  ///< The parent.
     bool freeSpins = false;
-    engine::NodePtr backdrop;
     engine::SpritePtr panel;
     std::vector<engine::ParticlesPtr> panelParticles;
     engine::MenuItemPtr tapAnywhere;

@@ -2,7 +2,6 @@
 
 #include "core/AdsManager.h"
 #include "core/Audio.h"
-#include "core/CoinRain.h"
 #include "core/Effects.h"
 #include "core/Numbers.h"
 #include "core/Tables.h"
@@ -36,6 +35,7 @@ ScenePtr ShopScene::scene() {
 }
 
 bool ShopScene::init() {
+    textureCache().removeUnused();
     xFadeMusic();
     frameCache().addSheet(kSheet);
 
@@ -44,9 +44,10 @@ bool ShopScene::init() {
     addFrame(*this, "shop_effect.png", winSize.center(), fScaleN)->run(breathe(100, 1, kOpaque, 1.5f));
     board = addFrame(*this, "shop_back.png", winSize.center(), fScaleN);
 
+    // First, so that an item takes the taps where the close button's generous area reaches over it.
+    addCloseButton();
     addMonthlyCard();
     for (int place = 1; place < std::ssize(item_pos); ++place) addCoinPack(place, firstPackOnSale() + place - 1);
-    addCloseButton();
     return true;
 }
 
@@ -67,7 +68,7 @@ void ShopScene::xFadeMusic() {
 void ShopScene::addCloseButton() {
     const SpritePtr cross = addFrame(*board, "shop_close.png", {748, 528.5f});
     cross->run(breathe(150, 1, kOpaque, 0.6f));
-    const MenuItemPtr spot = makeHotSpot("shop_close.png", cross->contentSize() * 2, [this] { leaveAction(); });
+    const MenuItemPtr spot = makeHotSpot("shop_close.png", cross->contentSize() * 3, [this] { leaveAction(); });
     closeButton = addAt(*board, spot, cross->position(), 1, 1);
 }
 
@@ -114,11 +115,7 @@ void ShopScene::itemAction(int product) {
     AdsManager::buyIAP(tagOf(product));
 }
 
-void ShopScene::celebrate(int coins) {
-    const auto rain = addChild(CoinRain::initWithRatio(100));
-    rain->setRunning(true);
-    rain->after(1.5f, [rain = rain.get()] { rain->setRunning(false); });
-
+void ShopScene::showReceipt(int coins) {
     const SpritePtr receipt = addFrame(*this, "shop_thanks.png", winSize.center(), 0);
     addLabel(*receipt, "fonts/scoreBig1.fnt", "+" + formatMoney(coins), receipt->contentSize().at(0.5f, 0.4f), 0.8f);
     receipt->run(easeBackOut(scaleTo(0.4f, fScaleN)));

@@ -16,8 +16,8 @@ public:
 
     /// Puts the items back on sale after a purchase has failed.
     void enableButtons() { setItemsOnSale(true); }
-    /// Shows that a purchase has brought these coins.
-    void celebrate(int coins);
+    /// Tells what a purchase has brought, since the shop shows no credits and a desktop has no store to confirm it.
+    void showReceipt(int coins);
 
 protected:
     void onEnterTransitionDidFinish() override;

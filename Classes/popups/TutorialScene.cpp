@@ -24,15 +24,14 @@ Vec2 inWindow(Vec2 fractions, float lift) {
 
 }  // namespace
 
-std::shared_ptr<TutorialScene> TutorialScene::openOver(Node& scene) {
-    _cData->prevSlotState = std::exchange(_cData->slotState, SlotState::Tutorial);
-    return scene.addChild(createNode<TutorialScene>(), kOverlayZ);
+std::shared_ptr<TutorialScene> TutorialScene::create() {
+    return createNode<TutorialScene>();
 }
 
 bool TutorialScene::init() {
     frameCache().addSheet("tutorial.plist");
     addChild(stretchedOverWindow(Sprite::fromFrame("tutorial_bgblack66")));
-    addChild(makeTapAnywhere([this] { requestPage((currentPage + 1) % kPageCount, 0.3f); }));
+    addChild(makeTapAnywhere([this] { blockClick(); }));
     addHeader();
     addPage(0);
     ignoreTapsFor(0.5f);
@@ -49,7 +48,7 @@ void TutorialScene::addHeader() {
 
     for (int index = 0; index < kPageCount; ++index) {
         const MenuItemPtr point =
-            header->addChild(makeButton("tutorial_header_point", [this, index] { requestPage(index, 0.4f); }));
+            header->addChild(makeButton("tutorial_header_point", [this, index] { pointAction(index); }));
         point->setPosition(size.at(0.3f, 0.4f) +
                            point->contentSize().at(3.1f * static_cast<float>(index) - 0.5f, -0.5f));
         point->setOpacity(index == 0 ? kOpaque : kOtherPointOpacity);
@@ -69,9 +68,15 @@ void TutorialScene::addPage(int index) {
     page->cascadeOpacityThroughout();
 }
 
-void TutorialScene::requestPage(int index, float busySeconds) {
+void TutorialScene::blockClick() {
     if (busy) return;
-    ignoreTapsFor(busySeconds);
+    ignoreTapsFor(0.3f);
+    switchTo((currentPage + 1) % kPageCount);
+}
+
+void TutorialScene::pointAction(int index) {
+    if (busy) return;
+    ignoreTapsFor(0.4f);
     if (index != currentPage) switchTo(index);
 }
 

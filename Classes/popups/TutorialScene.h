@@ -8,15 +8,16 @@
 /// turns the page and the header's points jump to one. While it is open the slot state is `SlotState::Tutorial`.
 class TutorialScene : public engine::Node {
 public:
-    /// Opens the overlay in the slot scene.
-    static std::shared_ptr<TutorialScene> openOver(engine::Node& scene);
+    /// For `GameControllerView::showTutor`, which also sets the slot state; closing puts the previous one back.
+    static std::shared_ptr<TutorialScene> create();
     bool init();
 
 private:
     void addHeader();
     void addPage(int index);
-    /// Ignored while the last change is under way; further taps are then ignored for `busySeconds`.
-    void requestPage(int index, float busySeconds);
+    // A tap anywhere and a tap on a point. Both are ignored while the last change is under way.
+    void blockClick();
+    void pointAction(int index);
     void ignoreTapsFor(float seconds);
     void switchTo(int index);
     void closeTutor();

@@ -128,6 +128,8 @@ public:
     void hideCreditsOver();
     void gotoShop();
     void showMaxBet();
+    /// Opens the picture pages that explain the controls.
+    void showTutor();
     /// Counts a play off the promotion of a locked location. True when it announced that the offer has expired.
     bool checkPromoCount();
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "popups/CreditsOver.h"
 #include "popups/ShopScene.h"
+#include "popups/TutorialScene.h"
 #include "slot/GameControllerView.h"
 #include "slot/hud/HighBetOffer.h"
 #include "slot/hud/Layout.h"
@@ -73,6 +74,11 @@ void GameControllerView::gotoShop() {
     if (creditsOverDialog) std::exchange(creditsOverDialog, nullptr)->removeFromParent();
     disableAllButtons();
     director().pushScene(ShopScene::scene(), Transition::fade(1));
+}
+
+void GameControllerView::showTutor() {
+    addChild(TutorialScene::create(), hud::kZOverlay);
+    _cData->prevSlotState = std::exchange(_cData->slotState, SlotState::Tutorial);
 }
 
 void GameControllerView::showMaxBet() {

@@ -12,7 +12,6 @@
 #include "engine/store/Store.h"
 #include "popups/AskReviewScene.h"
 #include "popups/PayTable.h"
-#include "popups/TutorialScene.h"
 #include "reels/SymbolFrames.h"
 #include "slot/GameControllerView.h"
 #include "tests/support/SlotJourney.h"
@@ -199,11 +198,11 @@ TEST_F(Popups, TheReviewRequestRatesOrNotesTheTimeAndGoes) {
 
 TEST_F(Popups, TheTutorialOverlayPagesRoundAndGivesTheStateBack) {
     sitDown(kLoss);
-    const auto overlay = TutorialScene::openOver(machine());
+    machine().showTutor();
     EXPECT_EQ(_cData->slotState, SlotState::Tutorial);
     for (const int page : {1, 2, 3, 4, 5, 1}) {
         wait(0.6);
-        EXPECT_EQ(spritesOf(*overlay, fmt::format("tutorial_page{}", page)).size(), 1) << page;
+        EXPECT_EQ(spritesOf(machine(), fmt::format("tutorial_page{}", page)).size(), 1) << page;
         press("temno.png");
         press("temno.png");
     }
