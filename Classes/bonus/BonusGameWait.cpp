@@ -111,20 +111,20 @@ void BonusGameWait::addStartItem(Node& parent) {
 
 void BonusGameWait::beginAnimations() {
     for (const NodePtr& copy : std::exchange(symbolCopies, {})) flyToMiddle(*copy);
-    after(3, [this] { presentBanner(); });
+    after(3, [this] { delayAction3(); });
 }
 
 void BonusGameWait::flyToMiddle(Node& copy) {
     const Vec2 middle = winSize.center() + Vec2(0, copy.contentSize().height / 2);
     addAt(copy, createAutoRemoveParticle("Particles/behind_bonus.plist"), copy.contentSize().center());
-    const Action burst = call([this, middle] {
+    const Action addPQFunc = call([this, middle] {
         addAt(*this, createAutoRemoveParticle("Particles/AdvancedSymbolWin.plist"), middle, 1, kZSymbols);
         playEffect(Sound::FeatureLaser);
     });
-    copy.run(sequence(easeSineOut(windingFlight(2, copy.position(), middle)), burst, fadeOut(0.4f), removeSelf()));
+    copy.run(sequence(easeSineOut(windingFlight(2, copy.position(), middle)), addPQFunc, fadeOut(0.4f), removeSelf()));
 }
 
-void BonusGameWait::presentBanner() {
+void BonusGameWait::delayAction3() {
     const auto glide = [](const NodePtr& node, float y) {
         node->run(easeExponentialOut(moveTo(kEntranceSeconds, {winSize.width / 2, y})));
     };
@@ -133,10 +133,10 @@ void BonusGameWait::presentBanner() {
     glide(tapPlate, heightOf(tapPlate) / 2);
     backdrop->run(fadeIn(kEntranceSeconds));
     playEffect(Sound::Feature);
-    after(kEntranceSeconds, [this] { enableKeys(); });
+    after(kEntranceSeconds, [this] { delayAction07(); });
 }
 
-void BonusGameWait::enableKeys() {
+void BonusGameWait::delayAction07() {
     playEffect(Sound::FeatureReveal);
     startItem->setEnabled(true);
     const ParticlesPtr glow = createAutoRemoveParticle("Particles/LevelUpBackground.plist");

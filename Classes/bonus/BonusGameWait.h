@@ -37,8 +37,10 @@ private:
 
     void beginAnimations();
     void flyToMiddle(engine::Node& copy);
-    void presentBanner();
-    void enableKeys();
+    /// Brings in the banner, the name and the plate.
+    void delayAction3();
+    /// They have arrived: the tap is awaited.
+    void delayAction07();
     void touchAction();
     void exitDo();
 

@@ -1,7 +1,7 @@
 #include "bonus/PickScene.h"
 
 double PickScene::makePlan(double prize) {
-    plan = planPicks(prize, rules);
+    plan = makeBestGame(prize, rules);
     return plan.plannedTotal;
 }
 

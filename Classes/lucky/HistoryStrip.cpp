@@ -29,7 +29,7 @@ SpritePtr HistoryStrip::addLRHistory(const lrHistoryType& history, int index) {
     return icon;
 }
 
-void HistoryStrip::appear() {
+void HistoryStrip::beginAnimationAction1() {
     if (historyIcons.empty()) return;
     run(fadeIn(kSecondsPerIcon));
     float wait = kSecondsPerIcon;
@@ -39,7 +39,7 @@ void HistoryStrip::appear() {
     }
 }
 
-void HistoryStrip::showNewest(const lrHistoryType& history) {
+void HistoryStrip::addHistory(const lrHistoryType& history) {
     if (historyIcons.empty()) run(fadeIn(kChangeSeconds));
     const bool wasFull = iconCount() == lrHistoryType::kLength;
     if (wasFull) {

@@ -16,9 +16,9 @@ public:
 
     int iconCount() const { return static_cast<int>(historyIcons.size()); }
     /// Fades in the caption and then the icons, oldest first.
-    void appear();
+    void beginAnimationAction1();
     /// Shows the entry that `history` has just gained. A full strip drops its oldest icon and moves up.
-    void showNewest(const lrHistoryType& history);
+    void addHistory(const lrHistoryType& history);
 
 private:
     engine::SpritePtr addLRHistory(const lrHistoryType& history, int index);

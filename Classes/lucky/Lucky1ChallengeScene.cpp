@@ -75,5 +75,5 @@ float Lucky1ChallengeScene::animateObject(Side side, Pose pose, float wait) {
 }
 
 void Lucky1ChallengeScene::animateFrog(Rect picked) {
-    dropFrog("lucky1_frog%d", picked.origin, fScaleN);
+    addAndBeginFrogAnimationAt("lucky1_frog%d", picked.origin, fScaleN);
 }

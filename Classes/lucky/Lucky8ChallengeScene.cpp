@@ -27,12 +27,12 @@ float Lucky8ChallengeScene::animateObject(Side side, Pose pose, float wait) {
     if (pose == Pose::Open) {
         playEffect(Sound::LuckyRevealStatue);
     } else if (!isBeforeFirstPick()) {
-        after(0.125f, [this] { lightFires(); });
+        after(0.125f, [this] { animateObjectAction1(); });
     }
     return StatueChallenge::animateObject(side, pose, wait);
 }
 
-void Lucky8ChallengeScene::lightFires() {
+void Lucky8ChallengeScene::animateObjectAction1() {
     playEffect(Sound::LuckyStatueFire);
     for (const Side side : kSides) {
         const MenuItem& statue = objectOn(side);
@@ -41,5 +41,5 @@ void Lucky8ChallengeScene::lightFires() {
 }
 
 void Lucky8ChallengeScene::animateFrog(Rect picked) {
-    dropFrog("lucky8_frog_%d", picked.origin, sceneScale);
+    addAndBeginFrogAnimationAt("lucky8_frog_%d", picked.origin, sceneScale);
 }

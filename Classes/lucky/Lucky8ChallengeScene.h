@@ -13,5 +13,6 @@ private:
     float animateObject(Side side, Pose pose, float wait) override;
     void animateFrog(engine::Rect picked) override;
 
-    void lightFires();
+    /// Lights the fires.
+    void animateObjectAction1();
 };

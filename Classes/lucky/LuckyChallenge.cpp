@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kGambleZ = 100;
 constexpr float kFadeInSeconds = 0.3f;
-constexpr float kTouchDelay = 0.3f;
+constexpr float touchDelay = 0.3f;
 constexpr float kCountSeconds = 1;
 constexpr int kLastVoice = 6;
 constexpr std::string_view kCountTimer = "count";
@@ -40,13 +40,13 @@ void LuckyChallenge::initWithSumm(double stake, lrHistoryType& history, Node& pa
     // No tap may reach the slot scene, not even one on a disabled object.
     addAt(*this, MenuItem::area(winSize), winSize.center(), 1, INT_MIN);
     if (!loadAssets()) {
-        handBack();
+        backToGameEndAction();
         return;
     }
     textureCache().loadAsync("LuckyChallenge.png", [weak = weakAs<LuckyChallenge>()](const TexturePtr& texture) {
         const auto self = weak.lock();
         if (!self || !self->parent()) return;
-        texture ? self->continueLoadAndAnimate() : self->handBack();
+        texture ? self->continueLoadAndAnimate() : self->backToGameEndAction();
     });
 }
 
@@ -82,7 +82,7 @@ void LuckyChallenge::beginFirstRound() {
     // The collect button is live while the panel is still on its way.
     if (!gamble().isPlayersTurn()) return;
     const float stripSeconds = HistoryStrip::kSecondsPerIcon * static_cast<float>(lastWonLabel->iconCount());
-    lastWonLabel->appear();
+    lastWonLabel->beginAnimationAction1();
     for (const Side side : kSides) animateObject(side, Pose::Closed, stripSeconds);
     reShowCTA(stripSeconds + 0.2f);
     scheduleOnce(kHintTimer, stripSeconds + 1, [this] { beginCTAAnimation(); });
@@ -113,7 +113,7 @@ void LuckyChallenge::animateTouch(Side side) {
     animateTouch1(side);
     unschedule(kHintTimer);
     chooseDisapear();
-    after(kTouchDelay, [this, side] { after(animateObject(side, Pose::Open, 0), [this] { reveal(); }); });
+    after(touchDelay, [this, side] { after(animateObject(side, Pose::Open, 0), [this] { animateTouchAction1(); }); });
 }
 
 float LuckyChallenge::animateObject(Side side, Pose pose, float wait) {
@@ -121,9 +121,9 @@ float LuckyChallenge::animateObject(Side side, Pose pose, float wait) {
     return wait + kObjectSeconds;
 }
 
-void LuckyChallenge::reveal() {
+void LuckyChallenge::animateTouchAction1() {
     _gamble->reveal();
-    lastWonLabel->showNewest(gamble().history());
+    lastWonLabel->addHistory(gamble().history());
     const MenuItem& picked = objectOn(gamble().pickedSide());
     if (gamble().state() == Gamble::State::Won) {
         animateCoinAt(picked.position());
@@ -133,13 +133,13 @@ void LuckyChallenge::reveal() {
     }
 }
 
-void LuckyChallenge::countUpWin() {
+void LuckyChallenge::animateCoinAtAction3() {
     const double before = gamble().summ();
     _gamble->settle();
     countWinFrom(before, gamble().summ());
     showMoneyParticle(kCountSeconds);
     if (gamble().hasNextRound()) {
-        after(1.8f, [this] { beginNextRound(); });
+        after(1.8f, [this] { animateCoinAtAction4(); });
     } else {
         playEffect(Sound::Yes);
         animateObject(gamble().pickedSide(), Pose::Closed, 0);
@@ -147,7 +147,7 @@ void LuckyChallenge::countUpWin() {
     }
 }
 
-void LuckyChallenge::beginNextRound() {
+void LuckyChallenge::animateCoinAtAction4() {
     const float closing = animateObject(gamble().pickedSide(), Pose::Closed, 0);
     animateCTAAndNextRoud(closing);
     after(closing + 0.2f, [this] {
@@ -192,10 +192,10 @@ void LuckyChallenge::backToGameEnd() {
     if (!_gamble->end()) return;
     enableControls(false);
     cascadeOpacityThroughout();
-    run(sequence(fadeOut(0.5f), call([this] { handBack(); })));
+    run(sequence(fadeOut(0.5f), call([this] { backToGameEndAction(); })));
 }
 
-void LuckyChallenge::handBack() {
+void LuckyChallenge::backToGameEndAction() {
     // Invisible by now, the layer stays a moment longer to catch the taps that were meant for it.
     run(sequence(delay(0.3f), removeSelf()));
     if (const auto field = GameFieldView::sharedFieldView()) field->completeAction(gamble().summ());

@@ -117,14 +117,18 @@ private:
     void beginFirstRound();
     void enableControls(bool enabled);
     void animateTouch(Side side);
-    void reveal();
-    void countUpWin();
-    void beginNextRound();
+    /// The picked object is out of the way: shows the win or the loss.
+    void animateTouchAction1();
+    /// The medal has reached the sum: counts the win up.
+    void animateCoinAtAction3();
+    /// Begins the next round.
+    void animateCoinAtAction4();
     void countWinFrom(double from, double to);
     void countWin();
     void backAction();
     void backToGameEnd();
-    void handBack();
+    /// Hands the sum to the reel field and leaves.
+    void backToGameEndAction();
 
     // LuckyChallengeDisplay.cpp
     void makePanel();

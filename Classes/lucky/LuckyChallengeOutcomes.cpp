@@ -69,7 +69,7 @@ Action LuckyChallenge::medalFlight(Sprite& medal, Vec2 trailEnd, float trailScal
                                   sequence(delay(0.25f), call([&medal] { medal.setFlippedX(true); })));
     const Vec2 sum = topPanel->position() + topPanel->boundingBox().size.at(kSumOffset, 0);
     return sequence(call(sparkle), moveBy(0.5f, {0, 30 * sceneScale}), turnOver, call(launchTrail),
-                    flight(medal.position(), sum), call([this] { countUpWin(); }), removeSelf());
+                    flight(medal.position(), sum), call([this] { animateCoinAtAction3(); }), removeSelf());
 }
 
 SpritePtr LuckyChallenge::addFrog(const std::string& pattern, Vec2 position) {

@@ -9,14 +9,14 @@ using namespace engine;
 
 void StatueChallenge::addGlitter(int z) {
     const ParticlesPtr glitter = createAutoRemoveParticle("Particles/Standby_CenterField.plist");
-    _glitter = addAt(*this, glitter, winSize.center(), sceneScale, z);
+    sceneNode = addAt(*this, glitter, winSize.center(), sceneScale, z);
 }
 
-void StatueChallenge::dropFrog(const std::string& pattern, Vec2 from, float scale) {
+void StatueChallenge::addAndBeginFrogAnimationAt(const std::string& pattern, Vec2 from, float scale) {
     const SpritePtr frog = addFrog(pattern, from);
     frog->setScale(scale);
     frog->setOpacity(0);
     const Vec2 drop = frog->boundingBox().size.at(0, -0.88f);
     frog->run(sequence(fadeIn(0.3f), cue(Sound::LuckyFailure), moveBy(0.2f, drop), croak(pattern)));
-    _glitter->stopEmitting();
+    sceneNode->stopEmitting();
 }

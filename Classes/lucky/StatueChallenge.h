@@ -9,8 +9,8 @@ protected:
     using LuckyChallenge::LuckyChallenge;
 
     void addGlitter(int z);
-    void dropFrog(const std::string& pattern, engine::Vec2 from, float scale);
+    void addAndBeginFrogAnimationAt(const std::string& pattern, engine::Vec2 from, float scale);
 
 private:
-    engine::ParticlesPtr _glitter;
+    engine::ParticlesPtr sceneNode;  ///< The glitter.
 };

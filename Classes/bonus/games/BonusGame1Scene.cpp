@@ -55,10 +55,10 @@ void BonusGame1Scene::initBegin() {
 void BonusGame1Scene::addCells() {
     const Vec2 first = winSize.center() + gridSprite->boundingBox().size.at(-0.368f, 0.086f);
     for (int i = 0; i < std::ssize(kCellSteps); ++i) {
-        const Vec2 from = i % kColumns == 0 ? first : cells.back().highlight->position();
+        const Vec2 from = i % kColumns == 0 ? first : gameField.back().highlight->position();
         const SpritePtr highlight = addFadedSprite(fmt::format("bg1_selection{}", i + 1), from, kZCell);
         highlight->setPosition(from + highlight->boundingBox().size.at(kCellSteps[i].x, kCellSteps[i].y));
-        cells.emplace_back().highlight = highlight;
+        gameField.emplace_back().highlight = highlight;
     }
 }
 
@@ -116,12 +116,12 @@ void BonusGame1Scene::onTouchCancelled(const Touch&) {
 BonusGame1Scene::Cell* BonusGame1Scene::cellUnderStone() {
     const Rect stone = draggedStone->sprite->boundingBox();
     const auto cell = std::ranges::find_if(
-        cells, [&](const Cell& each) { return !each.hasStone && each.highlight->boundingBox().intersects(stone); });
-    return cell == cells.end() ? nullptr : &*cell;
+        gameField, [&](const Cell& each) { return !each.hasStone && each.highlight->boundingBox().intersects(stone); });
+    return cell == gameField.end() ? nullptr : &*cell;
 }
 
 void BonusGame1Scene::lightCells(const Cell* offered) {
-    for (const Cell& cell : cells) cell.highlight->setOpacity(cell.hasStone || &cell == offered ? kOpaque : 0);
+    for (const Cell& cell : gameField) cell.highlight->setOpacity(cell.hasStone || &cell == offered ? kOpaque : 0);
 }
 
 void BonusGame1Scene::dropStone(Cell* cell) {
@@ -146,13 +146,13 @@ void BonusGame1Scene::runNextScenario() {
 
 void BonusGame1Scene::setGameFieldByScenario(const StagePlan::Stage& stage) {
     auto planned = stage.begin();
-    for (Cell& cell : cells) {
-        cell.code = cell.hasStone ? *planned++ : randomRounded(kTopPrizeCode);
+    for (Cell& cell : gameField) {
+        cell.value = cell.hasStone ? *planned++ : randomRounded(kTopPrizeCode);
         cell.highlight->removeAllChildren();
         cell.picture = nullptr;
-        if (cell.code == kEmptyCell && randomUnit() <= 0.5) continue;
+        if (cell.value == kEmptyCell && randomUnit() <= 0.5) continue;
 
-        const std::string frame = cell.code == kEmptyCell ? "bg1_star" : getPrizeFrameName(cell.code);
+        const std::string frame = cell.value == kEmptyCell ? "bg1_star" : getPrizeFrameName(cell.value);
         cell.picture = addAt(*cell.highlight, Sprite::fromFrame(frame), cell.highlight->contentSize().center());
         cell.picture->setOpacity(0);
     }
@@ -160,10 +160,10 @@ void BonusGame1Scene::setGameFieldByScenario(const StagePlan::Stage& stage) {
 
 void BonusGame1Scene::showPrizes() {
     for (const Stone& stone : stones) stone.sprite->removeFromParent();
-    for (const Cell& cell : cells) {
+    for (const Cell& cell : gameField) {
         if (cell.picture) cell.picture->setOpacity(kOpaque);
-        if (!cell.hasStone || cell.code == kEmptyCell) continue;
-        const auto* plist = cell.code == kFrogCell ? "bgame1_frog_appear.plist" : "bgame1_win_appear1.plist";
+        if (!cell.hasStone || cell.value == kEmptyCell) continue;
+        const auto* plist = cell.value == kFrogCell ? "bgame1_frog_appear.plist" : "bgame1_win_appear1.plist";
         after(2, [picture = cell.picture, plist] { addParticlesOn(*picture, plist, 0); });
     }
 }
@@ -172,16 +172,16 @@ void BonusGame1Scene::continueAfterBigWave() {
     constexpr float kSecondsPerCell = 0.6f;
     const bool isLastStage = stageIndex == plan.stageCount;
     float wait = 0.5f;
-    for (const Cell& cell : cells) {
-        if (!cell.hasStone || cell.code <= kEmptyCell) continue;
-        const double prize = plan.prizeTable[cell.code];
+    for (const Cell& cell : gameField) {
+        if (!cell.hasStone || cell.value <= kEmptyCell) continue;
+        const double prize = plan.prizeTable[cell.value];
         cell.picture->run(sequence(delay(wait),
                                    call([this, prize, &cell] { announcePrize(prize, cell.highlight->position()); }),
                                    throb(1), call([this, prize] { countPrize(prize); })));
         wait += kSecondsPerCell;
     }
-    const auto frog = std::ranges::find(cells, kFrogCell, &Cell::code);
-    if (isLastStage && frog != cells.end()) {
+    const auto frog = std::ranges::find(gameField, kFrogCell, &Cell::value);
+    if (isLastStage && frog != gameField.end()) {
         after(wait, [this, frog] { addAndBeginFrogAnimationAt(frog->picture, frog->highlight->position(), kZCell); });
         wait += kSecondsPerCell;
     }
@@ -195,7 +195,7 @@ void BonusGame1Scene::continueAfterBigWave() {
 }
 
 void BonusGame1Scene::nextStage() {
-    for (Cell& cell : cells) {
+    for (Cell& cell : gameField) {
         if (cell.picture) cell.picture->run(sequence(fadeOut(0.5f), removeSelf()));
         cell.hasStone = false;
     }

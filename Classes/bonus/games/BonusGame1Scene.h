@@ -23,7 +23,7 @@ private:
         engine::SpritePtr highlight;
         /// What the wave uncovers; null for bare sand.
         engine::SpritePtr picture;
-        int code = kEmptyCell;
+        int value = kEmptyCell;  ///< A code of the plan.
         bool hasStone = false;
     };
 
@@ -55,7 +55,7 @@ private:
     int stageIndex = 0;
     engine::SpritePtr gridSprite;
     /// In reading order.
-    std::vector<Cell> cells;
+    std::vector<Cell> gameField;
     std::array<Stone, kCellsPerStage> stones;
     /// Null when there is none.
     Stone* draggedStone = nullptr;

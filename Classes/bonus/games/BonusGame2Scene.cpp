@@ -41,10 +41,10 @@ void BonusGame2Scene::initBegin() {
     addInterfacePanel(PanelStart::AboveWindow);
     addCTA("bgame2_cta");
     ctaSprite->setOpacity(0);
-    for (int index = 0; index < kCasketCount; ++index) addCasket(index);
+    for (int index = 0; index < kCasketCount; ++index) getBox(index);
 }
 
-void BonusGame2Scene::addCasket(int index) {
+void BonusGame2Scene::getBox(int index) {
     const Row& row = kRows[index / kRowLength];
     const auto side = static_cast<float>(index % kRowLength - 1);
     const Vec2 offset = interfacePanel->boundingBox().size.at(side * row.offset.x, row.offset.y);
@@ -105,18 +105,18 @@ void BonusGame2Scene::boxAction(int index) {
     pickTarget(index);
     fadeCTA();
 
-    const Casket& casket = caskets[index];
+    const _bg2Box& casket = caskets[index];
     for (const auto* plist : {"bgame1_boxstars.plist", "bgame1_boxglow.plist"}) addParticlesOn(*casket.box, plist, 3);
-    const Action showPrize = call([this, index] {
+    const Action animatePrizeFor = call([this, index] {
         const SpritePtr prize = turnInto(currentCell(), index, 0.3f);
         after(0.31f, [this, index, prize] { makePaymentOrFrog(index, prize); });
     });
     casket.lid->run(
-        sequence(easeSineOut(moveBy(0.2f, casket.box->contentSize().at(0, 0.2f))), fadeOut(0.2f), showPrize));
+        sequence(easeSineOut(moveBy(0.2f, casket.box->contentSize().at(0, 0.2f))), fadeOut(0.2f), animatePrizeFor));
 }
 
 SpritePtr BonusGame2Scene::turnInto(int code, int index, float seconds) {
-    const Casket& casket = caskets[index];
+    const _bg2Box& casket = caskets[index];
     SpritePtr prize = addFadedSprite(getPrizeFrameName(code), casket.box->position(), kZPrize);
     prize->setScale(casket.prizeScale);
     prize->run(fadeIn(seconds));

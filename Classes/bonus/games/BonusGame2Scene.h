@@ -11,14 +11,14 @@ public:
 private:
     static constexpr int kCasketCount = 12;
 
-    struct Casket {
+    struct _bg2Box {
         engine::SpritePtr box;
         engine::SpritePtr lid;
         float prizeScale = 1;
     };
 
     void initBegin() override;
-    void addCasket(int index);
+    void getBox(int index);
     void beginAnimations() override;
     void lightVases();
     /// Sweeps sparks over the window, from a height given as a fraction of the window's to the opposite one.
@@ -31,6 +31,6 @@ private:
     void makePaymentOrFrog(int index, const engine::SpritePtr& prize);
     void animationEnd();
 
-    std::array<Casket, kCasketCount> caskets;
+    std::array<_bg2Box, kCasketCount> caskets;
     std::vector<engine::ParticlesPtr> vaseParticles;
 };

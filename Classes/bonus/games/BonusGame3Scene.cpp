@@ -132,10 +132,10 @@ void BonusGame3Scene::catchAction(int ring) {
     caught->body->run(fadeOut(0.5f));
     caught->run(sequence(scaleBy(0.5f, 3), hide()));
     target(ring)->run(sequence(fadeOut(0.4f), hide()));
-    makePaymentOrFrog(ring);
+    makePaymentOrFrogWithSprite(ring);
 }
 
-void BonusGame3Scene::makePaymentOrFrog(int ring) {
+void BonusGame3Scene::makePaymentOrFrogWithSprite(int ring) {
     const Rect box = target(ring)->boundingBox();
     if (isFrogNext()) {
         const SpritePtr end = addFadedSprite("bgame3_endofchapter", box.center(), kZEnd);

@@ -31,7 +31,7 @@ private:
     /// The first firefly inside a ring; null when there is none.
     Firefly* fireflyIn(int ring) const;
     void catchAction(int ring);
-    void makePaymentOrFrog(int ring);
+    void makePaymentOrFrogWithSprite(int ring);
 
     std::shared_ptr<VyxOribitsMovement> fireflyOrbit;
     std::vector<std::shared_ptr<Firefly>> fireflies;

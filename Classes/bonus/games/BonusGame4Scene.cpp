@@ -77,7 +77,7 @@ void BonusGame4Scene::circlesAppear() {
         questionMarks[index]->run(sequence(delay(wait + 0.2f), sparks, popUp(0.15f, 1)));
         wait += 0.075f;
     }
-    after(wait, [this] { beginRound(); });
+    after(wait, [this] { beginRoundAnimationAction(); });
 }
 
 void BonusGame4Scene::qMarksFadeIn() {
@@ -85,10 +85,10 @@ void BonusGame4Scene::qMarksFadeIn() {
     for (int index = 0; index < kCircleCount; ++index) {
         if (!isPicked(index)) questionMarks[index]->run(fadeIn(kSeconds));
     }
-    after(kSeconds, [this] { beginRound(); });
+    after(kSeconds, [this] { beginRoundAnimationAction(); });
 }
 
-void BonusGame4Scene::beginRound() {
+void BonusGame4Scene::beginRoundAnimationAction() {
     fieldMiddleParticles = addParticles("bgame4_field_middle.plist", fieldMiddle, kZFieldParticles);
     enableTargets();
     for (int index = 0; index < kCircleCount; ++index) {

@@ -19,7 +19,8 @@ private:
 
     void circlesAppear();
     void qMarksFadeIn();
-    void beginRound();
+    /// Opens the turn for taps.
+    void beginRoundAnimationAction();
     void beginTukanSitAnimation();
     void showTukanEating(bool eating);
 

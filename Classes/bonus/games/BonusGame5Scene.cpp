@@ -72,8 +72,8 @@ void BonusGame5Scene::initBegin() {
     stretch(*basketFronts);
     stretch(*addParticles("bgame5_waves.plist", winSize.center() + Vec2(-140.4, 206.8), kZWaves));
 
-    enablePalms(false);
-    after(0.5f, [this] { enablePalms(true); });
+    enableAllBoxes(false);
+    after(0.5f, [this] { enableAllBoxes(true); });
 }
 
 void BonusGame5Scene::addPalm(int index) {
@@ -97,7 +97,7 @@ void BonusGame5Scene::beginAnimations() {
     });
 }
 
-void BonusGame5Scene::enablePalms(bool enabled) {
+void BonusGame5Scene::enableAllBoxes(bool enabled) {
     for (const Palm& palm : palms) palm.tapArea->setEnabled(enabled);
 }
 
@@ -119,14 +119,14 @@ void BonusGame5Scene::fadeCTA() {
 }
 
 void BonusGame5Scene::palmAction(int index) {
-    enablePalms(false);
+    enableAllBoxes(false);
     fadeCTA();
     playEffect(Sound::TreeShake);
     palms[index].tree->run(shake());
-    after(0.3f, [this, index] { dropStage(index); });
+    after(0.3f, [this, index] { palmAction1(index); });
 }
 
-void BonusGame5Scene::dropStage(int index) {
+void BonusGame5Scene::palmAction1(int index) {
     const StagePlan::Stage& stage = plan.stageCells[stageIndex++];
     const Vec2 foot = palms[index].tree->position();
     const Size size = palms[index].tree->boundingBox().size;
@@ -153,7 +153,7 @@ void BonusGame5Scene::dropStage(int index) {
         return;
     }
     after(wait + 0.2f, [this] {
-        enablePalms(true);
+        enableAllBoxes(true);
         pulseCTA();
     });
 }

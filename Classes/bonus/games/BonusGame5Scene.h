@@ -27,13 +27,14 @@ private:
     void addPalm(int index);
     double makePlan(double prize) override;
     void beginAnimations() override;
-    void enablePalms(bool enabled);
+    void enableAllBoxes(bool enabled);
     /// Here the call to action is the question marks.
     void pulseCTA() override;
     void fadeCTA() override;
 
     void palmAction(int index);
-    void dropStage(int index);
+    /// Drops the next stage from that palm.
+    void palmAction1(int index);
     void dropFruit(int code, const Fall& fall, engine::Vec2 basket);
     void dropFrog(Fall fall);
     /// Lets an item appear in the crown, grow to `scale` and fall; `landed` follows.

@@ -19,18 +19,13 @@ namespace {
 
 enum Z { kZBall = -1, kZDamage, kZRing, kZQuestion, kZShip, kZPanel };
 
-/// In design units.
-struct RingPlace {
-    Vec2 corner;      ///< The lower left of its damage pictures.
-    Vec2 shotOffset;  ///< From the window's centre to where the ball lands.
-};
-
-constexpr RingPlace kRings[]{
-    {{908.5, 581.1}, {398, 250}}, {{812.5, 110.5}, {292.5, -190}}, {{670, 355}, {150, 38}},
-    {{543, 507}, {32.5, 189}},    {{395.5, 521}, {-113, 204}},     {{500, 288.5}, {-17.5, -28}},
-    {{324, 265.5}, {-189, -68}},  {{662.5, 604}, {140, 272.5}},
-};
-constexpr int kRingCount = std::ssize(kRings);
+constexpr int kRingCount = 8;
+/// The lower left of each ring's damage pictures, in design units.
+constexpr Vec2 ringPositions[kRingCount]{{908.5, 581.1}, {812.5, 110.5}, {670, 355},   {543, 507},
+                                         {395.5, 521},   {500, 288.5},   {324, 265.5}, {662.5, 604}};
+/// From the window's centre to where the ball lands.
+constexpr Vec2 shotOffsets[kRingCount]{{398, 250},  {292.5, -190}, {150, 38},   {32.5, 189},
+                                       {-113, 204}, {-17.5, -28},  {-189, -68}, {140, 272.5}};
 constexpr Vec2 kCornerToRing{59, 72};
 constexpr int kShipFrames = 8;
 constexpr int kCracksPicture = 1;
@@ -41,7 +36,7 @@ constexpr int kHolePicture = 11;
 BonusGame6Scene::BonusGame6Scene() : PickScene({.sheets = {"bgame6"}, .background = "bgame6_back.jpg"}, kShipPicks) {}
 
 Vec2 BonusGame6Scene::shotTarget(int ring) const {
-    return winSize.center() + onScreen(kRings[ring].shotOffset);
+    return winSize.center() + onScreen(shotOffsets[ring]);
 }
 
 void BonusGame6Scene::initBegin() {
@@ -55,7 +50,7 @@ void BonusGame6Scene::initBegin() {
     shipSprite->run(repeatForever(animate(createFrameAnimation("bgame6_ship_%d", 0, kShipFrames, 2))));
 
     for (int ring = 0; ring < kRingCount; ++ring) {
-        const Vec2 place = onScreen(kRings[ring].corner + kCornerToRing);
+        const Vec2 place = onScreen(ringPositions[ring] + kCornerToRing);
         addTarget(addButton("bgame6_ring", place, kZRing, [this, ring] { ringAction(ring); }));
         target(ring)->setOpacity(0);
         questionMarks.push_back(addFadedSprite("bgame6_question", place, kZQuestion));
@@ -63,17 +58,17 @@ void BonusGame6Scene::initBegin() {
 }
 
 void BonusGame6Scene::beginAnimations() {
-    after(1, [this] { sailIn(); });
-    after(1.6f, [this] { ringsAppear(); });
+    after(1, [this] { beginAnimationsAction1(); });
+    after(1.6f, [this] { beginAnimationsAction2(); });
 }
 
-void BonusGame6Scene::sailIn() {
+void BonusGame6Scene::beginAnimationsAction1() {
     interfacePanel->run(easeSineOut(moveTo(0.3f, {winSize.width / 2, 0.495f * heightOf(interfacePanel)})));
     shipSprite->run(easeSineOut(moveTo(0.8f, shipBase)));
     playEffect(Sound::ShipArrive);
 }
 
-void BonusGame6Scene::ringsAppear() {
+void BonusGame6Scene::beginAnimationsAction2() {
     std::vector<int> waiting(kRingCount);
     std::iota(waiting.begin(), waiting.end(), 0);
     float wait = 0;
@@ -103,11 +98,11 @@ void BonusGame6Scene::ringAction(int ring) {
 
     const Vec2 peak = (ship + shotTarget(ring)) / 2 + Vec2(0, heightOf(target(ring)) / 2);
     const SpritePtr ball = addSprite("bgame6_cannonball", ship, kZBall);
-    ball->run(sequence(bezierTo(0.5f, peak, peak, shotTarget(ring)), call([this, ring] { hit(ring); }), fadeOut(0.1f),
-                       removeSelf()));
+    ball->run(sequence(bezierTo(0.5f, peak, peak, shotTarget(ring)), call([this, ring] { ringAction1(ring); }),
+                       fadeOut(0.1f), removeSelf()));
 }
 
-void BonusGame6Scene::hit(int ring) {
+void BonusGame6Scene::ringAction1(int ring) {
     const SpritePtr cracks = addDamage(ring, kCracksPicture);
     for (const auto* plist : {"bgame6_explosion_smoke.plist", "bgame6_explosion2.plist", "bgame6_explosion.plist"}) {
         addParticles(plist, cracks->boundingBox().center(), kZRing);
@@ -120,7 +115,7 @@ void BonusGame6Scene::hit(int ring) {
 
 SpritePtr BonusGame6Scene::addDamage(int ring, int picture) {
     SpritePtr damage = LocationLoadSprite(bonusGameAssetPath(fmt::format("bgame6_e{}_{}.png", ring + 1, picture)));
-    stretch(*addAt(*this, damage, onScreen(kRings[ring].corner), 1, kZDamage));
+    stretch(*addAt(*this, damage, onScreen(ringPositions[ring]), 1, kZDamage));
     damage->setAnchor({0, 0});
     damage->setOpacity(0);
     return damage;

@@ -10,11 +10,14 @@ public:
 private:
     void initBegin() override;
     void beginAnimations() override;
-    void sailIn();
-    void ringsAppear();
+    /// The ship sails in and the panel comes up.
+    void beginAnimationsAction1();
+    /// The rings appear, in a random order.
+    void beginAnimationsAction2();
 
     void ringAction(int ring);
-    void hit(int ring);
+    /// The ball hits.
+    void ringAction1(int ring);
     /// One of the two pictures of the damage behind a ring; it is still unseen.
     engine::SpritePtr addDamage(int ring, int picture);
     void makePaymentOrFrog(int ring);

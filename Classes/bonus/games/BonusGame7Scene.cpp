@@ -39,7 +39,7 @@ void BonusGame7Scene::initBegin() {
     for (int index = 0; index < kOysterCount; ++index) {
         const Vec2 place = winSize.center() + panel.at(static_cast<float>(index - 1) * 0.66f, -2.15f);
         oysters.push_back(addAt(*this, BGOyster::initWithIndex(index), place, bgScale, kZOyster));
-        addParticles("Water_BubblesOyster.plist", place, kZBubbles);
+        addParticles("Water_BubblesOyster.plist", place, kZBubbles)->setScale(1);
     }
     setTouchEnabled(true);
 }
@@ -96,10 +96,10 @@ void BonusGame7Scene::release(BGOyster* oyster) {
     lastFed = seahorse;
     fadeCTA();
     const Vec2 throat = oyster->position() - oyster->boundingBox().size.at(0, 0.25f);
-    seahorse->feedTo(seahorseOrbit->convertToLocal(throat), [this, oyster] { beginPayout(*oyster); });
+    seahorse->feedTo(seahorseOrbit->convertToLocal(throat), [this, oyster] { beginPayoutOysterIndex(*oyster); });
 }
 
-void BonusGame7Scene::beginPayout(BGOyster& oyster) {
+void BonusGame7Scene::beginPayoutOysterIndex(BGOyster& oyster) {
     if (isFrogNext()) return after(0.1f, [this, &oyster] { burp(oyster); });
 
     const Action pay = call([this, &oyster] { payPick(oyster.position()); });

@@ -25,7 +25,7 @@ private:
     /// Ends the drag: the seahorse is fed to `oyster`, or let go when that is null.
     void release(BGOyster* oyster);
 
-    void beginPayout(BGOyster& oyster);
+    void beginPayoutOysterIndex(BGOyster& oyster);
     void burp(const BGOyster& oyster);
     void continueAfterPayment();
 

@@ -110,20 +110,20 @@ void BonusGame8Scene::touchQmark(int tapped) {
         if (mark == marks[tapped]) {
             addParticles("bgame8_take_item.plist", place, kZSparks);
             mark->run(scaleBy(kMarkFadeSeconds, 2.5f));
-            after(kMarkFadeSeconds, [this, turn, place] { revealPrize(turn, place); });
+            after(kMarkFadeSeconds, [this, turn, place] { touchQmarkAction(turn, place); });
         } else {
-            flashDecoy(place, kMarkFadeSeconds + decoyDelay);
+            touchQmarkAction2(place, kMarkFadeSeconds + decoyDelay);
         }
     }
     after(1.3f, [this] { turnIndex < kStatueTurns ? addQmarks() : moveStatueToEnd(); });
 }
 
-void BonusGame8Scene::revealPrize(int turn, Vec2 place) {
+void BonusGame8Scene::touchQmarkAction(int turn, Vec2 place) {
     const SpritePtr picture = addFadedSprite(getPrizeFrameName(plan.turnPrizeTypes[turn]), place, kZMark);
     picture->run(sequence(fadeIn(0.1f), call([this, turn, place] { payPrize(plan.turnPrizes[turn], place, 0.4f); })));
 }
 
-void BonusGame8Scene::flashDecoy(Vec2 place, float wait) {
+void BonusGame8Scene::touchQmarkAction2(Vec2 place, float wait) {
     const SpritePtr decoy = addFadedSprite(getPrizeFrameName(randomRounded(kTopPrizeCode - 1) + 1), place, kZMark);
     decoy->run(sequence(delay(wait), fadeIn(0.1f), delay(0.1f), fadeOut(0.6f), removeSelf()));
 }
@@ -145,10 +145,10 @@ void BonusGame8Scene::moveStatueToEnd() {
     moveStatue(statueEnd, 1);
     hint->run(fadeOut(0.3f));
     ctaSprite->run(sequence(delay(0.5f), fadeIn(0.3f)));
-    after(kStatueMoveSeconds, [this] { offerDiscs(); });
+    after(kStatueMoveSeconds, [this] { moveStatueToEndAction(); });
 }
 
-void BonusGame8Scene::offerDiscs() {
+void BonusGame8Scene::moveStatueToEndAction() {
     for (const Disc* disc : {&leftDisc, &rightDisc}) disc->item->setEnabled(true);
     statue->run(bob(-0.03f * heightOf(statue), 1.85f, 0.95f));
     leftDisc.sprite->run(bob(0.05f * leftDisc.sprite->contentSize().height, 1.95f, 1.05f));
@@ -197,9 +197,9 @@ void BonusGame8Scene::animateCoinWith(const SpritePtr& picture) {
         playEffect(Sound::LuckySuccess);
         addCommonParticles("Particles/lucky_win_raketa_za_monetoy.plist", risen, kZTrail)->run(flyToPanel());
     });
-    const Action finish = call([this] {
+    const Action moveStatueToStart = call([this] {
         moveStatue(statueStart, kFarStatueScale);
         after(kStatueMoveSeconds, [this] { gameDone(); });
     });
-    picture->run(sequence(moveTo(0.5f, risen), launch, flyToPanel(), finish));
+    picture->run(sequence(moveTo(0.5f, risen), launch, flyToPanel(), moveStatueToStart));
 }

@@ -25,15 +25,18 @@ private:
     // The three turns.
     void addQmarks();
     void touchQmark(int tapped);
-    void revealPrize(int turn, engine::Vec2 place);
-    void flashDecoy(engine::Vec2 place, float wait);
+    /// Reveals and pays the turn's prize.
+    void touchQmarkAction(int turn, engine::Vec2 place);
+    /// Flashes a decoy where a mark was passed over.
+    void touchQmarkAction2(engine::Vec2 place, float wait);
 
     // The multiplier.
     /// The statue moves with a rumble and a rain of dirt.
     void moveStatue(engine::Vec2 place, float scale);
     void stopRumble();
     void moveStatueToEnd();
-    void offerDiscs();
+    /// The statue has come down and offers its discs.
+    void moveStatueToEndAction();
     void diskAction(const Disc& tapped);
     /// The multiplier's picture leaves its disc and flies to the win panel.
     void animateCoinWith(const engine::SpritePtr& picture);

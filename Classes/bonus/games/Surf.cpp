@@ -70,11 +70,11 @@ void Surf::beginBigWave(std::function<void()> covered, std::function<void()> gon
     });
     wave.setPosition(offshore);
     wave.run(sequence(easeExponentialOut(moveTo(kWaveSeconds, winSize.at(0.5f, 0))), call(std::move(covered)),
-                      call([this, &wave] { drawBack(wave); }), easeExponentialIn(moveTo(kWaveSeconds, offshore)), calm,
-                      call(std::move(gone)), removeSelf()));
+                      call([this, &wave] { beginBigWaveAction(wave); }),
+                      easeExponentialIn(moveTo(kWaveSeconds, offshore)), calm, call(std::move(gone)), removeSelf()));
 }
 
-void Surf::drawBack(const Node& wave) {
+void Surf::beginBigWaveAction(const Node& wave) {
     const std::vector<NodePtr> lines = wave.children();
     for (int i = 0; i < std::ssize(kFoam); ++i) {
         const Action slide = moveBy(kFoam[i].slideSeconds, wave.contentSize().at(0, -kFoam[i].slide));

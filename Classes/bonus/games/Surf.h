@@ -16,7 +16,8 @@ public:
     void beginBigWave(std::function<void()> covered, std::function<void()> gone);
 
 private:
-    void drawBack(const engine::Node& wave);
+    /// The wave stands highest and starts to draw back.
+    void beginBigWaveAction(const engine::Node& wave);
     void fadeStaticWaves(int opacity);
 
     engine::Node& scene;

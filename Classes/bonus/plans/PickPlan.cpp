@@ -32,7 +32,7 @@ PickPlan makeGame(double prize, const PrizeTable& table, PickRules rules) {
 
 }  // namespace
 
-PickPlan planPicks(double prize, PickRules rules) {
+PickPlan makeBestGame(double prize, PickRules rules) {
     const PrizeTable table = makeMonets(prize, rules);
     const auto error = [prize](const PickPlan& plan) { return relativeError(prize, plan.plannedTotal); };
 

@@ -26,4 +26,4 @@ struct PickPlan {
 };
 
 /// Draws a hundred sequences and keeps the one, of those long enough, whose total is nearest to `prize`.
-PickPlan planPicks(double prize, PickRules rules);
+PickPlan makeBestGame(double prize, PickRules rules);

@@ -32,13 +32,13 @@ TEST(Prizes, TheUnitFollowsTheBet) {
 }
 
 TEST(PickPlan, PrizesGrowFromAnEighthOfTheBonus) {
-    EXPECT_THAT(planPicks(800, kCasketPicks).prizeTable, ElementsAre(0, 50, 150, 200, 350, 550, 900));
+    EXPECT_THAT(makeBestGame(800, kCasketPicks).prizeTable, ElementsAre(0, 50, 150, 200, 350, 550, 900));
 }
 
 TEST(PickPlan, EndsOnTheFrogAndPaysWhatItsCellsShow) {
     for (const PickRules rules : {kCasketPicks, kFireflyPicks, kShipPicks}) {
         forManyPrizes([&](double prize) {
-            const PickPlan plan = planPicks(prize, rules);
+            const PickPlan plan = makeBestGame(prize, rules);
             ASSERT_GE(plan.pickCount(), rules.minPicks);
             ASSERT_LE(plan.pickCount(), rules.maxPicks);
             EXPECT_EQ(plan.pickCells.back(), kFrogCell);
@@ -56,12 +56,12 @@ TEST(PickPlan, EndsOnTheFrogAndPaysWhatItsCellsShow) {
 TEST(PickPlan, KeepsTheTryNearestToThePrize) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         seedRandom(seed);
-        EXPECT_NEAR(planPicks(8000, kCasketPicks).plannedTotal, 8000, 1000) << "seed " << seed;
+        EXPECT_NEAR(makeBestGame(8000, kCasketPicks).plannedTotal, 8000, 1000) << "seed " << seed;
     }
 }
 
 TEST(PickPlan, APrizeTooSmallToSplitPlaysEveryPickForNothing) {
-    const PickPlan plan = planPicks(39, kCasketPicks);
+    const PickPlan plan = makeBestGame(39, kCasketPicks);
     EXPECT_EQ(plan.pickCount(), kCasketPicks.maxPicks);
     EXPECT_EQ(plan.plannedTotal, 0);
 }
