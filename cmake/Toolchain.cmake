@@ -23,6 +23,10 @@ if(ZARNOVA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZARNOVA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

@@ -1,4 +1,4 @@
-# What ./play and ./test share. Expects $root to name the top of the tree.
+# What ./play, ./test and scripts/endure share. Expects $root to name the top of the tree.
 
 say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
 die() { printf '%s\n' "$*" >&2; exit 1; }

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 namespace {
 
 std::string numbered(std::string_view key, int number) {
@@ -21,7 +23,7 @@ Answer::Answer(std::string body) : delivered(true), bytes(std::move(body)) {
     readable = !document.HasParseError() && document.IsObject();
     if (!readable) return;
 
-    for (const auto& [name, value] : document.GetObject()) {
+    for (const auto& [name, value] : std::as_const(document).GetObject()) {
         Member& entry = members[textOf(name)];
         if (value.IsInt()) entry = value.GetInt();
         if (value.IsString()) entry = textOf(value);

@@ -16,6 +16,8 @@ namespace {
 
 /// A list prices the location's scatter pair in these two rows, whatever the pair's symbols are.
 constexpr ScatterPair kPairRows{8, 1};
+/// Far above any real prize, and low enough for every win to stay a whole number that a save can hold.
+constexpr double kLargestMultiplier = 1e6;
 
 struct FaultyList : std::runtime_error {
     using runtime_error::runtime_error;
@@ -41,6 +43,12 @@ std::vector<Value> numberedEntries(const ValueMap& map, int first) {
         entries.push_back(entry);
     }
     return entries;
+}
+
+double multiplierIn(const Value& value) {
+    const double multiplier = value.asDouble();
+    if (!(multiplier >= 0 && multiplier <= kLargestMultiplier)) throw FaultyList(fmt::format("it pays {} bets", multiplier));
+    return multiplier;
 }
 
 void requireKnownSymbols(const ValueMap& bySymbol) {
@@ -113,11 +121,11 @@ void velmor_distribution::load_payouts(const ValueMap& dictionary) {
         const std::vector<Value> byLength = numberedEntries(mapAt(rows, std::to_string(row)), 1);
         PayoutTable::Row multipliers;
         for (std::size_t i = 0; i < std::min(byLength.size(), multipliers.size()); ++i) {
-            multipliers[i] = byLength[i].asDouble();
+            multipliers[i] = multiplierIn(byLength[i]);
         }
         payoutTable->setRow(symbolOfRow(row), multipliers);
     }
-    moneypotMultiplier = valueAt(dictionary, "moneypot multiplier").asDouble();
+    moneypotMultiplier = multiplierIn(valueAt(dictionary, "moneypot multiplier"));
     bonusGamesBet = valueAt(dictionary, "bonusgames bet").asBool();
 }
 

@@ -27,6 +27,7 @@ public:
     /// Who is told, in words meant for the player, when the file was damaged or writing starts to fail.
     void setProblemHandler(std::function<void(const std::string&)> handler) { _onProblem = std::move(handler); }
 
+    const ValueMap& entries() const { return _values; }
     /// Null when unset.
     const Value& get(std::string_view key) const { return valueAt(_values, key); }
     /// Takes booleans, numbers and strings; null unsets the key.

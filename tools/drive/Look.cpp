@@ -58,9 +58,10 @@ std::string runningSceneName() {
     const engine::ScenePtr scene = engine::director().runningScene();
     if (!scene) return {};
     // A plain scene is only the holder of a screen.
-    if (typeid(*scene.get()) != typeid(engine::Scene)) return classNameOf(*scene);
+    if (const engine::Scene& running = *scene; typeid(running) != typeid(engine::Scene)) return classNameOf(running);
     for (const engine::NodePtr& child : scene->children()) {
-        if (!std::string_view(typeid(*child.get()).name()).starts_with("N6engine")) return classNameOf(*child);
+        const engine::Node& node = *child;
+        if (!std::string_view(typeid(node).name()).starts_with("N6engine")) return classNameOf(node);
     }
     return classNameOf(*scene);
 }

@@ -50,6 +50,8 @@ TEST(Distribution, AFaultyListFailsItsLoad) {
         {"four reels", [](auto& list) { list.weights.pop_back(); }},
         {"a weight for symbol 14", [](auto& list) { list.weights[1] = ListBuilder::only(14); }},
         {"a payout for symbol 14", [](auto& list) { list.payouts.resize(15); }},
+        {"a money pot that takes", [](auto& list) { list.switches["moneypot multiplier"] = -1; }},
+        {"an endless money pot", [](auto& list) { list.switches["moneypot multiplier"] = 1e300; }},
         {"lines of the wrong kind", [](auto& list) { list.switches["line_patterns"] = "2-2-2-2-2"; }},
         {"a gap in the rows",
          [](auto& list) {
