@@ -24,7 +24,7 @@ if(ZARNOVA_SANITIZE)
 endif()
 
 if(ZARNOVA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/tests/fuzz/ignored.txt)
 endif()
 
 find_program(CCACHE ccache)

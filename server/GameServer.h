@@ -36,7 +36,8 @@ public:
         std::string restKey;
     };
 
-    /// Throws std::runtime_error, with a line fit for the user, when the port is taken or the folder is unusable.
+    /// Throws std::runtime_error, with a line fit for the user, when the port is taken or the folder is unusable;
+    /// `DamagedData` when the database in it is.
     explicit GameServer(Options options);
     ~GameServer();
 

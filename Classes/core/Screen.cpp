@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 #include "core/Tables.h"
 #include "engine/files/PropertyList.h"
 
@@ -34,5 +36,6 @@ void loadFieldLayout() {
     symbolHorizontalSpace = layout[horizontalSpaceKey].asDouble() * realX;
     symbolHorizontalPlace = symbolSize.width + symbolHorizontalSpace;
     symbolVerticalSpace = layout[verticalSpaceKey].asDouble() * realY;
-    symbolVerticalPlace = symbolSize.height + symbolVerticalSpace;
+    // The reels divide by this, also when the file could not be read.
+    symbolVerticalPlace = std::max(symbolSize.height + symbolVerticalSpace, 1.0);
 }

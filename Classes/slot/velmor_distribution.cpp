@@ -47,7 +47,8 @@ std::vector<Value> numberedEntries(const ValueMap& map, int first) {
 
 double multiplierIn(const Value& value) {
     const double multiplier = value.asDouble();
-    if (!(multiplier >= 0 && multiplier <= kLargestMultiplier)) throw FaultyList(fmt::format("it pays {} bets", multiplier));
+    if (!(multiplier >= 0 && multiplier <= kLargestMultiplier))
+        throw FaultyList(fmt::format("it pays {} bets", multiplier));
     return multiplier;
 }
 

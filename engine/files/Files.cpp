@@ -103,6 +103,12 @@ void Files::remove(std::string_view path) const {
     fs::remove(path, ignored);
 }
 
+std::string nameForDamaged(const std::string& path) {
+    for (int number = 1;; ++number) {
+        if (std::string name = fmt::format("{}.damaged-{}", path, number); !fs::exists(name)) return name;
+    }
+}
+
 Files& files() {
     static Files instance;
     return instance;

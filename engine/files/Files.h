@@ -36,4 +36,7 @@ private:
 
 Files& files();
 
+/// A free name beside `path`, under which a damaged file or folder can be kept.
+std::string nameForDamaged(const std::string& path);
+
 }  // namespace engine

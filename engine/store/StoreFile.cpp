@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/files/Files.h"
+
 namespace engine {
 namespace {
 
@@ -122,10 +124,7 @@ void StoreFile::moveAside() {
     // Closing would fold the log into the damaged file; keep both as they were found.
     if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _database.reset();
-    int number = 1;
-    do {
-        _movedTo = fmt::format("{}.damaged-{}", _path, number++);
-    } while (fs::exists(_movedTo));
+    _movedTo = nameForDamaged(_path);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         if (fs::exists(_path + suffix)) fs::rename(_path + suffix, _movedTo + suffix);
     }

@@ -4,6 +4,9 @@
 
 #include "core/AppDelegate.h"
 #include "core/HostCallbacks.h"
+#include "engine/app/Log.h"
+#include "engine/files/Files.h"
+#include "server/DamagedData.h"
 
 namespace host {
 namespace {
@@ -34,7 +37,7 @@ DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode,
         serverOptions.dataDir = _settings.dataDir / "server";
         serverOptions.applicationId = _settings.game.dataServiceAppId;
         serverOptions.restKey = _settings.game.dataServiceRestKey;
-        _settings.server = _server.emplace(std::move(serverOptions)).url();
+        _settings.server = startServer(serverOptions).url();
     }
     _settings.server = originOf(_settings.server);
     settings = _settings.game.completedFor(_settings.server);
@@ -44,6 +47,18 @@ DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode,
 DesktopGame::~DesktopGame() {
     if (_application) HostCallbacks::pauseGame();
     engine::attachHostBridge(nullptr);
+}
+
+const server::GameServer& DesktopGame::startServer(const server::GameServer::Options& options) {
+    try {
+        return _server.emplace(options);
+    } catch (const server::DamagedData& damage) {
+        // Coins and levels are in the save, so the game can go on with new rankings and friends.
+        const std::string kept = engine::nameForDamaged(options.dataDir);
+        std::filesystem::rename(options.dataDir, kept);
+        engine::logError("{}. Rankings and friends begin anew; the old folder is kept as \"{}\".", damage.what(), kept);
+        return _server.emplace(options);
+    }
 }
 
 void DesktopGame::launch() {

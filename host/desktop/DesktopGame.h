@@ -24,6 +24,8 @@ public:
     DesktopServices& services() { return _services; }
 
 private:
+    const server::GameServer& startServer(const server::GameServer::Options& options);
+
     HostSettings _settings;
     /// These two go after the runtime, which sends the last requests as it closes.
     std::optional<server::GameServer> _server;

@@ -79,7 +79,8 @@ void addServiceOptions(CLI::App& app, HostSettings& settings) {
 void HostSettings::addOptions(CLI::App& app) {
     app.add_option("--data-dir", dataDir, "Folder of the save and of settings.ini")
         ->type_name("DIR")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check([](const std::string& text) { return text.empty() ? "expected a folder" : ""; });
     addPlayerOptions(app, *this);
 }
 
@@ -93,6 +94,8 @@ void HostSettings::readFile(const CLI::App& commandLine) {
     reader.allow_config_extras(CLI::config_extras_mode::error);
     addPlayerOptions(reader, *this);
     addServiceOptions(reader, *this);
+    // Without quotes, a name of two words would be two names.
+    reader.get_option("--name")->join(' ');
     try {
         reader.parse_from_stream(file);
     } catch (const CLI::Error& error) {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <stdexcept>
+#include "server/DamagedData.h"
 
 namespace server {
 
@@ -49,6 +49,10 @@ Database::Database(const std::filesystem::path& file, const char* schema) : file
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
     transaction([&] { check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+    // Damage further in would otherwise show only as requests that fail for ever.
+    forEachRow("PRAGMA quick_check(1)", {}, [this](const Row& verdict) {
+        if (verdict.text(0) != "ok") throw DamagedData(complaint(sqlite3_errstr(SQLITE_CORRUPT)));
+    });
 }
 
 int Database::run(const char* sql, Values values) {
@@ -95,7 +99,14 @@ sqlite3_stmt* Database::prepared(const char* sql) {
 
 void Database::check(int status) const {
     if (status == SQLITE_OK) return;
-    throw std::runtime_error(fmt::format("cannot use {}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+    const std::string message = complaint(sqlite3_errmsg(connection_.get()));
+    // A plain error from our fixed statements means that the tables are somebody else's.
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR) throw DamagedData(message);
+    throw std::runtime_error(message);
+}
+
+std::string Database::complaint(std::string_view reason) const {
+    return fmt::format("cannot use {}: {}", file_.string(), reason);
 }
 
 }  // namespace server

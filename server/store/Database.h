@@ -32,7 +32,7 @@ public:
         sqlite3_stmt* statement_;
     };
 
-    /// Opens or creates the file and runs `schema` on it.
+    /// Opens or creates the file and runs `schema` on it. A damaged one throws `DamagedData`.
     Database(const std::filesystem::path& file, const char* schema);
 
     /// Returns the number of rows changed.
@@ -51,6 +51,7 @@ private:
 
     sqlite3_stmt* prepared(const char* sql);
     void check(int status) const;
+    std::string complaint(std::string_view reason) const;
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, Close> connection_;

@@ -56,6 +56,8 @@ public:
             throw std::runtime_error("cannot send " + line);
     }
 
+    void closeInput() { close(std::exchange(_input, -1)); }
+
     /// Waits for a line; nothing once the output has ended.
     std::optional<std::string> readLine() const {
         std::string line;

@@ -1,0 +1,94 @@
+// The real programs, on machines and folders where something is wrong.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
+
+namespace {
+
+constexpr const char* kGame = ZARNOVA_BIN_DIR "/zarnova";
+constexpr const char* kDrive = ZARNOVA_BIN_DIR "/zarnova-drive";
+constexpr const char* kRefusal = R"("ok":false)";
+
+/// Enters a location, spins and stops the reels. Returns all that the program has printed.
+std::string playASpin(const fs::path& dataDir, const std::string& drive = kDrive) {
+    ChildProcess game({drive, "--data-dir", dataDir}, ChildProcess::Errors::WithOutput);
+    game.writeLine(
+        "set Tutor 5\nstart\nwait 5\nenter 0 0\nuntil GameControllerView\nwait 2\n"
+        "press spin_01.png\nwait 0.7\npress spin_01.png\nwait 5\nget TotalVisits");
+    game.closeInput();
+    std::string printed;
+    while (const auto line = game.readLine()) printed += *line + '\n';
+    EXPECT_EQ(game.wait(), EXIT_SUCCESS) << printed;
+    return printed;
+}
+
+void overwrite(const fs::path& file, int offset) {
+    constexpr int kPageBytes = 4096;
+    std::fstream(file, std::ios::in | std::ios::out).seekp(offset) << std::string(kPageBytes, 'x');
+}
+
+TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
+    const TempFolder folder;
+    const std::string file = folder.write("odd/settings.ini", "size = big");
+    const ChildProcess first({kDrive, "--data-dir", folder.path() / "taken"});
+    first.writeLine("start");
+    ASSERT_TRUE(first.readLine());
+
+    struct Case {
+        std::string program;
+        std::string environment;
+        std::string dataDir;
+        std::string reason;
+    };
+    for (const auto& [program, environment, dataDir, reason] : {
+             Case{kGame, "SDL_VIDEODRIVER=x11", folder.path(), "there is no display"},
+             Case{kGame, "SDL_VIDEODRIVER=dummy", folder.path(), "OpenGL ES 2"},
+             Case{kGame, "LANG=C", folder.path() / "odd", "settings.ini: --size"},
+             Case{kDrive, "LANG=C", file + "/below", "cannot write to"},
+             Case{kDrive, "LANG=C", folder.path() / "taken", "another game is already using"},
+         }) {
+        ChildProcess game({"/usr/bin/env", "-i", environment, program, "--data-dir", dataDir},
+                          ChildProcess::Errors::WithOutput);
+        ASSERT_THAT(game.readLine(), Optional(HasSubstr(reason)));
+        EXPECT_EQ(game.readLine(), std::nullopt);
+        EXPECT_EQ(game.wait(), EXIT_FAILURE);
+    }
+}
+
+TEST(DesktopProgram, ADamagedServerDatabaseIsMovedAsideAndTheSaveKept) {
+    const TempFolder folder;
+    playASpin(folder.path());
+    // The file's head, then a page that only a later request would read.
+    for (int visit = 2; const int offset : {0, 3 * 4096}) {
+        overwrite(folder.path() / "server/server.db", offset);
+        const std::string printed = playASpin(folder.path());
+        EXPECT_THAT(printed, Not(HasSubstr(kRefusal)));
+        EXPECT_THAT(printed, HasSubstr("server.damaged-" + std::to_string(visit - 1)));
+        EXPECT_THAT(printed, HasSubstr(R"("value":)" + std::to_string(visit++)));
+    }
+    EXPECT_TRUE(fs::exists(folder.path() / "server.damaged-2/server.db"));
+}
+
+TEST(DesktopProgram, PlaysOnWithoutItsLayoutFile) {
+    const TempFolder folder;
+    fs::create_directories(folder.path() / "bin");
+    fs::create_directories(folder.path() / "share/zarnova");
+    fs::copy(kDrive, folder.path() / "bin");
+    for (const fs::directory_entry& asset : fs::directory_iterator(ZARNOVA_ASSET_DIR)) {
+        fs::create_symlink(asset, folder.path() / "share/zarnova" / asset.path().filename());
+    }
+    ASSERT_TRUE(fs::remove(folder.path() / "share/zarnova/positions.plist"));
+
+    const std::string printed = playASpin(folder.path() / "data", folder.path() / "bin/zarnova-drive");
+    EXPECT_THAT(printed, HasSubstr(R"(missing or unreadable property list "positions.plist")"));
+    EXPECT_THAT(printed, Not(HasSubstr(kRefusal)));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <CLI/CLI.hpp>
+
+#include "host/desktop/DesktopServices.h"
+#include "tests/support/TempFolder.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+host::HostSettings settingsFrom(std::string_view file, const std::string& commandLine = "") {
+    const TempFolder folder;
+    folder.write("settings.ini", file);
+    host::HostSettings settings{.dataDir = folder.path()};
+    CLI::App app;
+    settings.addOptions(app);
+    app.parse(commandLine);
+    settings.readFile(app);
+    return settings;
+}
+
+TEST(HostSettings, TheCommandLineHoldsOverTheFile) {
+    constexpr const char* kFile = R"(
+        name = Ann Lee
+        size = 800x600
+        server = "http://192.168.1.5:8080"
+        friend = [bob, cy]
+        refuse-purchases = true      # the shop says no
+    )";
+    const host::HostSettings read = settingsFrom(kFile);
+    EXPECT_EQ(read.name, "Ann Lee");
+    EXPECT_EQ(read.server, "http://192.168.1.5:8080");
+    EXPECT_THAT(read.friends, ElementsAre("bob", "cy"));
+    EXPECT_TRUE(read.refusePurchases);
+
+    const host::HostSettings overridden = settingsFrom(kFile, "--name Bo --friend dee");
+    EXPECT_EQ(overridden.name, "Bo");
+    EXPECT_THAT(overridden.friends, ElementsAre("dee"));
+    EXPECT_EQ(overridden.size.width, 800);
+}
+
+TEST(HostSettings, AMalformedFileIsRefusedByName) {
+    for (const char* line : {"nonsense", "size = big", "size = 10x10", "refuse-purchases = maybe", "id = ../x",
+                             "rating-url = file:///etc/passwd", "data-dir = /tmp"}) {
+        EXPECT_THAT([line] { settingsFrom(line); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.ini")))
+            << line;
+    }
+}
+
+TEST(DesktopServices, OnlyWebAndMailLinksOpen) {
+    const host::HostSettings settings;
+    host::DesktopServices services(settings, {});
+    std::vector<std::string> opened;
+    services.openLink = [&opened](const std::string& url) { opened.push_back(url); };
+    for (const std::string url : {"http://a/", "file:///etc/passwd", "https://b/", "/bin/sh", "--help", "",
+                                  " http://c/", "javascript:http://d/", "mailto:e@f"}) {
+        services.call({.method = "showURL", .arguments = {url}});
+    }
+    EXPECT_THAT(opened, ElementsAre("http://a/", "https://b/", "mailto:e@f"));
+}
+
+TEST(DesktopServices, TheCountryComesFromTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8", "AT"}, {"sr_RS@latin", "RS"}, {"C.UTF-8", ""},
+                                                         {"es_419", ""},        {"en_", ""},           {"", ""}};
+    for (const auto& [locale, country] : cases) EXPECT_EQ(host::countryOfLocale(locale), country) << locale;
+}
+
+}  // namespace
