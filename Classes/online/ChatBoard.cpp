@@ -1,6 +1,7 @@
 #include "online/ChatBoard.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/Globals.h"
 #include "core/Screen.h"
@@ -72,13 +73,16 @@ void ChatBoard::addPanel() {
 
 void ChatBoard::addTopBoard() {
     const SpritePtr board = addAt(*this, Sprite::fromFrame("top_board.png"), panel->position(), panel->scaleX(), 1);
-    menu = board->addChild(Menu::create());
-    addAt(*menu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }), {180, 1172});
+    inputMenu = board->addChild(Menu::create());
+    inputMenu->setEnabled(false);
+    addAt(*inputMenu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }),
+          {180, 1172});
     const SpritePtr sendIcon = addAt(*board, Sprite::fromFrame("send_chat_1.png"), {385, 1172});
     const MenuItemPtr send =
-        addAt(*menu, MenuItem::area(sendIcon->contentSize() * 2, [this] { sendMessage(); }), {390, 1172});
+        addAt(*inputMenu, MenuItem::area(sendIcon->contentSize() * 2, [this] { sendMessage(); }), {390, 1172});
     send->setName("send_chat_1.png");
-    addAt(*menu, makeButton("chat_btn.png", [this] { onClickMenu(); }), {476, 640})->setOpacity(0);
+    handle = addAt(*board, makeButton("chat_btn.png", [this] { onClickMenu(); }), {476, 640});
+    handle->setOpacity(0);
 
     addAt(*board, Label::bitmap("fonts/Gold_1.fnt", "ROOM CHAT"), {178, 1238}, 0.6f);
     placeholder = addAt(*board, Label::trueType(kFont, 25, "Tap Here To Type Message"), {180, 1172});
@@ -99,7 +103,8 @@ void ChatBoard::addTopBoard() {
 }
 
 void ChatBoard::onClickMenu() {
-    menu->setEnabled(false);
+    handle->setEnabled(false);
+    inputMenu->setEnabled(false);
     endTyping();
     messageLayer->parent()->setVisible(true);
     const float distance = kSlideShare * panel->boundingBox().size.width;
@@ -108,7 +113,8 @@ void ChatBoard::onClickMenu() {
 
 void ChatBoard::resetMenu() {
     shown = !shown;
-    menu->setEnabled(true);
+    handle->setEnabled(true);
+    inputMenu->setEnabled(shown);
     cover->setEnabled(shown);
     arrow->setFlippedX(!shown);
     messageLayer->parent()->setVisible(shown);
@@ -156,7 +162,8 @@ void ChatBoard::ask(const Request& request) {
 void ChatBoard::getMessageResponse(const Answer& answer) {
     std::vector<int> shownIds;
     for (const auto& row : rows) shownIds.push_back(row->chatId());
-    for (const ChatMessage& message : newChatMessages(answer, shownIds)) addRow(message);
+    const std::vector<ChatMessage> messages = newChatMessages(answer, shownIds);
+    for (const ChatMessage& message : std::span(messages).last(std::min(messages.size(), kMostRows))) addRow(message);
     for (; rows.size() > kMostRows; rows.pop_back()) rows.back()->removeFromParent();
     layOutRows();
 }
@@ -196,5 +203,9 @@ void ChatBoard::onTouchEnded(const Touch&) {
     const float rest = std::clamp(scrolled, 0.f, furthest);
     if (rest == scrolled) return;
     setTouchEnabled(false);
-    messageLayer->run(sequence(moveTo(kSettleSeconds, {0, rest}), call([this] { setTouchEnabled(true); })));
+    messageLayer->run(sequence(moveTo(kSettleSeconds, {0, rest}), call([this] { moveMessages(); })));
+}
+
+void ChatBoard::moveMessages() {
+    setTouchEnabled(true);
 }

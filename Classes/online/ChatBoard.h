@@ -22,9 +22,6 @@ public:
     static std::shared_ptr<ChatBoard> createBoard();
     bool init();
 
-    /// Changes only when a slide has ended.
-    bool isShowed() const { return shown; }
-
 protected:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -48,9 +45,12 @@ private:
     void addRow(const ChatMessage& message);
     void layOutRows();
     float columnHeight() const;
+    /// The column has settled and may be dragged again.
+    void moveMessages();
 
     /// Newest first.
     std::deque<std::shared_ptr<ChatCell>> rows;
+    /// Changes only when a slide has ended.
     bool shown = false;
     /// Where the top edge of the newest row rests, in the panel's units.
     float topLine = 0;
@@ -58,7 +58,9 @@ private:
     engine::SpritePtr panel;
     engine::SpritePtr arrow;
     engine::NodePtr messageLayer;
-    engine::MenuPtr menu;
+    engine::MenuItemPtr handle;
+    /// The input strip and the send button. Off while the board is closed: the button's area reaches into the window.
+    engine::MenuPtr inputMenu;
     /// Keeps touches on the open panel from the controls under it.
     engine::MenuItemPtr cover;
     /// Takes the keys and is never seen: the echo shows the end of its text.

@@ -25,6 +25,10 @@ constexpr std::string_view kPollTimer = "countGameOverTimer";
 constexpr float kPollSeconds = 1;
 constexpr int kCoverZ = 101;
 
+// In the window's units; the first place lies one pitch below the top.
+constexpr int kTableTop = 1140;
+constexpr int kRowPitch = 165;
+
 /// Its three frames are numbered: at rest, pressed, disabled.
 MenuItemPtr makeThreeStateButton(std::string_view name, MenuItem::Callback action) {
     const auto frame = [name](int state) { return fmt::format("Fast level Up_{}_0{}.png", name, state); };
@@ -92,7 +96,8 @@ void GameOverView::addButtons() {
 void GameOverView::addRow(int seat, const PLAYER_INFO& standing) {
     const auto place = placeOfSeat(rankCode, seat);
     if (!place) return;
-    addAt(*table, GameOverCell::createCell(*place, standing), {window->contentSize().width / 2, 1140 - 165 * *place});
+    addAt(*table, GameOverCell::createCell(*place, standing),
+          {window->contentSize().width / 2, kTableTop - kRowPitch * *place});
 }
 
 void GameOverView::waitForContinue() {

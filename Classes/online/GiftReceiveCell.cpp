@@ -5,6 +5,7 @@
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 #include "online/FriendLayer.h"
+#include "online/RowList.h"
 #include "world/WorldLayer.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ namespace {
 constexpr std::array<const char*, kGiftTypeCount> giftName{"HigherBet_orb_01.png", "FrendZone_coins_01.png",
                                                            "FrendZone_iap_01.png", "FrendZone_idol_01.png"};
 constexpr float kNameScale = 0.4f;
+constexpr std::size_t kLongestName = 15;
 
 /// The server hands a gift out only once, so its answer must count even when the row and the friend zone have gone.
 struct : NetworkLayer {
@@ -35,9 +37,10 @@ bool GiftReceiveCell::init(const Gift& waiting, ClaimHandler handler) {
     claimButton->setDisabledImage(Sprite::fromFrame("button_claim_02.png"));
 
     addAt(*this, Label::bitmap(kCaptionFont, "New Gift From"), size.at(0.17f, 0.7f), 0.3f)->setAnchor({0, 0.5f});
-    const LabelPtr name = addAt(*this, Label::bitmap(kNameFont, gift.senderName), size.at(0.17f, 0.33f), kNameScale);
+    const LabelPtr name = addAt(*this, Label::bitmap(kNameFont, gift.senderName), size.at(0.17f, 0.33f),
+                                kNameScale * shrinkBeyond(kLongestName, gift.senderName));
     name->setAnchor({0, 0.5f});
-    name->setMaxWidth(0.45f * size.width / kNameScale);
+    name->setMaxWidth(0.45f * size.width / name->scaleX());
 
     if (const int type = static_cast<int>(gift.type); type >= 1 && type <= kGiftTypeCount) {
         addAt(*this, Sprite::fromFrame(giftName[type - 1]), size.at(0.085f, 0.5f),

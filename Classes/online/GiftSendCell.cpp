@@ -69,6 +69,10 @@ void GiftSendCell::onClickSend() {
     sendGift(*chosenType);
 }
 
+void GiftSendCell::onReleaseSend() {
+    sendButton->setEnabled(true);
+}
+
 void GiftSendCell::sendGift(GiftType type) {
     sendNetworkRequest(Request::toServer("sendGift")
                            .with("sender", facebookId)
@@ -79,7 +83,7 @@ void GiftSendCell::sendGift(GiftType type) {
 }
 
 void GiftSendCell::on_send_gift_response(const Answer& answer) {
-    sendButton->setEnabled(true);
+    onReleaseSend();
     if (!answer.flag()) return;
     if (answer.flag() == 0) return showOutcome(false, "You sent a gift already!");
     MixPanel::logFriendsGiftEvent(false, 0);

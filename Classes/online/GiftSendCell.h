@@ -17,6 +17,7 @@ public:
 private:
     void onClickGift(GiftType type);
     void onClickSend();
+    void onReleaseSend();
     void sendGift(GiftType type);
     void on_send_gift_response(const Answer& answer);
 

@@ -2,10 +2,10 @@
 
 #include "core/Effects.h"
 #include "core/Globals.h"
-#include "core/Text.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 #include "online/Portrait.h"
+#include "online/RowList.h"
 
 using namespace engine;
 
@@ -16,8 +16,8 @@ constexpr float kTextScale = 0.5f;
 
 /// A text in the row's middle line that shrinks once it has more than `longest` characters.
 LabelPtr addText(Node& row, const char* font, const std::string& text, float across, std::size_t longest) {
-    const float fit = static_cast<float>(longest) / static_cast<float>(std::max(utf8Length(text), longest));
-    return addAt(row, Label::bitmap(font, text), row.contentSize().at(across, 0.5f), fit * kTextScale);
+    return addAt(row, Label::bitmap(font, text), row.contentSize().at(across, 0.5f),
+                 shrinkBeyond(longest, text) * kTextScale);
 }
 
 }  // namespace

@@ -212,5 +212,9 @@ void LeaderboardLayer::onTouchMoved(const Touch& touch) {
 void LeaderboardLayer::onTouchEnded(const Touch&) {
     if (!list->settle()) return;
     setTouchEnabled(false);
-    after(RowList::kSettleSeconds, [this] { setTouchEnabled(true); });
+    after(RowList::kSettleSeconds, [this] { repairTouch(); });
+}
+
+void LeaderboardLayer::repairTouch() {
+    setTouchEnabled(true);
 }

@@ -49,6 +49,8 @@ private:
     void selectTab(int tab);
     void rangeBtnClick(int range);
     void backAction();
+    /// The list has settled and may be dragged again.
+    void repairTouch();
 
     void getList(int range);
     void addTimer();

@@ -15,7 +15,8 @@ engine::SpritePtr seatPortrait(const std::string& source);
 void fitInto(engine::Node& picture, float side);
 
 /// A player's picture in its frame, as the lists show it. The picture comes from the files that earlier downloads have
-/// left, or else from the social network; the guest stands in when there is none to be had.
+/// left, or else from the social network; the guest stands in for one that is no picture, and the frame stays empty
+/// when the download fails.
 class FramedPortrait : public engine::Sprite, public NetworkLayer {
 public:
     /// `fill` is the share of the frame's sides that the picture takes.

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "core/Screen.h"
+#include "core/Text.h"
 #include "engine/Engine.h"
 
 using namespace engine;
+
+float shrinkBeyond(std::size_t longest, std::string_view text) {
+    return static_cast<float>(longest) / static_cast<float>(std::max(utf8Length(text), longest));
+}
 
 bool RowList::init(SpritePtr mask, Layout rowLayout) {
     layout = rowLayout;
@@ -22,13 +27,19 @@ void RowList::append(NodePtr row) {
 void RowList::remove(Node& row) {
     row.removeFromParent();
     std::erase(rows, row.shared_from_this());
-    column->stopAllActions();
-    column->setPositionY(0);
+    rewind();
     for (std::size_t index = 0; index < rows.size(); ++index) placeRow(index);
 }
 
 void RowList::clear() {
-    while (!rows.empty()) remove(*rows.back());
+    column->removeAllChildren();
+    rows.clear();
+    rewind();
+}
+
+void RowList::rewind() {
+    column->stopAllActions();
+    column->setPositionY(0);
 }
 
 float RowList::step() const {

@@ -4,6 +4,9 @@
 
 #include "core/VyxMaskedSprite.h"
 
+/// The factor by which a row's text shrinks to take no more room than `longest` characters; 1 for a shorter text.
+float shrinkBeyond(std::size_t longest, std::string_view text);
+
 /// A column of equal rows behind a mask, which can be dragged and then settles with no gap at either end.
 class RowList : public VyxMaskedSprite {
 public:
@@ -38,6 +41,7 @@ protected:
     void update(float seconds) override;
 
 private:
+    void rewind();
     float step() const;
     void placeRow(std::size_t index);
 

@@ -188,7 +188,7 @@ void LevelUpView::payAndFadeOut(bool countsForSession) {
         if (button) button->setEnabled(false);
     }
     playEffect(Sound::Collect);
-    payLevelReward(countsForSession);
+    slot->collectLevelReward(countsForSession);
     slot->updatePalyer(gameMode == TourneyMode::Casual ? 0 : 1);
 
     backgroundParticles->removeFromParent();

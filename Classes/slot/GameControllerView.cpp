@@ -159,6 +159,8 @@ void GameControllerView::exitGame(bool toLocation) {
     if (isLeaving) return;
     isLeaving = true;
     freeze(*this);
+    // The room can end under an open level-up, and take its collect button away.
+    collectLevelReward(false);
 
     frameCache().removeSheet(kInterfaceSheet);
     frameCache().removeSheet(locationAssetPath("ReelSymbols.plist"));

@@ -93,6 +93,8 @@ public:
     /// Shuts the door halves; with `go` the location's bonus game then replaces this scene.
     void animateCloseUp(const SpritePtr& upper, const SpritePtr& lower, bool go);
     void continueAfterBonusGame();
+    /// Pays the level that was reached and opens its location, unless that has been done.
+    void collectLevelReward(bool countsForSession);
 
     // Labels: the count-up, the other figures of the display, and the orbs that feed the level.
 
@@ -264,6 +266,7 @@ private:
 
     bool sceneActive = false;    ///< From the end of the entering transition until the scene is left or covered.
     bool isLeaving = false;      ///< The next scene has been asked for.
+    bool levelUnpaid = false;    ///< From a level-up until its reward is collected.
     bool gambleOpen = false;     ///< The stake is out of the credits.
     bool gameOverShown = false;  ///< The first result screen has been shown, so the continue poll runs.
 

@@ -13,6 +13,7 @@
 #include "core/Tables.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
+#include "popups/LevelReward.h"
 #include "popups/LevelUpView.h"
 #include "popups/ResultsShow.h"
 #include "reels/FieldGeometry.h"
@@ -171,6 +172,7 @@ bool GameControllerView::checkStageAndShowLevelUp() {
         checkPromoCount();
         return false;
     }
+    levelUnpaid = true;
     MixPanel::logLevelUpEvent(ownRoomPlace());
     restartLevelStatistics();
     if (_cData->currentBetIndex == 0) _cData->BetSet = _cData->BetNow = levelMinBets[_cData->stageCount];
@@ -185,6 +187,10 @@ bool GameControllerView::checkStageAndShowLevelUp() {
     interfaceLayer->run(sequence(delay(bannerShown ? 1.1f : 0.1f), moveTo(0.3f, outOfView), delay(0.01f),
                                  call([this] { openLevelUp(); })));
     return true;
+}
+
+void GameControllerView::collectLevelReward(bool countsForSession) {
+    if (std::exchange(levelUnpaid, false)) payLevelReward(countsForSession);
 }
 
 void GameControllerView::openLevelUp() {

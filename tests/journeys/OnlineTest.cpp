@@ -88,6 +88,13 @@ protected:
         settings.pictureURL = settings.serverURL;
     }
 
+    /// No frame passes, so no answer can arrive.
+    static void tapWithinTheFrame(std::string_view button) {
+        const engine::Vec2 at = findButton(button).value();
+        engine::input().touchBegan(at);
+        engine::input().touchEnded(at);
+    }
+
     std::optional<ScriptedServer> server;
 };
 
@@ -121,6 +128,58 @@ TEST_F(Online, AClosedRoomLeadsFromTheResultToTheMapUnpaid) {
     server->answer("continueGame", R"({"flag":0})");
     waitForScene("WorldLayer");
     EXPECT_EQ(credits(), kCredits);
+}
+
+TEST_F(Online, ALevelUpUnderTheResultStillOpensItsLocation) {
+    constexpr int kLevelIndexBefore = kLevelsPerLocation - 2;
+    sitDown(kLoss, 0, 4, {{"stageCount", kLevelIndexBefore}, {"XP", levelXP[kLevelIndexBefore]}});
+    _cData->locationsUnlocked = {true};
+    server.emplace();
+    spin();
+    server->answer("gameTimer", R"({"flag":3,"rank":54321})");
+    server->answer("continueGame", finalResult(12345));
+    waitForButton(kCollect);
+    const double before = credits();
+    press(kCollect);
+    waitForScene("WorldLayer");
+
+    restart();
+    EXPECT_EQ(playerLevel(), kLevelsPerLocation);
+    EXPECT_TRUE(_cData->locationsUnlocked[1]);
+    // In a tourney the place pays, and the level does not.
+    EXPECT_EQ(credits(), before + 5 * levelRewards[kLevelIndexBefore]);
+}
+
+TEST_F(Online, ALevelUpIsPaidWhenTheServerFailsUnderIt) {
+    sitDown(kLoss, 0, 0, {{"XP", levelXP[kLevelIndex]}});
+    spin();
+    waitForButton("LevelUp_button_01.png");
+    const double before = credits();
+    server.emplace().answer("gameTimer", "<html>");
+    waitForScene("WorldLayer");
+    restart();
+    EXPECT_EQ(credits(), before + levelRewards[kLevelIndex]);
+}
+
+TEST_F(Online, TheResultIsSharedOnlyWhenItsTickComesOn) {
+    openResult();
+    for (int taps = 0; taps < 2; ++taps) {
+        press("Fast level Up_Share_01.png");
+        wait(1);
+    }
+    EXPECT_EQ(std::ranges::count(game().takeLog().calls, "logFriendsShareEvent", &engine::HostCall::method), 1);
+}
+
+TEST_F(Online, OfTheClosedChatOnlyTheHandleTakesTaps) {
+    sitDown(kLoss);
+    const auto takesSendTaps = [] {
+        return std::ranges::count(engine::input().liveItems(), "send_chat_1.png", &engine::MenuItem::name) > 0;
+    };
+    for (const bool isOpen : {false, true, false}) {
+        EXPECT_EQ(takesSendTaps(), isOpen);
+        press("chat_btn.png");
+        wait(1);
+    }
 }
 
 TEST_F(Online, TheChatKeepsFiftyMessagesAndShowsNoneTwice) {
@@ -176,6 +235,16 @@ TEST_F(Online, TheLeaderboardAsksForItsStakeScrollsAndFetchesOnlySafeIds) {
     waitForScene("WorldLayer");
 }
 
+TEST_F(Online, TheLeaderboardCanBeLeftWhileItsRankingIsAwaited) {
+    openMapWithScriptedServer(8);
+    press("cup_01.png");
+    waitForScene("LeaderboardLayer");
+    tapWithinTheFrame("Leaderboards_buttont_02.png");
+    EXPECT_FALSE(hasButton("Leaderboards_buttont_02c.png"));
+    tapWithinTheFrame("Leaderboards_back_01.png");
+    waitForScene("WorldLayer", 1);
+}
+
 TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {
     openMapWithScriptedServer(0);
     server->answer("checkGift",
@@ -191,9 +260,7 @@ TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing)
     server->answer("getGift", R"({"flag":1})");
     wait(1);
     waitForButton("button_claim_01.png");
-    const engine::Vec2 claim = *findButton("button_claim_01.png");
-    engine::input().touchBegan(claim);
-    engine::input().touchEnded(claim);
+    tapWithinTheFrame("button_claim_01.png");
     zone->removeFromParent();
     wait(0.1);
     EXPECT_EQ(credits(), kCredits + 500);
