@@ -9,6 +9,7 @@
 #include "online/Player.h"
 #include "server/GameServer.h"
 #include "tests/support/OtherGame.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/SlotJourney.h"
 
 namespace {
@@ -22,6 +23,18 @@ class TwoPlayers : public SlotJourney {
 protected:
     TwoPlayers() {
         useReels(kFiveOfAKind);
+        options.settings.name = "Ann";
+        options.settings.profileId = "ann";
+        options.settings.friends = {"bob"};
+    }
+
+    void startServerProgram() {
+        program.emplace(folder.path() / "server", std::vector<std::string>{"--lists", options.lists});
+        options.settings.server = program->url();
+    }
+
+    /// The program keeps real time, so a whole tourney needs a server that follows the game's clock.
+    void startServerOnGameClock() {
         server.emplace(server::GameServer::Options{
             .dataDir = folder.path() / "server",
             .listsDir = options.lists,
@@ -30,9 +43,6 @@ protected:
             .tourney = {.play = 60},
         });
         options.settings.server = server->url();
-        options.settings.name = "Ann";
-        options.settings.profileId = "ann";
-        options.settings.friends = {"bob"};
     }
 
     void TearDown() override {
@@ -43,8 +53,8 @@ protected:
     /// Both start on the map, and log in there.
     void startBoth() {
         openMap({{"stageCount", kCreditsLevelIndex}});
-        bob.emplace(std::vector<std::string>{"--data-dir", folder.path() / "bob", "--server", server->url(), "--name",
-                                             "Bob", "--id", "bob", "--clock", std::to_string(kStartOfTime)});
+        bob.emplace(std::vector<std::string>{"--data-dir", folder.path() / "bob", "--server", options.settings.server,
+                                             "--name", "Bob", "--id", "bob", "--clock", std::to_string(kStartOfTime)});
         bob->run("set Tutor 5");
         bob->run(fmt::format("set last_day {}", kStartOfTime + BonusCalendar::kDaySeconds));
         bob->run(fmt::format("set start_day {}", kStartOfTime));
@@ -71,9 +81,9 @@ protected:
         bob->run("press " + button);
     }
 
-    void enterTourneyTogether() {
-        game().enter(0, 4);
-        bob->run("enter 0 4");
+    void enterTogether(TourneyMode mode) {
+        game().enter(0, static_cast<int>(mode));
+        bob->run(fmt::format("enter 0 {}", static_cast<int>(mode)));
         bothUntil([this] { return hasButton("spin_01.png") && bob->hasButton("spin_01.png"); });
     }
 
@@ -84,12 +94,14 @@ protected:
     }
 
     std::optional<server::GameServer> server;
+    std::optional<ServerProcess> program;
     std::optional<OtherGame> bob;
 };
 
 TEST_F(TwoPlayers, MeetChatAreRankedAlikeAndPaidOnceAndStandOnTheLeaderboard) {
+    startServerOnGameClock();
     startBoth();
-    enterTourneyTogether();
+    enterTogether(TourneyMode::Credits);
     const double win = kPays[5] * bet();
     for (int spins = 0; spins < 3; ++spins) spinToEnd();
     bobPresses("spin_01.png");
@@ -133,6 +145,7 @@ TEST_F(TwoPlayers, MeetChatAreRankedAlikeAndPaidOnceAndStandOnTheLeaderboard) {
 }
 
 TEST_F(TwoPlayers, AnInvitedFriendGetsEachKindOfGiftOnce) {
+    startServerProgram();
     startBoth();
     // Bob's game is the one that sends, since only this one's record can be looked into.
     press("gift_01.png");
@@ -174,13 +187,18 @@ TEST_F(TwoPlayers, AnInvitedFriendGetsEachKindOfGiftOnce) {
     EXPECT_EQ(BonusCalendar::giftOf(BonusCalendar::today() + 1), amount);
 }
 
-TEST_F(TwoPlayers, AServerThatDiesInARoomSendsThePlayerToTheMapWithAllCredits) {
+TEST_F(TwoPlayers, AServerKilledUnderTheirRoomSendsBothToTheMapWithAllCredits) {
+    startServerProgram();
     startBoth();
-    enterTourneyTogether();
+    enterTogether(TourneyMode::Casual);
     spinToEnd();
     const double won = credits();
-    server.reset();
-    waitForScene("WorldLayer");
+    bothUntil([&] { return bob->showsExactly(Player::convertCredit(static_cast<int>(won))); });
+    EXPECT_EQ(seatOf("bob").credit, kCredits);
+
+    program->stop(SIGKILL);
+    bothUntil([this] { return hasButton("cup_01.png") && bob->hasButton("cup_01.png"); });
+    EXPECT_EQ(bob->credits(), kCredits);
     EXPECT_EQ(credits(), won);
     restart();
     EXPECT_EQ(credits(), won);

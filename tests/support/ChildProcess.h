@@ -79,6 +79,13 @@ public:
         return wait();
     }
 
+protected:
+    /// The command that runs one of our own programs.
+    static std::vector<std::string> commandLine(const std::string& program, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), ZARNOVA_BIN_DIR "/" + program);
+        return arguments;
+    }
+
 private:
     static constexpr int kNotStarted = 127;
 

@@ -20,8 +20,8 @@ private:
     static constexpr std::string_view kGreeting = "Listening on ";
 
     static std::vector<std::string> commandFor(const std::string& dataDir, std::vector<std::string> options) {
-        options.insert(options.begin(), {ZARNOVA_BIN_DIR "/zarnova-server", "--port", "0", "--data-dir", dataDir});
-        return options;
+        options.insert(options.begin(), {"--port", "0", "--data-dir", dataDir});
+        return commandLine("zarnova-server", std::move(options));
     }
 
     std::string _url;
