@@ -10,10 +10,11 @@ export const NUMERALS = ' 0123456789$.,:+-x%!/KMBT';
 
 const LINE_HEIGHT = 1.15;
 const GAP = 2;
+const even = (length) => 2 * Math.ceil(length / 2);
 
 /** Gives each character its cell on the page, row by row. */
 function layOut(characters, font, { size, margin, drop }) {
-  const pageWidth = Math.ceil(Math.sqrt(characters.length * 1.1) * size);
+  const pageWidth = even(Math.sqrt(characters.length * 1.1) * size);
   let [x, y, rowHeight] = [GAP, GAP, 0];
   const cells = characters.map((character) => {
     const glyph = font.charToGlyph(character);
@@ -27,7 +28,7 @@ function layOut(characters, font, { size, margin, drop }) {
     rowHeight = Math.max(rowHeight, height);
     return cell;
   });
-  return { cells, width: pageWidth, height: y + rowHeight + GAP };
+  return { cells, width: pageWidth, height: even(y + rowHeight + GAP) };
 }
 
 const isDigit = ({ id }) => id >= 0x30 && id <= 0x39;
@@ -44,7 +45,7 @@ function kerningLines(cells, font, unit) {
 }
 
 /**
- * NAME.fnt and NAME.png, in any style of lettering(). Capitals sit in the middle of a line 1.15 sizes high.
+ * NAME.fnt, NAME.png and NAME_half.png for small text, in any style of lettering(). Capitals sit in the middle of a line 1.15 sizes high.
  * `substitutes` maps a character to the {character, style} that is drawn in its place.
  */
 export function bitmapFont(name, { size, characters = ASCII, face, outlineWidth = 0.07, depth = 0.05, substitutes = {}, ...paint }) {
@@ -69,11 +70,13 @@ export function bitmapFont(name, { size, characters = ASCII, face, outlineWidth 
     `info face="${shortName}" size=${size} unicode=1 padding=0,0,0,0 spacing=${GAP},${GAP}`,
     `common lineHeight=${lineHeight} base=${base} scaleW=${page.width} scaleH=${page.height} pages=1 packed=0`,
     `page id=0 file="${shortName}.png"`,
+    `half file="${shortName}_half.png"`,
     `chars count=${page.cells.length}`,
     ...page.cells.map(charLine),
     `kernings count=${kernings.length}`,
     ...kernings,
   ];
   const paintCell = (cell) => cell.d && at(cell.x - cell.left, cell.y - cell.top, paintGlyphs(cell.d, { size, outlineWidth, depth, ...paint, ...cell.style }));
-  return [textFile(`${stem}.fnt`, `${description.join('\n')}\n`), picture(`${stem}.png`, page.width, page.height, () => page.cells.map(paintCell))];
+  const pageFile = (ending, options) => picture(`${stem}${ending}.png`, page.width, page.height, () => page.cells.map(paintCell), options);
+  return [textFile(`${stem}.fnt`, `${description.join('\n')}\n`), pageFile(''), pageFile('_half', { scale: 0.5, indexed: true })];
 }

@@ -78,8 +78,15 @@ void Label::draw(DrawList& list, const Affine& world, float opacity) {
     if (fitted.xAxis == Vec2(1, 0)) fitted.offset = {std::round(fitted.offset.x), std::round(fitted.offset.y)};
 
     const DrawList::Tint tint = DrawList::tintOf(color(), opacity);
-    for (const auto& [glyph, area] : _layout->glyphs)
-        list.addQuad(glyph->texture, glyph->source, area, fitted, tint, _blend);
+    const bool isSmall = std::hypot(fitted.xAxis.x, fitted.xAxis.y) <= 0.5f;
+    for (const auto& [glyph, area] : _layout->glyphs) {
+        if (isSmall && glyph->halfSize) {
+            const Rect source{glyph->source.origin / 2, glyph->source.size * 0.5f};
+            list.addQuad(glyph->halfSize, source, area, fitted, tint, _blend);
+        } else {
+            list.addQuad(glyph->texture, glyph->source, area, fitted, tint, _blend);
+        }
+    }
 }
 
 }  // namespace engine

@@ -132,18 +132,25 @@ void Font::forgetAll() {
 std::shared_ptr<Font> Font::readBitmapFont(std::string_view file) {
     auto font = std::make_shared<Font>();
     TexturePtr page;
+    TexturePtr halfSize;
+    const auto loadPicture = [file](const std::string& line) {
+        return textureCache().load(std::filesystem::path(file).replace_filename(quoted(line, "file")).string());
+    };
     std::istringstream description(files().read(file).value_or(""));
     for (std::string line; std::getline(description, line);) {
         const auto value = [&line](std::string_view key) { return number(line, key); };
         if (line.starts_with("common ")) {
             font->_lineHeight = static_cast<float>(value("lineHeight"));
         } else if (line.starts_with("page ")) {
-            page = textureCache().load(std::filesystem::path(file).replace_filename(quoted(line, "file")).string());
+            page = loadPicture(line);
+        } else if (line.starts_with("half ")) {
+            halfSize = loadPicture(line);
         } else if (line.starts_with("char ")) {
             font->_glyphs[value("id")] = {page,
                                           {value("x"), value("y"), value("width"), value("height")},
                                           {value("xoffset"), value("yoffset")},
-                                          static_cast<float>(value("xadvance"))};
+                                          static_cast<float>(value("xadvance")),
+                                          halfSize};
         } else if (line.starts_with("kerning ")) {
             font->_kernings[pairOf(value("first"), value("second"))] = static_cast<float>(value("amount"));
         }

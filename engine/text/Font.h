@@ -14,12 +14,15 @@ struct Glyph {
     /// From the pen at the top of the line to the picture's top left; y is down.
     Vec2 offset;
     float advance = 0;
+    /// The same page at half its size, if the font has one. Shrunk further than that, `texture` would look ragged.
+    TexturePtr halfSize = nullptr;
 };
 
 /// The glyphs of one face at one size. Fonts are loaded once and shared.
 class Font {
 public:
-    /// Reads the BMFont text format. These two give null, and log it, when the file is missing or malformed.
+    /// Reads the BMFont text format, in which a line `half file="..."` may name the half-size page.
+    /// These two give null, and log it, when the file is missing or malformed.
     static std::shared_ptr<Font> bitmap(std::string_view file);
     static std::shared_ptr<Font> trueType(std::string_view file, float size);
     static void forgetAll();
