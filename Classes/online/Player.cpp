@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPictureSide = 90;
-constexpr float kValueWidth = 105;
+constexpr float kValueWidth = 92;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool Player::init() {
     addAt(*this, Sprite::fromFrame("WinMostCredits_coin_01.png"), {150, 115}, 0.5f);
     picture = addAt(*this, Sprite::fromFile("loading.png"), {73, 83});
     picture->run(repeatForever(rotateBy(1, 360)));
-    valueLabel = addAt(*this, Label::bitmap("fonts/new_scroll_font.fnt", "0"), {221, 110}, 1.1f);
+    valueLabel = addAt(*this, Label::bitmap("fonts/new_scroll_font.fnt", "0"), {219, 110}, 1.1f);
     valueLabel->setMaxWidth(kValueWidth);
     levelLabel = addAt(*this, Label::bitmap("fonts/CreditsOver_FreeBonusTimer.fnt", "0"), {240, 75}, 0.5f);
     return true;

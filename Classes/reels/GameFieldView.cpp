@@ -40,7 +40,7 @@ bool GameFieldView::init() {
     for (const char* sheet : kCommonSheets) frameCache().addSheet(sheet);
     for (const char* font : kWinFonts) Label::bitmap(font, "");
 
-    _overlay = addChild(Sprite::fromFile("Nakladka.png"), kOverlayZ);
+    _overlay = addChild(LocationLoadSprite(locationAssetPath("Nakladka.png")), kOverlayZ);
     _overlay->setPosition(winSize.center());
     _overlay->setScale(realX, realY);
 

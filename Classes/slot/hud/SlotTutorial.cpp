@@ -23,6 +23,7 @@ namespace {
 constexpr int kGreetingStep = 8;
 /// Lifts a layer above the cover.
 constexpr int kLift = 1000;
+constexpr float kFontSize = 64;
 constexpr Color kHintColor{248, 249, 171};
 constexpr Color kPromptColor{10, 240, 220};
 
@@ -31,7 +32,8 @@ void shiftDepth(Node& node, int by) {
 }
 
 void addText(Node& parent, std::string_view text, float size, Color color, Vec2 place) {
-    auto label = parent.addChild(Label::trueType("fonts/arial.ttf", fScaleN * size, text, Align::Center));
+    auto label = parent.addChild(Label::bitmap("fonts/White.fnt", text, Align::Center));
+    label->setScale(fScaleN * size / kFontSize);
     label->setColor(color);
     label->setPosition(winSize.at(place.x, place.y));
 }
@@ -111,7 +113,7 @@ void SlotTutorial::showHints(std::span<const Hint> hints) {
         addText(*page, hint.text, hint.size, kHintColor, hint.place);
         // A text near the edge of a narrow window is moved inwards until it fits.
         Node& label = *page->children().back();
-        const float margin = label.contentSize().width / 2 + 8 * fScaleN;
+        const float margin = label.boundingBox().size.width / 2 + 8 * fScaleN;
         label.setPositionX(std::min(std::max(label.position().x, margin), winSize.width - margin));
 
         auto arrow = page->addChild(Sprite::fromFrame("tutor_arrow.png"));

@@ -31,11 +31,27 @@ function stone([colour, rune], seed) {
   ];
 }
 
-const cellOutline = (paint) => k.rect(8 - CELL.w / 2, 7 - CELL.h / 2, CELL.w - 16, CELL.h - 14, paint, 24);
+const HOLLOW = { rx: 68, ry: 57 };
+const cellOutline = (paint) => k.ellipse(0, 0, HOLLOW.rx, HOLLOW.ry, paint);
+
+/** A dip in the sand, ringed with pebbles. */
+function hollow(seed) {
+  const next = k.random(seed);
+  const pebble = (i) => {
+    const { light, dark, deep } = k.ramp(next.pick(['#fff4dc', '#b8c0cc', '#f0a888', '#8c98a8']));
+    const [x, y] = k.polar(i * 18 + next(-3, 3), 1);
+    return k.place({ x: x * HOLLOW.rx, y: y * HOLLOW.ry, rotate: i * 18 + next(-20, 20) }, k.ellipse(0, 0, next(8.5, 11.5), next(6.5, 8), inked(k.linear([light, dark]), 1.5, deep)));
+  };
+  return [
+    k.at(0, 5, cellOutline(k.stroke('#7a542850', 18))),
+    cellOutline(k.linear(['#a87638', '#d8ac68', '#f0d090'])),
+    [[3, '#fff4d0'], [0, '#8a5a24']].map(([y, colour]) => k.at(0, y, k.path('M-17-14L17 14M17-14L-17 14', k.stroke(colour, 9)))),
+    k.times(20, pebble),
+  ];
+}
 
 function grid() {
-  const cell = [k.at(0, 3, cellOutline(k.stroke('#fffae6', 8))), cellOutline(inked(k.linear(['#a8763860', '#c79a5528']), 6, '#a87638')), k.path('M-16-16L16 16M16-16L-16 16', k.stroke('#a8763870', 8))];
-  return COLUMNS.map((row, down) => row.map((along) => k.at(-0.368 * GRID.w + along * CELL.w, -0.236 * GRID.h + down * 0.97 * CELL.h, cell)));
+  return COLUMNS.map((row, down) => row.map((along) => k.at(-0.368 * GRID.w + along * CELL.w, -0.236 * GRID.h + down * 0.97 * CELL.h, hollow(1 + down + along * 9))));
 }
 
 const highlight = () => [cellOutline(inked(k.radial(['#d2fff4', '#2cd0c8']), 14, '#ffffffc0')), cellOutline(inked('none', 6, '#0a7680'))];
@@ -77,7 +93,8 @@ const shore = () => [
     s.palm({ x: 30, y: 300, h: 220, lean: 40, crown: 130 }),
     [[196, 262, 150], [84, 400, 270]].map(([x, y, h]) => unstretched(x, y, k.halo({ r: h * 0.5, ry: h * 0.09, colour: '#5e3b17', opacity: 0.7 }), s.idol({ h, colour: s.hazy('stone', '#b09468', 0.25) }), s.grass({ x: h * 0.28, y: 4, size: h * 0.2 }))),
   ),
-  [['spiral-shell', 90, 520, 50], ['crab', 1050, 510, 66]].map(([name, x, y, size]) => unstretched(x, y, k.emoji(name, { size, shadow: true }))),
+  k.vignette({ w: W, h: H, colour: '#7a4410', opacity: 0.3 }),
+  [['spiral-shell', 190, 560, 56], ['turtle', 90, 490, 104], ['crab', 1040, 500, 92], ['coconut', 960, 580, 58]].map(([name, x, y, size]) => unstretched(x, y, k.emoji(name, { size, shadow: true }))),
 ];
 
 const wetSand = () => [k.at(0, WET_HEIGHT - H, shore()), k.rect(0, 0, W, WET_HEIGHT, k.linear([[0, '#7a542800'], [0.12, '#7a542860'], [1, '#3c6a7070']])), k.sparkles({ y: 60, w: W, h: WET_HEIGHT - 60, count: 50, size: 22 })];

@@ -1,7 +1,7 @@
 // The gamble of location 1: an elephant, and two heaps of leaves of which one hides a pit.
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
-import { centred, centredSequence, eye, folderOf, groundShadow, H, inked, questionFrame, unstretched, W } from './kit/stage.js';
+import { centred, centredSequence, eye, folderOf, groundShadow, H, inked, paintedHint, questionFrame, unstretched, W } from './kit/stage.js';
 
 const folder = folderOf(1);
 const SIDE = 260;
@@ -24,6 +24,7 @@ function clearing() {
     k.mirrored(W / 2, unstretched(70, 560, s.palm({ h: 400, lean: 50, crown: 210 }), s.fern({ size: 120 }))),
     s.lightShafts({ x: 260, y: -40, length: 900, from: 125, to: 190 }),
     k.vignette({ w: W, h: H, colour: '#06281c', opacity: 0.45 }),
+    paintedHint('WHICH LEAVES HIDE THE PRIZE?', W / 2, 180),
   ];
 }
 

@@ -11,6 +11,8 @@ const board = (w, h) => [
   k.panel({ y: 44, w, h: h - 44, border: 14, ornaments: false }),
   k.mirrored(w / 2, s.frond({ x: 220, y: 78, length: 190, angle: -72, droop: 0.25 }), s.flower({ x: 178, y: 70, size: 64 })),
   k.ribbon({ x: 165, w: w - 330, h: 116, text: 'COIN SHOP' }),
+  k.panel({ x: 175, y: h - 32, w: w - 350, h: 32, material: 'velvet', colour: 'green', border: 4, radius: 16, ornaments: false }),
+  k.lettering('PLAY MONEY: NOTHING IS EVER CHARGED', { x: w / 2, y: h - 16, size: 20, maxWidth: w - 380, colour: 'white' }),
 ];
 
 const tile = (colour) => k.panel({ ...ITEM, material: 'glass', colour, border: 7, radius: 22, ornaments: false });

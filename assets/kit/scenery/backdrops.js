@@ -5,7 +5,7 @@ import { emoji } from '../emoji.js';
 import { times } from '../motion.js';
 import { alpha } from '../palette.js';
 import { medallion, surface } from '../panels.js';
-import { at, clip, join, line, linear, mirrored, path, place, rect, stroke } from '../svg.js';
+import { across, at, clip, join, line, linear, mirrored, path, place, rect, stroke } from '../svg.js';
 import { chest, coinPile, gem } from '../treasure.js';
 import { barrel, fret, hut, idol, lantern, pillar, pyramid, sandstone, ship, tiki, torch } from './buildings.js';
 import { cliff, ground, lavaFlow, mountain, rock, volcano } from './land.js';
@@ -124,7 +124,11 @@ function crater(enchanted) {
       lavaFlow({ points: [[520, 1260], [500, 1150], [400, 1090], [420, 1030], [360, 970]], width: 16, colour: lava }),
       palm({ x: 250, y: 900, h: 520, lean: 110, colour: charred, bark: '#3a1c20', coconuts: false }),
       cliff({ x: -150, y: 250, w: 380, h: 850, boulder: 220, colour: basalt, seed: 6 }),
-      lavaFlow({ points: [[40, 330], [74, 440], [60, 560], [94, 700], [74, 850], [110, 1000], [100, 1120]], width: 34, colour: lava }),
+      rect(0, 240, 250, 880, across([alpha(basalt.deep, 0.5), alpha(basalt.deep, 0)])),
+      halo({ x: 72, y: 720, r: 170, ry: 520, colour: lava, opacity: 0.7 }),
+      tint(enchanted ? 'purple' : 'red', waterfall({ x: 72, y: 440, w: 62, h: 600 })),
+      halo({ x: 72, y: 520, r: 40, ry: 420, colour: enchanted ? '#ffb0f0' : '#ffd21f' }),
+      tiki({ x: 72, y: 470, h: 210, colour: hazy(basalt, basalt.shine, 0.25), paint: enchanted ? 'purple' : 'orange' }),
       [[90, 1210, 380], [330, 1220, 220]].map(([x, y, w]) => rock({ x, y, w, colour: basalt, seed: x })),
     ),
     motes({ w: W, h: H, count: 140, size: 12, colour: enchanted ? '#f0a0ff' : '#ffa030' }),

@@ -66,3 +66,26 @@ export const shrine = () => s.pyramid({ y: 34, w: 116, doorway: '#fff0a0' });
 export const galleon = () => s.ship({ x: -4, y: 42, w: 104 });
 export const greatIdol = () => s.idol({ y: 56, h: 108, colour: 'silver', eyes: '#13e0b0' });
 export const jewel = (colour, cut) => () => k.gem({ size: 92, colour, cut });
+
+/** An illustration whose own colour is taken by another symbol. Blue is always the orb's. */
+export const recoloured = (name, paint) => () => k.emoji(name, { size: 212, scale: 0.5, ...paint });
+
+export const crescent = () => [path('M14-46A47 47 0 1 0 46 18A37 37 0 0 1 14-46Z', plump('yellow')), path('M-12-34A37 37 0 0 0-37 4', stroke('#fffbe0c0', 4)), k.sparkle({ x: 26, y: -14, size: 36, colour: '#fff3b0' })];
+
+export const kelp = () => [
+  [[-44, 64], [44, 64], [-22, 84], [22, 84], [0, 94]].map(([rotate, length]) =>
+    place({ y: 42, rotate, scale: length / 94 },
+      path('M0 0C-18-16 0-28-13-46C-22-62-4-74 0-94C16-76 4-64 14-46C20-28 4-20 0 0Z', { fill: k.across(['#9cf05c', '#1c9c48']), ...stroke('#0a4420', 2) }),
+      path('M0-8C-6-28 6-48 0-76', stroke('#e0ffb0a0', 2.2)),
+    ),
+  ),
+  ellipse(0, 42, 20, 8, plump('green')),
+];
+
+export const powderBomb = () => [
+  path('M18-22Q26-44 38-36', stroke('#e0c080', 5)),
+  place({ x: 15, y: -19, rotate: 38 }, k.rect(-12, -9, 24, 18, k.metal('grey'), 4)),
+  circle(-7, 11, 37, plump('red')),
+  s.skull({ x: -7, y: 12, size: 46, holes: '#6a0618' }),
+  k.star({ x: 39, y: -36, size: 26 }),
+];

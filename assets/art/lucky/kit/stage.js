@@ -1,6 +1,6 @@
 // What the eight gambles draw alike. They share the design space of the bonus games, and their frog.
 import * as k from '../../../kit/index.js';
-import { centred, centredSequence, frog, H, instruction, questionMark, scenery, W } from '../../bonus/shared.js';
+import { centred, centredSequence, frog, H, instruction, questionMark, scenery, unstretched, W } from '../../bonus/shared.js';
 
 export { centred, centredSequence, eye, H, inked, scenery, unstretched, W } from '../../bonus/shared.js';
 
@@ -21,6 +21,9 @@ export const closeUp = (location, { zoom, x = W / 2, y = H, to = y }) => k.place
 
 /** `drop` lowers it, in a scene that would put it over the strip of prize sides. */
 export const hint = (name, text, drop = 0) => centred(name, 560, 72 + 2 * drop, () => k.at(0, drop, instruction(text, { w: 560, h: 72 })));
+
+/** For the backgrounds of the scenes whose only hint is a pair of question marks. */
+export const paintedHint = (text, x = W / 2, y = 205) => unstretched(x, y, instruction(text, { w: 600, h: 66 }));
 
 export const QUESTION = { w: 110, h: 130 };
 export const question = () => [k.halo({ r: 55, ry: 65, colour: '#fff3b0' }), questionMark(124)];
