@@ -22,9 +22,17 @@ export async function bake({ root, out, cache, filters = [], progress }) {
   const modules = Object.fromEntries(names.map((name) => [name, run.last.modules[name] ?? { entries: [] }]));
   await Promise.all(chosen.map(async (name) => (modules[name] = await refreshModule(run, name, modules[name]))));
 
-  const entries = Object.entries(modules).flatMap(([source, module]) => module.entries.map((entry) => ({ ...entry, source })));
+  const entries = Object.entries(modules).flatMap(([source, module]) =>
+    module.entries.map((entry) => ({ ...entry, source })),
+  );
   const claimed = withoutClashes(run, [...copiedFiles(run), ...entries]);
-  const files = [...claimed.filter((entry) => entry.path), ...(await packSheets(run, claimed.filter((entry) => entry.sheet)))];
+  const files = [
+    ...claimed.filter((entry) => entry.path),
+    ...(await packSheets(
+      run,
+      claimed.filter((entry) => entry.sheet),
+    )),
+  ];
   writeWhole(path.join(out, RECORD_FILE), JSON.stringify({ modules, files: publish(run, files) }));
   return { errors: run.errors, entries: entries.filter((entry) => chosen.includes(entry.source)) };
 }
@@ -40,7 +48,11 @@ function readRecord(out) {
 
 async function refreshModule(run, name, last) {
   const file = path.join(run.root, name);
-  const fingerprint = hash(run.prints.of(file), run.prints.of(ownFile('jobs.js')), run.prints.of(ownFile('../package-lock.json')));
+  const fingerprint = hash(
+    run.prints.of(file),
+    run.prints.of(ownFile('jobs.js')),
+    run.prints.of(ownFile('../package-lock.json')),
+  );
   if (last.fingerprint === fingerprint && last.entries.every((entry) => run.cache.has(entry.key))) return last;
   try {
     // Loaded late: the imaging library takes longer to start than a whole run with nothing to do.
@@ -109,6 +121,7 @@ function publish({ out, cache, last }, files) {
     if (replace) writeWhole(target, cache.read(file.key));
     published[file.path] = replace ? file.key : (last.files[file.path] ?? '');
   }
-  for (const stale of Object.keys(last.files).filter((name) => !(name in published))) fs.rmSync(path.join(out, stale), { force: true });
+  for (const stale of Object.keys(last.files).filter((name) => !(name in published)))
+    fs.rmSync(path.join(out, stale), { force: true });
   return published;
 }

@@ -28,7 +28,12 @@ function plan(job, fingerprint, cache) {
     const key = hash(RENDERER, 'frame', drawing.svg);
     return { entry: { sheet: job.sheet, name: job.name, key }, make: () => renderFrame(drawing, cache) };
   }
-  const format = { jpeg: /\.jpe?g$/i.test(job.name) || job.opaque, quality: job.quality, indexed: job.indexed, scale: job.scale };
+  const format = {
+    jpeg: /\.jpe?g$/i.test(job.name) || job.opaque,
+    quality: job.quality,
+    indexed: job.indexed,
+    scale: job.scale,
+  };
   const key = hash(RENDERER, 'loose', JSON.stringify(format), drawing.svg);
   return { entry: { path: job.name, key, scale: drawing.scale }, make: () => renderFile(drawing, format, cache) };
 }
@@ -50,7 +55,8 @@ async function runJob(job, fingerprint, { cache, progress }) {
 export async function runModule(file, fingerprint, run) {
   const { default: exported = [] } = await import(`${pathToFileURL(file)}?${fingerprint}`);
   const jobs = [typeof exported === 'function' ? await exported() : exported].flat(Infinity);
-  if (!jobs.every((job) => job?.kind)) throw new Error('the default export must be a list of jobs: picture(), sheet(), file() and the like');
+  if (!jobs.every((job) => job?.kind))
+    throw new Error('the default export must be a list of jobs: picture(), sheet(), file() and the like');
   run.progress.expect(jobs.length);
   const results = await Promise.allSettled(jobs.map((job) => inTurn(() => runJob(job, fingerprint, run))));
   const failure = results.find((result) => result.status === 'rejected');

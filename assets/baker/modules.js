@@ -7,7 +7,10 @@ const SOURCE_FOLDERS = ['art', 'particles', 'sound'];
 // A file that a module reads through `new URL(path, import.meta.url)` counts as an import.
 const RELATIVE_IMPORT = /\b(?:from|import|new URL)\s*\(?\s*['"](\.{1,2}\/[^'"]+)['"]/g;
 
-/** The files below root/folder with the given ending, relative to root and sorted. Folders named "kit" hold helpers only. */
+/**
+ * The files below root/folder with the given ending, relative to root and sorted. Folders named "kit" hold helpers
+ * only.
+ */
 export function findFiles(root, folder, ending) {
   if (!fs.existsSync(path.join(root, folder))) return [];
   return fs

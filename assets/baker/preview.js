@@ -39,19 +39,38 @@ function largestFittingLayout(pictures) {
 }
 
 function caption({ picture, left, top, width, height }) {
-  const name = picture.name.split('/').pop().replace(/\.png$/, '').replace(/[&<]/g, '_');
+  const name = picture.name
+    .split('/')
+    .pop()
+    .replace(/\.png$/, '')
+    .replace(/[&<]/g, '_');
   const size = [picture.width, picture.height].map((side) => Math.round(side / picture.scale)).join('x');
   return `<rect x="${left}" y="${top}" width="${width}" height="${height}" fill="#3d4f5e"/>
-    <text x="${left}" y="${top + height + 13}">${name}</text><text x="${left}" y="${top + height + 26}" fill="#9ab">${size}</text>`;
+    <text x="${left}" y="${top + height + 13}">${name}</text>
+    <text x="${left}" y="${top + height + 26}" fill="#9ab">${size}</text>`;
 }
 
 export async function writeContactSheet(file, entries, cache, { match, cell }) {
-  const shown = entries.filter((entry) => (entry.sheet || /\.(png|jpe?g)$/i.test(entry.path)) && match.test(entry.path ?? entry.name));
+  const shown = entries.filter(
+    (entry) => (entry.sheet || /\.(png|jpe?g)$/i.test(entry.path)) && match.test(entry.path ?? entry.name),
+  );
   if (shown.length === 0) throw new Error('there is no picture to preview');
-  const pictures = await Promise.all(shown.map(async (entry) => ({ ...(await load(entry, cache)), name: entry.path ?? entry.name })));
+  const pictures = await Promise.all(
+    shown.map(async (entry) => ({ ...(await load(entry, cache)), name: entry.path ?? entry.name })),
+  );
   const { tiles, height } = cell ? layOut(pictures, cell) : largestFittingLayout(pictures);
-  const backdrop = `<svg xmlns="http://www.w3.org/2000/svg" width="${SHEET.width}" height="${height}" font-family="sans-serif" font-size="11" fill="#fff">
+  const backdrop = `<svg xmlns="http://www.w3.org/2000/svg" width="${SHEET.width}" height="${height}"
+    font-family="sans-serif" font-size="11" fill="#fff">
     <rect width="100%" height="100%" fill="#26323d"/>${tiles.map(caption).join('')}</svg>`;
-  const thumbnail = async ({ picture, left, top, ...size }) => ({ left, top, input: await sharp(picture.png).resize({ ...size, fit: 'fill' }).png().toBuffer() });
-  await sharp(Buffer.from(backdrop)).composite(await Promise.all(tiles.map(thumbnail))).toFile(file);
+  const thumbnail = async ({ picture, left, top, ...size }) => ({
+    left,
+    top,
+    input: await sharp(picture.png)
+      .resize({ ...size, fit: 'fill' })
+      .png()
+      .toBuffer(),
+  });
+  await sharp(Buffer.from(backdrop))
+    .composite(await Promise.all(tiles.map(thumbnail)))
+    .toFile(file);
 }

@@ -37,12 +37,17 @@ function commentedPng(png, comment) {
   return inserted(png, PNG_HEADER_BYTES, chunk);
 }
 
-const commentedJpeg = (jpeg, comment) => inserted(jpeg, JPEG_HEADER_BYTES, Buffer.from([0xff, 0xfe, 0, comment.length + 2, ...Buffer.from(comment)]));
+const commentedJpeg = (jpeg, comment) =>
+  inserted(jpeg, JPEG_HEADER_BYTES, Buffer.from([0xff, 0xfe, 0, comment.length + 2, ...Buffer.from(comment)]));
 
 /** A loose picture. The game learns its scale from a comment at the start of the file. */
 export async function renderFile(drawing, { jpeg, quality = 90, indexed }, cache) {
   const image = await rasterise(drawing, cache);
-  const bytes = await (jpeg ? image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' }) : image.png(indexed && { palette: true, effort: 4 })).toBuffer();
+  const bytes = await (
+    jpeg
+      ? image.flatten().jpeg({ quality, chromaSubsampling: '4:4:4' })
+      : image.png(indexed && { palette: true, effort: 4 })
+  ).toBuffer();
   return drawing.scale === 1 ? bytes : (jpeg ? commentedJpeg : commentedPng)(bytes, `Scale=${drawing.scale};`);
 }
 
@@ -57,12 +62,19 @@ function visibleBounds(pixels, width, height) {
     while (!seen(last)) last--;
     [left, top, right, bottom] = [Math.min(left, first), Math.min(top, y), Math.max(right, last), y];
   }
-  return right < 0 ? { left: 0, top: 0, width: 1, height: 1 } : { left, top, width: right - left + 1, height: bottom - top + 1 };
+  return right < 0
+    ? { left: 0, top: 0, width: 1, height: 1 }
+    : { left, top, width: right - left + 1, height: bottom - top + 1 };
 }
 
 /** A trimmed frame as the cache keeps it: a line of JSON with its geometry, then its deflated pixels. */
 export async function renderFrame(drawing, cache) {
-  const { data, info } = await (await rasterise(drawing, cache)).ensureAlpha().raw().toBuffer({ resolveWithObject: true });
+  const { data, info } = await (
+    await rasterise(drawing, cache)
+  )
+    .ensureAlpha()
+    .raw()
+    .toBuffer({ resolveWithObject: true });
   const bounds = visibleBounds(data, info.width, info.height);
   const rows = Array.from({ length: bounds.height }, (_, y) => {
     const start = ((bounds.top + y) * info.width + bounds.left) * CHANNELS;

@@ -23,7 +23,10 @@ function arrange(frames) {
     return packer.bins.length === 1 && Math.max(width, height) <= MAX_SIDE ? [{ width, height, rects }] : [];
   });
   if (layouts.length === 0) {
-    throw new Error(`${(area / 1e6).toFixed(1)} megapixels of frames do not fit ${MAX_SIDE}x${MAX_SIDE}; give the large ones a smaller scale`);
+    throw new Error(
+      `${(area / 1e6).toFixed(1)} megapixels of frames do not fit ${MAX_SIDE}x${MAX_SIDE}; ` +
+        `give the large ones a smaller scale`,
+    );
   }
   return layouts.sort((a, b) => a.width * a.height - b.width * b.height)[0];
 }
@@ -36,7 +39,11 @@ async function paste(canvas, canvasWidth, { x, y, frame }) {
     const to = ((y + row) * canvasWidth + x + BORDER) * CHANNELS;
     pixels.copy(canvas, to, from, from + rowBytes);
     canvas.fill(pixels.subarray(from, from + CHANNELS), to - BORDER * CHANNELS, to);
-    canvas.fill(pixels.subarray(from + rowBytes - CHANNELS, from + rowBytes), to + rowBytes, to + rowBytes + BORDER * CHANNELS);
+    canvas.fill(
+      pixels.subarray(from + rowBytes - CHANNELS, from + rowBytes),
+      to + rowBytes,
+      to + rowBytes + BORDER * CHANNELS,
+    );
   }
 }
 
@@ -46,7 +53,10 @@ function describe({ x, y, frame: { pixels, scale, ...geometry } }) {
 
 /** Row filters shrink shaded pictures by a sixth but swell flat ones by more, so both ways are tried. */
 async function smallestPng(pixels, width, height) {
-  const encode = (adaptiveFiltering) => sharp(pixels, { raw: { width, height, channels: CHANNELS } }).png({ compressionLevel: 5, adaptiveFiltering }).toBuffer();
+  const encode = (adaptiveFiltering) =>
+    sharp(pixels, { raw: { width, height, channels: CHANNELS } })
+      .png({ compressionLevel: 5, adaptiveFiltering })
+      .toBuffer();
   const [plain, filtered] = await Promise.all([false, true].map(encode));
   return filtered.length < plain.length ? filtered : plain;
 }
@@ -60,6 +70,8 @@ export async function packSheet(members, cache) {
   const places = new Map(rects.map((rect) => [rect.frame, describe(rect)]));
   return {
     png: await smallestPng(canvas, width, height),
-    plist: propertyList({ frames: Object.fromEntries(members.map(({ name, key }) => [name, places.get(frames.get(key))])) }),
+    plist: propertyList({
+      frames: Object.fromEntries(members.map(({ name, key }) => [name, places.get(frames.get(key))])),
+    }),
   };
 }

@@ -4,7 +4,11 @@ import { drumRoll, fanfare, harpDown, harpUp, jingle, twinkle, twoDigits } from 
 import { drum, play, rung } from './kit/score.js';
 import { effects, series } from './kit/studio.js';
 
-const till = [drum('rim'), play('glockenspiel', '. E6 G6+C7:4', { step: 0.06 }), n.coins({ at: 0.1, seconds: 0.3, count: 7 })];
+const till = [
+  drum('rim'),
+  play('glockenspiel', '. E6 G6+C7:4', { step: 0.06 }),
+  n.coins({ at: 0.1, seconds: 0.3, count: 7 }),
+];
 
 const buttons = {
   menubuttonclick: [n.click(), n.pop({ hertz: 520, seconds: 0.06 })],
@@ -22,13 +26,26 @@ const buttons = {
 };
 
 const rewards = {
-  welcome: [harpUp(), jingle('G4 C5 E5 G5:2 E5 A5:2 G5:6', { at: 0.4, step: 0.13 }), play('strings', 'C4+E4+G4:7 F4+A4:2 E4+G4+C5:7', { at: 0.3, step: 0.125, velocity: 70 })],
+  welcome: [
+    harpUp(),
+    jingle('G4 C5 E5 G5:2 E5 A5:2 G5:6', { at: 0.4, step: 0.13 }),
+    play('strings', 'C4+E4+G4:7 F4+A4:2 E4+G4+C5:7', { at: 0.3, step: 0.125, velocity: 70 }),
+  ],
   collect: [n.coins({ seconds: 0.5, count: 14 }), jingle('E5 G5 C6:3')],
   'free-bonus-take': [n.pop({ hertz: 240, gain: 1.5 }), harpUp(), n.coins({ at: 0.2, seconds: 0.8, count: 18 })],
-  'unlock-location': [n.click(), n.thud({ at: 0.12, hertz: 200 }), harpUp(0.2), fanfare('F5 G5 A5 G5:8', 3, { at: 0.5, step: 0.12 })],
+  'unlock-location': [
+    n.click(),
+    n.thud({ at: 0.12, hertz: 200 }),
+    harpUp(0.2),
+    fanfare('F5 G5 A5 G5:8', 3, { at: 0.5, step: 0.12 }),
+  ],
   newlevelstart: [drum('conga', 'xxXxxX'), fanfare('C5 E5 G5 . E5 C6:8', 5)],
   levelstart_feathers_appear: [n.noise({ seconds: 0.6, band: [900, 2600], flutter: 14, peak: 0.3 }), twinkle(0.2)],
-  ...series(3, (number) => `levelup${twoDigits(number)}_transition`, (i) => [n.whoosh(), jingle('. C5 E5+G5:3', { transpose: [0, 5, 7][i] })]),
+  ...series(
+    3,
+    (number) => `levelup${twoDigits(number)}_transition`,
+    (i) => [n.whoosh(), jingle('. C5 E5+G5:3', { transpose: [0, 5, 7][i] })],
+  ),
   spin_results: [drumRoll(0.4), jingle('C5+E5+G5:5', { at: 0.4 }), drum('splash', 'x', { at: 0.4 })],
 };
 
@@ -45,7 +62,11 @@ const calls = {
 const clock = {
   useweapon: [play('bells', 'G4 C5:5', { step: 0.16 }), n.whoosh()],
   // The number is the seconds left, so the pitch rises as it falls.
-  ...series(9, (number) => `countdown${number}`, (i) => [drum('block', 'x'), play('vibraphone', 'C4:2', { transpose: rung(10 - i) })]),
+  ...series(
+    9,
+    (number) => `countdown${number}`,
+    (i) => [drum('block', 'x'), play('vibraphone', 'C4:2', { transpose: rung(10 - i) })],
+  ),
 };
 
 export default [effects(buttons, { level: -2, reverb: 0.15 }), effects(rewards), effects(calls), effects(clock)];

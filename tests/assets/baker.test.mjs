@@ -21,7 +21,8 @@ function workshop(context) {
   return {
     source,
     baked: (name) => path.join(out, name),
-    write: (name, jobs, head = '') => fs.writeFileSync(source(name), `import * as k from '${KIT}';${head}\nexport default ${jobs};`),
+    write: (name, jobs, head = '') =>
+      fs.writeFileSync(source(name), `import * as k from '${KIT}';${head}\nexport default ${jobs};`),
     async bake(filters) {
       const ran = [];
       const progress = { expect() {}, advance: (name) => ran.push(name) };
@@ -33,7 +34,9 @@ function workshop(context) {
 
 function frameIn(plist, name) {
   const entry = fs.readFileSync(plist, 'utf8').split(`<key>${name}</key>`)[1].split('</dict>')[0];
-  return Object.fromEntries([...entry.matchAll(/<key>(\w+)<\/key><\w+>([\d.]+)/g)].map(([, key, value]) => [key, Number(value)]));
+  return Object.fromEntries(
+    [...entry.matchAll(/<key>(\w+)<\/key><\w+>([\d.]+)/g)].map(([, key, value]) => [key, Number(value)]),
+  );
 }
 
 test('frames of several modules share a sheet, trimmed, where its list says they are', async (context) => {
@@ -43,9 +46,14 @@ test('frames of several modules share a sheet, trimmed, where its list says they
   assert.deepEqual((await shop.bake()).errors, []);
 
   const [red, blue, twin] = ['red', 'blue_01', 'blue_02'].map((name) => frameIn(shop.baked('S.plist'), name));
-  assert.deepEqual({ ...red, x: 0, y: 0 }, { x: 0, y: 0, left: 20, top: 10, width: 40, height: 20, sourceWidth: 80, sourceHeight: 60, scale: 2 });
+  assert.deepEqual(
+    { ...red, x: 0, y: 0 },
+    { x: 0, y: 0, left: 20, top: 10, width: 40, height: 20, sourceWidth: 80, sourceHeight: 60, scale: 2 },
+  );
   assert.deepEqual(twin, blue);
-  const pixel = async (left, top) => [...(await sharp(shop.baked('S.png')).extract({ left, top, width: 1, height: 1 }).raw().toBuffer())];
+  const pixel = async (left, top) => [
+    ...(await sharp(shop.baked('S.png')).extract({ left, top, width: 1, height: 1 }).raw().toBuffer()),
+  ];
   assert.deepEqual(await pixel(red.x + red.width - 1, red.y + red.height - 1), [255, 0, 0, 255]);
   assert.deepEqual(await pixel(blue.x - 1, blue.y - 1), [0, 0, 255, 255], 'the edge is repeated outwards');
 });

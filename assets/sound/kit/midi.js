@@ -17,7 +17,11 @@ function variableLength(value) {
 }
 
 function slides(points, channel) {
-  const range = [[101, 0], [100, 0], [6, BEND_RANGE]].map((setting) => [0, CONTROL | channel, ...setting]);
+  const range = [
+    [101, 0],
+    [100, 0],
+    [6, BEND_RANGE],
+  ].map((setting) => [0, CONTROL | channel, ...setting]);
   const moves = points.slice(1).flatMap(([end, to], index) => {
     const [start, from] = points[index];
     const count = Math.ceil((end - start) * 100);
@@ -45,8 +49,11 @@ function eventsOf({ program, notes, pan, bend }, channel, reverb) {
 
 export function midiFile(parts, { seconds, reverb }) {
   const free = [...Array(16).keys()].filter((channel) => channel !== DRUM_CHANNEL);
-  if (parts.filter(({ program }) => program !== DRUM_KIT).length > free.length) throw new Error('too many instruments at once');
-  const events = parts.flatMap((each) => eventsOf(each, each.program === DRUM_KIT ? DRUM_CHANNEL : free.shift(), reverb));
+  if (parts.filter(({ program }) => program !== DRUM_KIT).length > free.length)
+    throw new Error('too many instruments at once');
+  const events = parts.flatMap((each) =>
+    eventsOf(each, each.program === DRUM_KIT ? DRUM_CHANNEL : free.shift(), reverb),
+  );
   events.push([seconds, 0xff, 0x2f, 0]);
 
   let now = 0;

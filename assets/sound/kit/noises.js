@@ -42,7 +42,8 @@ export function noise({ band, sharpness = 1, seed = 1, ...shape }) {
 export function tone({ hertz, rasp = 0.01, ...shape }) {
   return shaped(shape, () => {
     let angle = 0;
-    return (t) => (0.3 * Math.tanh(rasp * Math.sin((angle += (2 * Math.PI * glide(hertz, t)) / RATE)))) / Math.tanh(rasp);
+    return (t) =>
+      (0.3 * Math.tanh(rasp * Math.sin((angle += (2 * Math.PI * glide(hertz, t)) / RATE)))) / Math.tanh(rasp);
   });
 }
 
@@ -52,24 +53,40 @@ export function scatter({ at = 0, seconds, count, seed = 1 }, make) {
   return Array.from({ length: count }, (_, index) => make(at + (index && next(0, seconds)), next));
 }
 
-export const whoosh = (options) => noise({ seconds: 0.35, peak: 0.4, band: [400, 2600, 900], sharpness: 1.6, gain: 0.8, ...options });
+export const whoosh = (options) =>
+  noise({ seconds: 0.35, peak: 0.4, band: [400, 2600, 900], sharpness: 1.6, gain: 0.8, ...options });
 export const click = (options) => noise({ seconds: 0.025, band: 2600, sharpness: 2, ...options });
 export const thud = ({ hertz = 120, ...options } = {}) => [
   tone({ seconds: 0.22, hertz: [hertz * 1.6, hertz, hertz * 0.7], gain: 1.4, ...options }),
   noise({ band: hertz * 7, ...options, seconds: 0.07 }),
 ];
-export const pop = ({ hertz = 500, ...options } = {}) => tone({ seconds: 0.09, hertz: [hertz, hertz * 2.2], peak: 0.1, decay: 2, ...options });
-export const bubbles = ({ gain = 0.5, ...spread }) => scatter(spread, (at, next) => pop({ at, hertz: next(280, 950), gain: gain * next(0.4, 1), pan: next(-0.6, 0.6) }));
+export const pop = ({ hertz = 500, ...options } = {}) =>
+  tone({ seconds: 0.09, hertz: [hertz, hertz * 2.2], peak: 0.1, decay: 2, ...options });
+export const bubbles = ({ gain = 0.5, ...spread }) =>
+  scatter(spread, (at, next) => pop({ at, hertz: next(280, 950), gain: gain * next(0.4, 1), pan: next(-0.6, 0.6) }));
 export const grind = ({ seconds, ...options }) => [
   noise({ seconds, band: [110, 150, 100], sharpness: 2, peak: 0.1, decay: 0.5, flutter: 17, ...options }),
   noise({ seconds, band: [700, 900, 600], sharpness: 2, peak: 0.1, decay: 0.7, flutter: 29, ...options, gain: 0.35 }),
 ];
-export const surf = (options) => noise({ seconds: 2.4, band: [260, 1500, 2600], sharpness: 0.7, peak: 0.35, decay: 1.6, ...options });
-export const splash = ({ at = 0 } = {}) => [noise({ at, seconds: 0.7, band: [1200, 3800], sharpness: 0.7, peak: 0.04 }), bubbles({ at, seconds: 0.6, count: 9 })];
-export const blast = ({ at = 0, hertz = 70 } = {}) => [thud({ at, hertz, seconds: 0.6 }), noise({ at, seconds: 0.9, band: [1800, 300, 120], sharpness: 0.7, gain: 1.5 })];
-export const creak = ({ hertz = [70, 130, 95], ...options }) => tone({ hertz: hertz.map((each) => each * 4), rasp: 9, flutter: 38, peak: 0.3, decay: 0.8, gain: 0.22, ...options });
+export const surf = (options) =>
+  noise({ seconds: 2.4, band: [260, 1500, 2600], sharpness: 0.7, peak: 0.35, decay: 1.6, ...options });
+export const splash = ({ at = 0 } = {}) => [
+  noise({ at, seconds: 0.7, band: [1200, 3800], sharpness: 0.7, peak: 0.04 }),
+  bubbles({ at, seconds: 0.6, count: 9 }),
+];
+export const blast = ({ at = 0, hertz = 70 } = {}) => [
+  thud({ at, hertz, seconds: 0.6 }),
+  noise({ at, seconds: 0.9, band: [1800, 300, 120], sharpness: 0.7, gain: 1.5 }),
+];
+export const creak = ({ hertz = [70, 130, 95], ...options }) =>
+  tone({ hertz: hertz.map((each) => each * 4), rasp: 9, flutter: 38, peak: 0.3, decay: 0.8, gain: 0.22, ...options });
 
 /** A struck disc rings in partials that are no harmonics. */
 export const clink = ({ hertz = 2800, gain = 0.5, ...options } = {}) =>
-  [1, 1.47, 2.09, 2.56].map((ratio, index) => tone({ seconds: 0.26 - index * 0.045, hertz: hertz * ratio, decay: 4, gain: gain / (1 + index), ...options }));
-export const coins = ({ gain = 0.4, ...spread }) => scatter(spread, (at, next) => clink({ at, hertz: next(2200, 3900), gain: gain * next(0.4, 1), pan: next(-0.7, 0.7) }));
+  [1, 1.47, 2.09, 2.56].map((ratio, index) =>
+    tone({ seconds: 0.26 - index * 0.045, hertz: hertz * ratio, decay: 4, gain: gain / (1 + index), ...options }),
+  );
+export const coins = ({ gain = 0.4, ...spread }) =>
+  scatter(spread, (at, next) =>
+    clink({ at, hertz: next(2200, 3900), gain: gain * next(0.4, 1), pan: next(-0.7, 0.7) }),
+  );

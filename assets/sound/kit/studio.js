@@ -37,8 +37,28 @@ function loudnessOf(sound, seconds) {
 async function perform(parts, options, folder) {
   const [score, recording] = ['score.mid', 'recording.raw'].map((name) => path.join(folder, name));
   await fs.writeFile(score, midiFile(parts, options));
-  const settings = ['synth.dynamic-sample-loading=1', 'synth.lock-memory=0', 'synth.chorus.active=0', 'synth.reverb.room-size=0.55'].flatMap((each) => ['-o', each]);
-  await run('fluidsynth', ['-niq', '-g', '1', '-r', RATE, '-T', 'raw', '-O', 'float', '-F', recording, ...settings, SOUND_FONT, score]);
+  const settings = [
+    'synth.dynamic-sample-loading=1',
+    'synth.lock-memory=0',
+    'synth.chorus.active=0',
+    'synth.reverb.room-size=0.55',
+  ].flatMap((each) => ['-o', each]);
+  await run('fluidsynth', [
+    '-niq',
+    '-g',
+    '1',
+    '-r',
+    RATE,
+    '-T',
+    'raw',
+    '-O',
+    'float',
+    '-F',
+    recording,
+    ...settings,
+    SOUND_FONT,
+    score,
+  ]);
   return new Float32Array(new Uint8Array(await fs.readFile(recording)).buffer);
 }
 
@@ -96,13 +116,17 @@ function recording(name, layers, reverb, master) {
 
 /** All effects are equally loud, except for a `level` in decibels for those that come many at a time. */
 export const effect = (name, layers, { level = 0, reverb = 0.3 } = {}) =>
-  recording(name, layers, reverb, (sound, folder) => encode(trimmed(sound), EFFECT_LOUDNESS * decibels(level), 0.1, folder));
+  recording(name, layers, reverb, (sound, folder) =>
+    encode(trimmed(sound), EFFECT_LOUDNESS * decibels(level), 0.1, folder),
+  );
 
 export const loop = (name, seconds, layers) =>
   recording(name, layers, 0.45, (sound, folder) => encode(folded(sound, seconds), LOOP_LOUDNESS, 1, folder));
 
 /** Effects in the shared folder, from {name: layers}. */
-export const effects = (table, options) => Object.entries(table).map(([name, layers]) => effect(`sound/${name}.mp3`, layers, options));
+export const effects = (table, options) =>
+  Object.entries(table).map(([name, layers]) => effect(`sound/${name}.mp3`, layers, options));
 
 /** The entries {nameOf(1): make(0), nameOf(2): make(1), …} of a table of effects. */
-export const series = (count, nameOf, make) => Object.fromEntries(Array.from({ length: count }, (_, index) => [nameOf(index + 1), make(index)]));
+export const series = (count, nameOf, make) =>
+  Object.fromEntries(Array.from({ length: count }, (_, index) => [nameOf(index + 1), make(index)]));
