@@ -95,6 +95,7 @@ void Driver::frame(const std::function<void()>& touch) {
     engine::Runtime& runtime = _game->runtime();
     const Steady::time_point start = Steady::now();
     runtime.tick();
+    if (afterTick) afterTick();
     if (!_samples) return;
     _samples->logic.push_back(touchTime + millisecondsSince(start));
     _samples->draws = std::max(_samples->draws, runtime.draw());

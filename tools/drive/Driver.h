@@ -76,6 +76,9 @@ public:
     /// Draws and times every frame of whatever `play` does, as a game in a window would.
     FrameTimes measure(const std::function<void()>& play);
 
+    /// Called after every `tick`, also those of a wait, a touch or the monkey.
+    std::function<void()> afterTick;
+
 private:
     struct Samples {
         std::vector<double> whole;
