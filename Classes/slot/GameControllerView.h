@@ -252,6 +252,7 @@ private:
     void on_game_timer_response(const Answer& answer);
     void continueGame();
     void on_response_continueGame(const Answer& answer);
+    void leaveLostRoom();
     void lockResult(const Answer& answer, int expectedStatus);
     bool showResultIfDue();
     void showGameOver(int rank);

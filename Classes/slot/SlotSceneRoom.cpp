@@ -70,7 +70,7 @@ void GameControllerView::gameTimer() {
 
 void GameControllerView::on_game_timer_response(const Answer& answer) {
     if (!answer.isReadable()) {
-        exitGame(false);
+        leaveLostRoom();
         return;
     }
     const int flag = answer.flag().value_or(kRoomUnknown);
@@ -95,7 +95,7 @@ void GameControllerView::continueGame() {
 
 void GameControllerView::on_response_continueGame(const Answer& answer) {
     if (answer.flag() == Countdown::kRoomClosed) {
-        exitGame(false);
+        leaveLostRoom();
     } else if (answer.flag() == Countdown::kFinal) {
         lockResult(answer, kFirstResultShown);
     } else if (answer.flag() == Countdown::kCounting) {
@@ -106,6 +106,11 @@ void GameControllerView::on_response_continueGame(const Answer& answer) {
         Roster::refresh(answer);
         resetPlayers();
     }
+}
+
+void GameControllerView::leaveLostRoom() {
+    // An open gamble holds the player's coins. The first poll after its end comes here again.
+    if (!gambleOpen) exitGame(false);
 }
 
 void GameControllerView::lockResult(const Answer& answer, int expectedStatus) {

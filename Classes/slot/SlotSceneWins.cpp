@@ -149,6 +149,8 @@ void GameControllerView::hideDoubleBtn() {
 void GameControllerView::doubleAction() {
     acknowledgeTap();
     if (_cData->wasDoubleGame || doubleGameWin == 0 || isSpinning) return;
+    // The menu would lie over the gamble, and its way to the lobby would cost the stake.
+    if (menuBoard) return;
     doubleButton->addChild(createAutoRemoveParticle("Particles/Tap_DoubleGame.plist"))
         ->setPosition(doubleButton->contentSize().at(0.5f, 0.55f));
     disableAllButtons();

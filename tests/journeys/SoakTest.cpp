@@ -5,6 +5,7 @@
 
 #include <random>
 #include <regex>
+#include <span>
 
 #include "core/Globals.h"
 #include "core/SavedState.h"
@@ -49,9 +50,9 @@ struct Usage {
     int nodes = Node::liveCount();
     int textures = Texture::liveCount();
 #ifdef __SANITIZE_ADDRESS__
-    std::size_t heapKB = __sanitizer_get_current_allocated_bytes() >> 10;
+    int heapKB = static_cast<int>(__sanitizer_get_current_allocated_bytes() >> 10);
 #else
-    std::size_t heapKB = (mallinfo2().uordblks + mallinfo2().hblkhd) >> 10;
+    int heapKB = static_cast<int>((mallinfo2().uordblks + mallinfo2().hblkhd) >> 10);
 #endif
 };
 
@@ -64,6 +65,7 @@ int treeSize(const Node& root) {
 class Soak : public Journey {
 protected:
     Soak() {
+        setLogLevel(LogLevel::Warning);
         // Every other seed plays lists on which features come every few spins, and together.
         if (seed % 2 == 1) useRichLists();
     }
@@ -138,7 +140,7 @@ protected:
         game().monkey(5 + upTo(40), random());
         const int sequel = upTo(7);
         if (sequel == 0) return comeBackLater();
-        if (sequel == 1 || (sitting.location == kOnTheMap && sequel > 2)) return checkUsageOnMap();
+        if (sequel == 1 || (sitting.location == kOnTheMap && sequel > 2)) return returnToMap();
         for (int spins = 1 + upTo(3); spins > 0; --spins) {
             player().spin();
             player().goToMachine();
@@ -148,12 +150,10 @@ protected:
         if (upTo(1) == 0) player().spin();
     }
 
-    void checkUsageOnMap() {
+    void returnToMap() {
         player().goToMap();
         wait(10);
-        const Usage now;
-        EXPECT_EQ(now.nodes, treeSize(*director().runningScene())) << "nodes of other screens live on";
-        if (getenv("USAGE")) fmt::print("usage {} {} {}\n", now.nodes, now.textures, now.heapKB);
+        EXPECT_EQ(Node::liveCount(), treeSize(*director().runningScene())) << "nodes of other screens live on";
     }
 
     SensiblePlayer player() { return SensiblePlayer(game()); }
@@ -167,13 +167,57 @@ protected:
     int ticksThere = 0;
 };
 
+/// What grows with play is in every later reading; what comes and goes is missing from the lowest of them.
+void expectNoGrowth(std::span<const Usage> readings) {
+    const auto early = readings.first(readings.size() / 2);
+    const auto late = readings.last(readings.size() / 4);
+    const auto growth = [&](auto Usage::*measure) {
+        return std::ranges::min(late, {}, measure).*measure - std::ranges::max(early, {}, measure).*measure;
+    };
+    // The caches still take in a sheet or a font now and then, when a rare screen is first seen.
+    EXPECT_LE(growth(&Usage::nodes), 5);
+    EXPECT_LE(growth(&Usage::textures), 15);
+    EXPECT_LE(growth(&Usage::heapKB), 400);
+}
+
+TEST_F(Soak, NothingPilesUpAtOneMachine) {
+    begin({"Stay", seed % kLocationCount});
+    takeSeat();
+    std::vector<Usage> readings;
+    for (int reading = 0; reading < 8; ++reading) {
+        for (int spins = 0; spins < minutes; ++spins) {
+            player().spin();
+            player().goToMachine();
+            player().gamble(upTo(2));
+        }
+        player().goToMachine();
+        wait(15);
+        readings.emplace_back();
+    }
+    expectNoGrowth(readings);
+}
+
+TEST_F(Soak, NothingPilesUpFromVisitToVisit) {
+    begin({"Tour"});
+    std::vector<Usage> readings;
+    for (int visit = 0; visit < kLocationCount * (2 + minutes / 10); ++visit) {
+        sitting.location = visit % kLocationCount;
+        takeSeat();
+        game().monkey(minutes, random());
+        player().spin();
+        returnToMap();
+        readings.emplace_back();
+    }
+    expectNoGrowth(readings);
+}
+
 class Monkey : public Soak, public testing::WithParamInterface<Sitting> {};
 
 TEST_P(Monkey, CannotBreakTheGameOrItsBooks) {
     SCOPED_TRACE(fmt::format("ZARNOVA_SOAK_SEED={}", seed));
     begin(GetParam());
     while (ticksThere < minutes * 60 * kTicksPerSecond && !HasFailure()) playBout();
-    checkUsageOnMap();
+    returnToMap();
     comeBackLater();
     fmt::print("paid: {}\n", ledger.paid());
 }
