@@ -149,6 +149,11 @@ void GameControllerView::onExit() {
     cleanNetworkRequests();
 }
 
+void GameControllerView::onCleanup() {
+    // The game may be closed under an open level-up, whose new level is saved already.
+    collectLevelReward(false);
+}
+
 void GameControllerView::toMainMenu() {
     playEffect(Sound::ExitToMap);
     isLeaving = true;

@@ -155,6 +155,7 @@ public:
 protected:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void onCleanup() override;
 
     void showLevelCompleted() override;
     void showCombo(int streak, double bonus, bool bigWin, int multiple) override;

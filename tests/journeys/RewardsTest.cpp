@@ -79,6 +79,12 @@ TEST_F(Rewards, AnUnlockIsPaidOnceAndLeadsToTheNewLocation) {
     EXPECT_TRUE(_cData->locationsUnlocked[1]);
 }
 
+TEST_F(Rewards, QuittingBeforeTheTapKeepsTheLevelsReward) {
+    const double before = reachLevel(12);
+    restart();
+    EXPECT_EQ(credits(), before + levelRewards[10]);
+}
+
 TEST_F(Rewards, QuittingRightAfterTheTapKeepsTheLevelsReward) {
     const double before = reachLevel(12);
     press(kCollectLevel);

@@ -66,6 +66,16 @@ TEST_F(SlotControls, ThereIsOnlyOneMenuBoardAndItClosesOnce) {
     EXPECT_TRUE(hasButton("spin_01.png"));
 }
 
+TEST_F(SlotControls, NoGambleOpensUnderTheMenu) {
+    sitDown(kThreeOfAKind);
+    spinToEnd();
+    const double before = credits();
+    const engine::Vec2 doubleButton = *findButton("yourwin_doublegame");
+    press("menu_1.png");
+    game().tap(doubleButton);
+    EXPECT_EQ(credits(), before);
+}
+
 TEST_F(SlotControls, LeavingForTheLobbyInTheMiddleOfARunForfeitsItsWin) {
     sitDown(kThreeOfAKind);
     spin();

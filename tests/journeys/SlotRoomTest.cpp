@@ -78,6 +78,18 @@ TEST_F(SlotRoom, AnOpenGambleHoldsBackAutoSpinAndTheResult) {
     EXPECT_EQ(credits(), kCredits - bet() + kPays[3] * bet());
 }
 
+TEST_F(SlotRoom, ALostRoomWaitsForAnOpenGambleToPayOut) {
+    joinTourney(kThreeOfAKind);
+    spinToEnd();
+    const double before = credits();
+    press("yourwin_doublegame");
+    server->answer("gameTimer", "<html>");
+    wait(5);
+    press("lucky_top");
+    waitForScene("WorldLayer", 10);
+    EXPECT_EQ(credits(), before);
+}
+
 TEST_F(SlotRoom, TheSceneAfterABonusGameGoesOnWithTheContinuePoll) {
     joinTourney(kLoss);
     gamePlayStatus = kFirstResultShown;

@@ -12,10 +12,10 @@
 #include "core/Tutorial.h"
 #include "engine/Engine.h"
 #include "slot/GameControllerView.h"
-#include "world/WorldLayer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Ledger.h"
 #include "tests/support/SensiblePlayer.h"
+#include "world/WorldLayer.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -76,7 +76,8 @@ protected:
             const std::string name = fmt::format("{}.plist", location);
             std::ostringstream list;
             list << std::ifstream(std::filesystem::path(ZARNOVA_ASSET_DIR) / "locations" / name).rdbuf();
-            options.lists = folder.write("lists/" + name, std::regex_replace(list.str(), featureWeight, "$0170")).parent_path();
+            options.lists =
+                folder.write("lists/" + name, std::regex_replace(list.str(), featureWeight, "$0170")).parent_path();
         }
     }
 
@@ -117,8 +118,8 @@ protected:
     }
 
     void takeSeat() {
-        const bool isSeated = GameControllerView::sharedGameController() && locationIndex == sitting.location &&
-                              gameMode == sitting.mode;
+        const bool isSeated =
+            GameControllerView::sharedGameController() && locationIndex == sitting.location && gameMode == sitting.mode;
         if (isSeated || (sitting.isNewPlayer && tutorStep() != TutorStep::Done)) return;
         player().goToMap();
         if (sitting.location == kOnTheMap) return;

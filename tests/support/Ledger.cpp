@@ -71,6 +71,9 @@ void Ledger::open(drive::Driver& driver) {
     const Savings found{_cData->z_value, _cData->btime};
     if (_driver) {
         note(fmt::format("restarted with {}", found.credits));
+        // Closing the game collects an open level-up.
+        const auto level = std::ranges::find(_dues, "level", &Due::what);
+        if (level != _dues.end()) _sinceLastSave = {{_credits + level->amount, _freeBonusTime}};
         // The map starts the free bonus's clock without saving it.
         const auto fits = [&](const Savings& then) {
             return std::abs(then.credits - found.credits) < 1 &&
@@ -210,7 +213,9 @@ void Ledger::watchLevel() {
 void Ledger::watchTourney() {
     if (_sceneName != "GameOverView" || _tourneyRewardOffered) return;
     Node& screen = *director().runningScene();
-    const auto collects = [](MenuItem& item) { return item.name() == "Fast level Up_Collect_01.png" && item.isEnabled(); };
+    const auto collects = [](MenuItem& item) {
+        return item.name() == "Fast level Up_Collect_01.png" && item.isEnabled();
+    };
     if (!find<MenuItem>(screen, collects)) return;
     _tourneyRewardOffered = true;
     const Node* you = find<Label>(screen, [](Label& label) { return label.text() == "YOU"; });
@@ -249,8 +254,8 @@ void Ledger::watchStore() {
     const int bank = std::exchange(_bank, _cData->LizardBank);
     for (const HostCall& call : _driver->takeLog().calls) {
         if (call.method != "requestIAP") continue;
-        const auto product = std::ranges::find(iapProductIds, std::get<std::string>(call.arguments.at(0))) -
-                             iapProductIds.begin();
+        const auto product =
+            std::ranges::find(iapProductIds, std::get<std::string>(call.arguments.at(0))) - iapProductIds.begin();
         if (product == kMonthlyCardProduct) {
             _cardPaidUntil = today();
             _cardExpires = today() + kCardDays;

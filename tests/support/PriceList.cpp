@@ -15,7 +15,7 @@ PriceList::PriceList(const engine::ValueMap& list, int location)
         PayoutTable::Row row;
         for (const auto& [count, pay] : pays.asMap()) row.at(std::stoi(count) - 1) = pay.asDouble();
         const int number = std::stoi(key);
-_payouts.setRow(swapped.contains(number) ? swapped.at(number) : number, row);
+        _payouts.setRow(swapped.contains(number) ? swapped.at(number) : number, row);
     }
     for (const Value& set : list.at("line_patterns").asVector()) {
         auto& lines = _lineSets.emplace_back();

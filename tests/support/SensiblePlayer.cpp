@@ -21,11 +21,22 @@ constexpr int kPatienceSeconds = 600;
 constexpr double kGlanceSeconds = 0.25;
 
 /// The buttons that answer or close something, the more specific ones first.
-constexpr std::string_view kWaysOn[]{
-    "askreview-later.png",   "multiwindow_btn_green",    "multiwindow_btn_blue",   "collectfeature_button",
-    "start_bonus_game",      "LevelUp_button_01.png",    "lucky_top",              "credits_btn.png",
-    "tutorial_header_close", "PopUp_01_button_01.png",   "Daily bonus_die_02.png", "Fast level Up_Collect_01.png",
-    "shop_close.png",        "Leaderboards_back_01.png", "menu_close.png",         "temno.png"};
+constexpr std::string_view kWaysOn[]{"askreview-later.png",
+                                     "multiwindow_btn_green",
+                                     "multiwindow_btn_blue",
+                                     "collectfeature_button",
+                                     "start_bonus_game",
+                                     "LevelUp_button_01.png",
+                                     "lucky_top",
+                                     "credits_btn.png",
+                                     "tutorial_header_close",
+                                     "PopUp_01_button_01.png",
+                                     "Daily bonus_die_02.png",
+                                     "Fast level Up_Collect_01.png",
+                                     "shop_close.png",
+                                     "Leaderboards_back_01.png",
+                                     "menu_close.png",
+                                     "temno.png"};
 
 std::vector<Look::Button> buttonsNamed(std::string_view name) {
     std::vector<Look::Button> buttons = drive::reachableButtons();
