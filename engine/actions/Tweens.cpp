@@ -177,7 +177,9 @@ Action blink(float seconds, int times) {
 
 Action animate(AnimationPtr animation) {
     if (!animation || animation->frames.empty()) return {};
-    for (const FramePtr& frame : animation->frames) frame->texture->expect();
+    for (const FramePtr& frame : animation->frames) {
+        if (frame) frame->texture->expect();
+    }
     return makeTween(animation->duration(), [animation](Node& node) {
         auto* sprite = dynamic_cast<Sprite*>(&node);
         FramePtr original = sprite && animation->restoreOriginalFrame ? sprite->frame() : nullptr;

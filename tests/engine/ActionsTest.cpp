@@ -91,6 +91,16 @@ TEST_F(Actions, WhatStartsOffStageWaitsForTheEntry) {
     EXPECT_THAT(notes, ElementsAre("action", "timer"));
 }
 
+TEST_F(Actions, AnAnimationWhoseFramesAreMissingStillTakesItsTime) {
+    const auto animation =
+        std::make_shared<Animation>(Animation{.frames = {nullptr, nullptr}, .secondsPerFrame = 0.25f});
+    scene->addChild(Sprite::create())->run(sequence(animate(animation), note("end")));
+    tick(29);
+    EXPECT_THAT(notes, ElementsAre());
+    tick(2);
+    EXPECT_THAT(notes, ElementsAre("end"));
+}
+
 TEST_F(Actions, SchedulingAgainOnlyChangesTheInterval) {
     int fired = 0;
     node->schedule("beat", 0.5f, [&] {

@@ -187,7 +187,7 @@ Driver::FrameTimes Driver::measure(const std::function<void()>& play) {
     _game->runtime().draw();
     _game->runtime().finishDrawing();
 
-    _samples.emplace();
+    _samples = Samples{};
     play();
     const Samples samples = *std::exchange(_samples, std::nullopt);
     engine::Texture::setDecodesAhead(false);
