@@ -36,6 +36,7 @@ bool FriendLayer::init() {
     const SpritePtr mask = Sprite::fromFile("friend_mask.png");
     mask->setScale(fScaleN);
     list = addAt(*this, createNode<RowList>(mask, kRows), window->position(), 1, 1);
+    list->explainWhileEmpty("PLAY WITH FRIENDS\nTO SEND AND GET GIFTS!", 0.54f);
     setTouchEnabled(true);
     setSharesTouchesWithItems(true);
 

@@ -75,6 +75,7 @@ bool LeaderboardLayer::init() {
     const SpritePtr mask = Sprite::fromFile("leaderboard_mask.png");
     mask->setScale(fScaleN * 0.5f);
     list = addAt(*this, createNode<RowList>(mask, kRows), window->position(), 1, 1);
+    list->explainWhileEmpty("PLAY AGAINST RIVALS\nTO CLIMB THIS BOARD!", 0.36f);
     setTouchEnabled(true);
     selectTab(kOwnTab);
     return true;

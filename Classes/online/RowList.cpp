@@ -4,6 +4,7 @@
 
 #include "core/Screen.h"
 #include "core/Text.h"
+#include "core/Widgets.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -37,6 +38,12 @@ void RowList::clear() {
     rewind();
 }
 
+void RowList::explainWhileEmpty(std::string_view text, float up) {
+    const LabelPtr label = Label::bitmap("fonts/White.fnt", text, Align::Center);
+    label->setColor({214, 178, 136});
+    explanation = addAt(*this, label, contentSize().at(0.5f, up), 0.5f * fScaleN);
+}
+
 void RowList::rewind() {
     column->stopAllActions();
     column->setPositionY(0);
@@ -66,6 +73,7 @@ bool RowList::settle() {
 }
 
 void RowList::update(float) {
+    if (explanation) explanation->setVisible(rows.empty());
     // The mask only hides. A row behind it would still be drawn, and its buttons would still take touches.
     if (step() <= 0) return;
     const float rowsScrolled = column->position().y / step();

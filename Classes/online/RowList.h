@@ -28,6 +28,8 @@ public:
     /// The rest closes up at once, with the first row back in the first place.
     void remove(engine::Node& row);
     void clear();
+    /// Says what the list is for whenever it has no rows; `up` is a share of its height.
+    void explainWhileEmpty(std::string_view text, float up);
 
     /// Whether there are more rows than fit in view.
     bool overflows() const { return std::ssize(rows) > layout.rowsInView; }
@@ -47,5 +49,6 @@ private:
 
     Layout layout{};
     engine::NodePtr column;
+    engine::NodePtr explanation;
     std::vector<engine::NodePtr> rows;
 };

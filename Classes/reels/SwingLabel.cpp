@@ -28,5 +28,5 @@ void addSwingLabel(Node& parent, Vec2 position, std::string_view text, float sec
     label->setPosition(position);
     label->setScale(pulse ? 0.05f : 0.6f * fScaleN);
     label->run(sequence(getAnimationForSwing(position, seconds), removeSelf()));
-    if (pulse) label->run(sequence(scaleTo(0.1f * seconds, 0.6f), scaleTo(0.1f * seconds, 0.5f)));
+    if (pulse) label->run(sequence(scaleTo(0.1f * seconds, 0.6f * fScaleN), scaleTo(0.1f * seconds, 0.5f * fScaleN)));
 }

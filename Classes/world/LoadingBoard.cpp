@@ -114,8 +114,8 @@ void LoadingBoard::showRules(TourneyMode mode) {
     voyage->setVisible(false);
     setFrame("Loading_die_01.png");
     const auto& [title, rules] = kTourneyTexts[static_cast<int>(mode) - 1];
-    const bool brief = mode == TourneyMode::Orbs;
     addAt(*this, Label::bitmap(kFont, title), contentSize().at(0.5f, 0.68f), 0.7f);
-    addAt(*this, Label::trueType("fonts/arial.ttf", brief ? 50 : 45, rules),
-          contentSize().at(0.5f, brief ? 0.4f : 0.35f));
+    const LabelPtr text = addAt(*this, Label::bitmap("fonts/White.fnt", rules), contentSize().at(0.5f, 0.345f));
+    const Vec2 room = contentSize().at(0.86f, 0.5f);
+    text->setScale(std::min(room.x / text->contentSize().width, room.y / text->contentSize().height));
 }

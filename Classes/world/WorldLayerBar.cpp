@@ -72,7 +72,7 @@ void WorldLayer::addMainBack() {
     const SpritePtr coinBoard =
         pin(*this, Sprite::fromFrame("coin_board.png"), {0.5f, 1}, winSize.at(0.5f, 1), mapScale, kBoardsZ);
     creditLabel = addAt(*coinBoard, Label::bitmap("fonts/Gold_1.fnt", "", Align::Center), {470, 110});
-    creditLabel->setMaxWidth(520);
+    creditLabel->setMaxWidth(460);
     creditButton = cover(*topMenu, *coinBoard, [this] { onCreditClick(); });
 
     addButton("sales", {0, kTopAnchorY}, {coinBoard->boundingBox().maxX(), winSize.height}, [this] { onLizardClick(); })

@@ -94,7 +94,7 @@ const shore = () => [
     [[196, 262, 150], [84, 400, 270]].map(([x, y, h]) => unstretched(x, y, k.halo({ r: h * 0.5, ry: h * 0.09, colour: '#5e3b17', opacity: 0.7 }), s.idol({ h, colour: s.hazy('stone', '#b09468', 0.25) }), s.grass({ x: h * 0.28, y: 4, size: h * 0.2 }))),
   ),
   k.vignette({ w: W, h: H, colour: '#7a4410', opacity: 0.3 }),
-  [['spiral-shell', 190, 560, 56], ['turtle', 90, 490, 104], ['crab', 1040, 500, 92], ['coconut', 960, 580, 58]].map(([name, x, y, size]) => unstretched(x, y, k.emoji(name, { size, shadow: true }))),
+  [['spiral-shell', 190, 560, 56], ['turtle', 90, 490, 104], ['crab', 1040, 500, 92]].map(([name, x, y, size]) => unstretched(x, y, k.emoji(name, { size, shadow: true }))),
 ];
 
 const wetSand = () => [k.at(0, WET_HEIGHT - H, shore()), k.rect(0, 0, W, WET_HEIGHT, k.linear([[0, '#7a542800'], [0.12, '#7a542860'], [1, '#3c6a7070']])), k.sparkles({ y: 60, w: W, h: WET_HEIGHT - 60, count: 50, size: 22 })];
@@ -107,7 +107,7 @@ export default [
     centred('bg1_grid_big', GRID.w, GRID.h, grid),
     k.times(8, (i) => centred(`bg1_selection${i + 1}`, CELL.w, CELL.h, highlight)),
     centred('bg1_star', 100, 100, () => [k.star({ size: 84, colour: '#ff7a5c', rotate: 14 }), k.times(5, (i) => [12, 24].map((far) => k.at(0, 3, k.circle(...k.polar(14 + i * 72, far), 2.4, '#fff0d8'))))]),
-    callToAction('bg1_cta', 'DRAG THE 3 STONES ONTO THE GRID!', 640, 56, 20),
+    callToAction('bg1_cta', 'DRAG THE 3 STONES INTO THE RINGS!', 640, 56, 20),
     k.picture('bg1_static_wave2', 400, 170, () => lappingWave(1)),
     k.picture('bg1_static_wave1', 400, 170, (w) => k.place({ x: w, flip: true }, lappingWave(2))),
     k.picture('bg1_bigwave', W, WAVE_HEIGHT, bigWave, { scale: 1 }),

@@ -24,7 +24,7 @@ function clearing() {
     k.mirrored(W / 2, unstretched(70, 560, s.palm({ h: 400, lean: 50, crown: 210 }), s.fern({ size: 120 }))),
     s.lightShafts({ x: 260, y: -40, length: 900, from: 125, to: 190 }),
     k.vignette({ w: W, h: H, colour: '#06281c', opacity: 0.45 }),
-    paintedHint('WHICH LEAVES HIDE THE PRIZE?', W / 2, 180),
+    paintedHint('WHICH LEAVES HIDE THE PRIZE?'),
   ];
 }
 

@@ -8,7 +8,7 @@ const WINDOW = { w: 820, h: 950 };
 const up = (y) => WINDOW.h - y;
 
 const window = (w, h) => [
-  k.mirrored(w / 2, [[-62, 330], [-88, 380]].map(([angle, length]) => s.frond({ x: 400, y: 150, length, angle, droop: 0.2 }))),
+  k.mirrored(w / 2, [[-54, 300], [-70, 370]].map(([angle, length]) => s.frond({ x: 400, y: 150, length, angle, droop: 0.2 }))),
   k.panel({ x: 20, y: 130, w: w - 40, h: h - 130, material: 'velvet', border: 22 }),
   k.lettering('YOUR REWARD', { x: w / 2, y: up(590), size: 40, colour: 'white' }),
   k.divider({ x: w / 2, y: up(548), w: 560 }),

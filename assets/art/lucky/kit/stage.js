@@ -23,7 +23,7 @@ export const closeUp = (location, { zoom, x = W / 2, y = H, to = y }) => k.place
 export const hint = (name, text, drop = 0) => centred(name, 560, 72 + 2 * drop, () => k.at(0, drop, instruction(text, { w: 560, h: 72 })));
 
 /** For the backgrounds of the scenes whose only hint is a pair of question marks. */
-export const paintedHint = (text, x = W / 2, y = 205) => unstretched(x, y, instruction(text, { w: 600, h: 66 }));
+export const paintedHint = (text) => unstretched(W / 2, 205, instruction(text, { w: 600, h: 66 }));
 
 export const QUESTION = { w: 110, h: 130 };
 export const question = () => [k.halo({ r: 55, ry: 65, colour: '#fff3b0' }), questionMark(124)];
