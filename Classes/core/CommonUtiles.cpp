@@ -87,6 +87,7 @@ void CommonUtiles::sessionStart() {
 }
 
 void CommonUtiles::sessionEnd() {
+    engine::logDebug("session time {}/{}", store().getInt64(kSessionStartKey), engine::clock().seconds());
     const int length = secondsSinceStored(kSessionStartKey);
     engine::logDebug("session time {}", length);
     MixPanel::logSessionEndEvent(length);

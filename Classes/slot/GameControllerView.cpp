@@ -83,13 +83,15 @@ bool GameControllerView::init() {
 }
 
 void GameControllerView::loadMachine() {
-    const ValueMap list = loadPropertyList(store().getString("config_file"));
-    betHand->bet_set(store().getInt(kLineSetKey));
-    loadLocation(list);
+    // Before the list is loaded, so that the strips give each location a field of its own.
     calcMaxReels();
     if (needLoad) {
         for (SymbolField& field : _cData->GameField) generateGameField(field);
     }
+
+    const ValueMap list = loadPropertyList(store().getString("config_file"));
+    betHand->bet_set(store().getInt(kLineSetKey));
+    loadLocation(list);
 
     std::vector<std::string> names;
     for (const Value& name : valueAt(list, "bonusgame names").asVector()) names.push_back(name.asString());
@@ -156,12 +158,10 @@ void GameControllerView::onCleanup() {
 
 void GameControllerView::toMainMenu() {
     playEffect(Sound::ExitToMap);
-    isLeaving = true;
-    freeze(*this);
+    leaveLocation();
 }
 
-void GameControllerView::exitGame(bool toLocation) {
-    if (isLeaving) return;
+void GameControllerView::leaveLocation() {
     isLeaving = true;
     freeze(*this);
     // The room can end under an open level-up, and take its collect button away.
@@ -171,6 +171,11 @@ void GameControllerView::exitGame(bool toLocation) {
     frameCache().removeSheet(locationAssetPath("ReelSymbols.plist"));
     textureCache().remove(locationAssetPath(kNormalBackground));
     textureCache().removeUnused();
+}
+
+void GameControllerView::exitGame(bool toLocation) {
+    if (isLeaving) return;
+    leaveLocation();
     if (toLocation) {
         director().replaceScene(SplashScene::scene(SplashScene::kEnterLocation, true), Transition::crossFade(1.5f));
     } else {

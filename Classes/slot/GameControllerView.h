@@ -168,6 +168,8 @@ private:
     void restoreBet();
     void updateScreenFromState();
     void showStoredField();
+    /// Stops the scene for good and lets go of its pictures.
+    void leaveLocation();
     SpritePtr addBackground(std::string_view picture, int z);
     void xfadeBackground(std::string_view picture);
 

@@ -149,8 +149,10 @@ bool GameControllerView::checkPromoCount() {
     if (before != 0 && promo.count != 0) return false;
 
     promo = {};
-    VyxMultiWindow::initWithTitle(VyxMultiWindow::kLeavesLocation, "OFFER EXPIRED", kOfferExpiredText, nullptr,
-                                  {"OK", "blue"}, {})
+    // A run that started under the window would be forfeited by its button.
+    setAutoSpin(false);
+    VyxMultiWindow::initWithTitle(VyxMultiWindow::kLeavesLocation, "OFFER EXPIRED", kOfferExpiredText, nullptr, {},
+                                  {"OK", "blue"})
         ->addWithAnimationTo(*this);
     return true;
 }

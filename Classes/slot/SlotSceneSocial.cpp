@@ -34,7 +34,7 @@ void GameControllerView::inviteFriends(int loginPurpose) {
 }
 
 void GameControllerView::getFacebookUserID(const std::string& address) {
-    askServer(Request(address), [this](const Answer& answer) { on_fb_id_response(answer); });
+    askServer(Request(address).confidential(), [this](const Answer& answer) { on_fb_id_response(answer); });
 }
 
 void GameControllerView::on_fb_id_response(const Answer& answer) {

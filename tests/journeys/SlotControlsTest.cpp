@@ -112,7 +112,7 @@ TEST_F(SlotControls, TheTutorialTakesThreeTapsAndStartsNoSpin) {
     spinToEnd();
 }
 
-TEST_F(SlotControls, APromotionCountsDownItsPlaysAndThenExpires) {
+TEST_F(SlotControls, APromotionCountsDownItsPlaysAndItsEndLeadsToTheMap) {
     constexpr int kVolcanoLocation = 3;
     sitDown(kLoss, kVolcanoLocation);
     _cData->locationsUnlocked[kVolcanoLocation] = false;
@@ -123,10 +123,16 @@ TEST_F(SlotControls, APromotionCountsDownItsPlaysAndThenExpires) {
     spinToEnd();
     EXPECT_EQ(defaults.dictionaryForKey(kVolcano)["count"].asInt(), 1);
     EXPECT_FALSE(shows("OFFER EXPIRED"));
-    spinToEnd();
-    wait(0.5);
+    spin();
+    autoSpinMode = true;
+    waitForRest();
+    wait(2);
     EXPECT_TRUE(shows("OFFER EXPIRED"));
     EXPECT_FALSE(volcanoPromo.active);
+    EXPECT_EQ(credits(), kCredits - 2 * bet()) << "auto spin went on under the window";
+
+    press("multiwindow_btn_blue");
+    waitForScene("WorldLayer");
 }
 
 }  // namespace
