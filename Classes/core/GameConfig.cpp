@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kConfigFile = "final_10_19.plist";
 constexpr double kStartingCredits = 1000;
 constexpr double kStartingBet = 35;
-constexpr double kRunsBeforeAntiFarming = 500;
+constexpr int kScheduleGap = 300;
+constexpr int kScheduleRange = 50;
 /// Keeps a mistyped count from making a strip of gigabytes.
 constexpr int kMostOfASymbol = 10'000;
 
@@ -54,11 +55,11 @@ ReelCounts readCounts(const Value& rows) {
     return counts;
 }
 
-int drawScheduledSpin() {
-    return static_cast<int>(randomUnit() * 50 + 300);
-}
-
 }  // namespace
+
+int drawScheduledSpin(int spin) {
+    return saturatedInt(static_cast<double>(spin) + kScheduleGap + randomUnit() * kScheduleRange);
+}
 
 void reloadGameConfig() {
     _cData->initialised = false;
@@ -120,14 +121,14 @@ void resetGameState() {
     data.next2xCount = data.twoXSpinFlag = data.endSpinCount = 0;
     data.moneyForSwitch = 0;
     data.anitifarmingOn = false;
-    data.anifarmingCount = kRunsBeforeAntiFarming;
+    data.anifarmingCount = kLongPlaySpins;
     data.noLossToSwitchCurrent = saturatedInt(
         data.noLossToSwitch + (data._NUMNOLOSSESS2SWITCHENDMIN + randomUnit() * data._NUMNOLOSSESS2SWITCHENDRANGE));
 
     data.spinCount = data.currentSpin = 0;
-    data.nextScheduledBonusGame = drawScheduledSpin();
+    data.nextScheduledBonusGame = drawScheduledSpin(0);
     do {
-        data.nextScheduledBonusSpin = drawScheduledSpin();
+        data.nextScheduledBonusSpin = drawScheduledSpin(0);
     } while (data.nextScheduledBonusSpin == data.nextScheduledBonusGame);
 
     data.luckNow = data.luckPerStage = data.prevLuckPerStage = 0;

@@ -2,6 +2,12 @@
 
 #include <string>
 
+/// After this many spins the long-play guard holds the end configuration until the credits have fallen.
+inline constexpr double kLongPlaySpins = 500;
+
+/// The spin at which a feature is forced next: 300 to 349 after `spin`.
+int drawScheduledSpin(int spin);
+
 /// Rebuilds the whole game-state record for a new player from "final_10_19.plist".
 void reloadGameConfig();
 

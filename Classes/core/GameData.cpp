@@ -14,6 +14,10 @@ int playerLevel() {
     return saturatedInt(_cData->stageCount + 1.0);
 }
 
+bool isBetweenSpins() {
+    return _cData->slotState == SlotState::Ready || _cData->slotState == SlotState::CannotSpin;
+}
+
 void addSessionStat(SessionStat stat, double amount) {
     addSaturated(_cData->sessionStats[stat], amount);
 }

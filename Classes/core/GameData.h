@@ -52,6 +52,9 @@ enum SessionStat : int {
     kSessionStatCount,
 };
 
+/// What `GameData::scatterMarks` says of a cell: a pair's first symbol, the neighbour that it takes in, or neither.
+enum ScatterMark : int { kPairPartner = -1, kNoPair = 0, kPairFirst = 1 };
+
 /// How often each symbol stands on each reel's strip, as `counts[symbol][reel]`.
 using ReelCounts = std::array<std::array<int, kReelCount>, kStripSymbolCount>;
 
@@ -76,7 +79,7 @@ struct GameData {
     double TotalMoneySpent = 0;              ///< The store prices of all purchases.
     int currentBetIndex = 0;                 ///< Of `BetSet` in `betValues`.
     std::array<SymbolField, kLocationCount> GameField{};
-    std::array<int, kCellCount> scatterMarks{};  ///< By row * 5 + reel: 1 and -1 on the two cells of a scatter pair.
+    std::array<int, kCellCount> scatterMarks{};  ///< A `ScatterMark` for each `FieldCell::index`.
     std::array<bool, kReelCount> heldReels{};    ///< Reels that keep their symbols in the jackpot field.
     int jackpotHold = 0;
     int orbs2reviveCount = 0;
@@ -187,6 +190,8 @@ extern GameData* const _cData;
 
 /// The level as the player sees it, counted from 1.
 int playerLevel();
+/// Whether the last run is over and booked, and the next has not begun.
+bool isBetweenSpins();
 
 /// Adds to a counter of the play session.
 void addSessionStat(SessionStat stat, double amount);

@@ -23,3 +23,33 @@ inline constexpr int kStripSymbolCount = kPlaySymbolOrb;
 
 /// The visible symbols of one machine as `field[row][reel]`; row 0 is the top one.
 using SymbolField = std::array<std::array<int, kReelCount>, kRowCount>;
+
+/// One place of the field. Row 0 is the top one and reel 0 the leftmost.
+struct FieldCell {
+    int row = 0;
+    int reel = 0;
+
+    constexpr bool isInside() const { return row >= 0 && row < kRowCount && reel >= 0 && reel < kReelCount; }
+    /// Its place in a list that runs row by row, such as `GameData::scatterMarks`.
+    constexpr int index() const { return row * kReelCount + reel; }
+    bool operator==(const FieldCell&) const = default;
+};
+
+/// Every cell, reel by reel from the left and down each reel.
+inline constexpr auto kAllCells = [] {
+    std::array<FieldCell, kCellCount> cells;
+    for (int i = 0; i < kCellCount; ++i) cells[i] = {i % kRowCount, i / kRowCount};
+    return cells;
+}();
+
+constexpr int countOnReel(const SymbolField& field, int reel, int symbol) {
+    int count = 0;
+    for (const auto& row : field) count += row[reel] == symbol;
+    return count;
+}
+
+constexpr int countOnField(const SymbolField& field, int symbol) {
+    int count = 0;
+    for (int reel = 0; reel < kReelCount; ++reel) count += countOnReel(field, reel, symbol);
+    return count;
+}

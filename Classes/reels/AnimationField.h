@@ -42,8 +42,8 @@ private:
         int symbol = 0;
     };
 
-    Cell& at(FieldCell cell) { return _cells[cell.row * kReelCount + cell.reel]; }
-    const Cell& at(FieldCell cell) const { return _cells[cell.row * kReelCount + cell.reel]; }
+    Cell& at(FieldCell cell) { return _cells[cell.index()]; }
+    const Cell& at(FieldCell cell) const { return _cells[cell.index()]; }
     void addCell(FieldCell cell, int symbol);
 
     std::array<Cell, kCellCount> _cells;

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/Numbers.h"
+#include "slot/SlotMachine.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int bigWinLevel(double multiple) {
 
 void scoreBigWin(double multiple) {
     bigwinScore = std::max(bigwinScore, saturatedInt(multiple));
-    if (multiple >= 2) addSaturated(maxwinScore, 1);
+    if (multiple >= SlotMachine::kBigWin) addSaturated(maxwinScore, 1);
     if (gameMode == TourneyMode::MaxWin) score = std::max(score, saturatedInt(multiple));
     if (gameMode == TourneyMode::BigWin && multiple >= kTourneyBigWin) addSaturated(score, 1);
 }

@@ -8,21 +8,6 @@
 
 // Where things lie on the reel field, in window pixels.
 
-/// One place of the field. Row 0 is the top one and reel 0 the leftmost.
-struct FieldCell {
-    int row = 0;
-    int reel = 0;
-
-    bool operator==(const FieldCell&) const = default;
-};
-
-/// Every cell, reel by reel from the left and down each reel.
-inline constexpr auto kAllCells = [] {
-    std::array<FieldCell, kCellCount> cells;
-    for (int i = 0; i < kCellCount; ++i) cells[i] = {i % kRowCount, i / kRowCount};
-    return cells;
-}();
-
 /// The heights of the reel window's edges, as fractions of the window's.
 inline constexpr float kFieldBottom = 0.17f;
 inline constexpr float kFieldTop = 0.83f;

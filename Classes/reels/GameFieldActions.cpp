@@ -20,8 +20,9 @@ namespace {
 constexpr int kGambleBannerZ = 20;
 constexpr int kConfettiZ = 100;
 
-/// From level 6 on, every second level-up takes a player who has never bought to the shop.
-bool levelUpLeadsToShop() {
+/// From level 6 on, after every second level-up, a player who has never bought waits for the pop-up to give the
+/// controls back, a moment after the confetti.
+bool controlsWaitForLevelUp() {
     return _cData->stageCount > 4 && _cData->stageCount % 2 == 1 && !isRich;
 }
 
@@ -52,8 +53,7 @@ void GameFieldView::stopIdleAnimation(FieldAction action, const std::shared_ptr<
 
 void GameFieldView::beginGamble() {
     GameControllerView& scene = slotScene();
-    // Keeps off an automatic spin that is already due.
-    scene.isSpinning = true;
+
     playEffect(Sound::LuckyChallenge);
     scene.fadeMusicToLuckChallenge();
 
@@ -142,6 +142,6 @@ void GameFieldView::endLevelStart() {
     // A run that has started meanwhile gives the controls back itself, and its bet must not change before then.
     if (!isBetweenSpins()) return;
     replaceReelsWithAnimationField();
-    if (!levelUpLeadsToShop()) slotScene().enableAllButtons();
+    if (!controlsWaitForLevelUp()) slotScene().enableAllButtons();
     beginIdleAnimation();
 }

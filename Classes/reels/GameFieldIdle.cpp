@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Random.h"
 #include "core/Screen.h"
+#include "core/Tables.h"
 #include "engine/Engine.h"
 #include "reels/AnimationField.h"
 #include "reels/FieldOrder.h"
@@ -16,24 +17,6 @@ using namespace engine;
 
 namespace {
 
-struct ShakeStage {
-    Vec2 offset;
-    float degrees;
-};
-
-constexpr std::array<ShakeStage, 11> kShakeStages{{
-    {{2, 1}, 0},
-    {{-1, -2}, -1},
-    {{-3, 0}, 1},
-    {{0, 2}, 0},
-    {{1, -1}, 1},
-    {{-1, 1}, -1},
-    {{-3, -2}, 0},
-    {{2, 1}, -1},
-    {{-1, -2}, 1},
-    {{2, -1}, 0},
-    {{1, -2}, -1},
-}};
 constexpr int kShakeAction = 2;
 /// The background grows while it shakes, so that tilting it bares no corner of the window.
 constexpr float kShakeZoom = 1.04f;
@@ -45,11 +28,11 @@ constexpr float kHalfBreathSeconds = 1.0f / (2 * kRowCount);
 
 }  // namespace
 
-void GameFieldView::beginShakeAnimationTime(float cycleSeconds, int cycles, bool continueAfterShake) {
-    const float stageSeconds = cycleSeconds / kShakeStages.size();
+void GameFieldView::beginShakeAnimationTime(float cycleSeconds, int cycles) {
+    const float stageSeconds = cycleSeconds / _megaShakeData.size();
     std::vector<Action> cycle;
-    for (const ShakeStage& stage : kShakeStages) {
-        cycle.push_back(call([=, this] { shakeTo(stageSeconds, stage.offset, stage.degrees); }));
+    for (const shakeData& stage : _megaShakeData) {
+        cycle.push_back(call([=, this] { shakeTo(stageSeconds, {stage.offset.x, stage.offset.y}, stage.rotation); }));
         cycle.push_back(delay(stageSeconds));
     }
     cycle.push_back(call([this] { shakeTo(0, {}, 0); }));
@@ -61,7 +44,7 @@ void GameFieldView::beginShakeAnimationTime(float cycleSeconds, int cycles, bool
     }
     _shakeDirt = _particles.addAcross(*this, "Particles/ShakeDirt.plist", kFieldTop, kShakeDirtZ);
     playEffect(Sound::Shake);
-    run(sequence(shake, call([this, continueAfterShake] { endShake(continueAfterShake); })));
+    run(sequence(shake, call([this] { endShake(); })));
 }
 
 void GameFieldView::shakeTo(float seconds, Vec2 offset, float degrees) {
@@ -81,9 +64,9 @@ void GameFieldView::shakeTo(float seconds, Vec2 offset, float degrees) {
     jolt(*_overlay, winSize.center());
 }
 
-void GameFieldView::endShake(bool continueAfterShake) {
+void GameFieldView::endShake() {
     stopParticles(_shakeDirt);
-    if (!continueAfterShake) return;
+
     _cData->slotState = gs;
     slotScene().isSpinning = false;
     slotScene().animateWonLines();

@@ -35,8 +35,6 @@ constexpr float kBurstSeconds = 0.25f;
 /// The won lines start this long before the last symbol has finished.
 constexpr float kOverlapSeconds = 0.2f;
 
-constexpr std::array<FieldCell, 4> kNeighbours{{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}};
-
 Action playFrames(int symbol, const std::vector<int>& frames, float secondsPerFrame) {
     auto animation = std::make_shared<Animation>();
     for (const int frame : frames) animation->frames.push_back(frameCache().find(symbolFrameName(symbol, frame)));
@@ -54,10 +52,9 @@ Action playOpeningFrames(int symbol) {
     return playFrames(symbol, frames, 1.0f / 18);
 }
 
-/// 1 on the first symbol of a pair, -1 on its partner; 0 elsewhere, also outside the field.
+/// Outside the field there is no pair.
 int markAt(const GameFieldView::ScatterMarks& marks, FieldCell cell) {
-    const bool inside = cell.row >= 0 && cell.row < kRowCount && cell.reel >= 0 && cell.reel < kReelCount;
-    return inside ? marks[cell.row * kReelCount + cell.reel] : 0;
+    return cell.isInside() ? marks[cell.index()] : kNoPair;
 }
 
 Vec2 labelPosition(FieldCell cell) {
@@ -123,7 +120,7 @@ void GameFieldView::playOverCell(FieldCell cell, int symbol, const Action& anima
 }
 
 float GameFieldView::openScatterPairs(const ScatterMarks& marks, double amount) {
-    const bool anyPair = std::ranges::any_of(marks, [](int mark) { return mark != 0; });
+    const bool anyPair = std::ranges::any_of(marks, [](int mark) { return mark != kNoPair; });
     // In free spins the pairs pay nothing, and the field is built with them open.
     if (!anyPair || _cData->freeSpinMode) return 0;
 
@@ -131,12 +128,12 @@ float GameFieldView::openScatterPairs(const ScatterMarks& marks, double amount) 
     const std::string text = amount == std::floor(amount) ? formatMoney(amount) : fmt::format("{:0.2f}", amount);
     const int symbol = locationScatterPairs[locationIndex].first;
     for (const FieldCell cell : kAllCells) {
-        if (markAt(marks, cell) != 1) continue;
+        if (markAt(marks, cell) != kPairFirst) continue;
         playOverCell(cell, symbol, playOpeningFrames(symbol));
         replaceSymbol(cell, kPlaySymbolScatter);
-        for (const FieldCell offset : kNeighbours) {
-            const FieldCell neighbour{cell.row + offset.row, cell.reel + offset.reel};
-            if (markAt(marks, neighbour) < 0) flyPartnerInto(cell, neighbour, text);
+        for (const CellOffset& offset : neighbourOffsets) {
+            const FieldCell neighbour{cell.row + offset.rowOffset, cell.reel + offset.reelOffset};
+            if (markAt(marks, neighbour) == kPairPartner) flyPartnerInto(cell, neighbour, text);
         }
     }
     return kScatterSeconds;

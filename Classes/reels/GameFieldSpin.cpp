@@ -114,7 +114,7 @@ void GameFieldView::lastReelDidStop() {
     replaceReelsWithAnimationField();
     _anticipation->spinDidEnd(holdsFeature(kPlaySymbolFreeSpin) || holdsFeature(kPlaySymbolBonus));
     if (_cData->spinResult.bonusLevel > 0) playEffect(Sound::FeatureWin);
-    const bool bigWin = _cData->spinWin >= 2 * _cData->BetNow;
+    const bool bigWin = _cData->spinWin >= SlotMachine::kBigWin * _cData->BetNow;
     after(bigWin ? 0 : 0.14f, [this] { stopAnimationReelAction(); });
 }
 

@@ -90,10 +90,6 @@ GameControllerView& GameFieldView::slotScene() const {
     return dynamic_cast<GameControllerView&>(*parent());
 }
 
-bool GameFieldView::isBetweenSpins() {
-    return _cData->slotState == SlotState::Ready || _cData->slotState == SlotState::CannotSpin;
-}
-
 NodePtr GameFieldView::sceneBackground() const {
     return parent() ? parent()->childByTag(kSceneBackgroundTag) : nullptr;
 }
@@ -108,7 +104,7 @@ void GameFieldView::replaceReelsWithAnimationField() {
 
     SymbolField symbols;
     for (const FieldCell cell : kAllCells) {
-        const bool opened = _cData->freeSpinMode && _cData->scatterMarks[cell.row * kReelCount + cell.reel] == 1;
+        const bool opened = _cData->freeSpinMode && _cData->scatterMarks[cell.index()] == kPairFirst;
         const int symbol = opened ? kPlaySymbolScatter : _reels[cell.reel]->resultSymbol(cell.row);
         symbols[cell.row][cell.reel] = symbol;
         if (symbol == kPlaySymbolOrb) {
@@ -135,9 +131,7 @@ int GameFieldView::isReel(int reel, int symbol) {
 }
 
 int GameFieldView::countOfSymbol(int symbol) {
-    int count = 0;
-    for (int reel = 0; reel < kReelCount; ++reel) count += isReel(reel, symbol);
-    return count;
+    return countOnField(SlotMachine::currentField(), symbol);
 }
 
 bool GameFieldView::holdsFeature(int symbol) {

@@ -91,8 +91,8 @@ public:
 
     // The shake and the idle animation: GameFieldIdle.cpp.
 
-    /// With `continueAfterShake` the end restores the slot state from `gs` and calls the scene's `animateWonLines`.
-    void beginShakeAnimationTime(float cycleSeconds, int cycles, bool continueAfterShake);
+    /// Its end restores the slot state from `gs` and calls the scene's `animateWonLines`.
+    void beginShakeAnimationTime(float cycleSeconds, int cycles);
     void beginIdleAnimation();
 
     // Presenting a win: GameFieldPreWin.cpp, GameFieldWilds.cpp and GameFieldWins.cpp.
@@ -137,7 +137,7 @@ private:
     static constexpr std::string_view kBeginIdleTimer = "beginIdle";
 
     static bool holdsFeature(int symbol);
-    static bool isBetweenSpins();
+
     /// The parent.
     GameControllerView& slotScene() const;
     engine::NodePtr sceneBackground() const;
@@ -162,7 +162,7 @@ private:
     void endLevelStart();
 
     void shakeTo(float seconds, engine::Vec2 offset, float degrees);
-    void endShake(bool continueAfterShake);
+    void endShake();
     void scheduleIdleSweep(float seconds);
     void startIdleSweep(bool diagonal);
     void idleAnimationDone();

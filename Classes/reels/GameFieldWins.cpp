@@ -28,6 +28,22 @@ constexpr float kTalkWidth = 400;
 /// In the slot scene, above the results pop-up.
 constexpr int kFeatureTalkZ = 150;
 constexpr int kSpinsBetweenReviewPrompts = 100;
+/// In bets.
+constexpr double kWinForReviewPrompt = 3;
+
+/// The talk bubbles that may comment on a win of at least `bets`. They stay silent unless a draw is above `silence`.
+struct TalkChoice {
+    double bets;
+    double silence;
+    int first;
+    int last;
+};
+constexpr TalkChoice kMildTalk{1.5, 0.5, 0, 4};
+constexpr TalkChoice kStrongTalk{5, 0.4, 5, 9};
+/// The last bubble always greets a win of this many bets. It and the two before it also comment on features.
+constexpr double kWinForLastTalk = 40;
+constexpr int kLastTalk = 10;
+constexpr int kFirstFeatureTalk = 8;
 
 std::vector<PricedLine> priced(const GameFieldView::WonLines& lines, const SlotMachine& machine) {
     std::vector<PricedLine> result;
@@ -134,7 +150,7 @@ void GameFieldView::showLastWin(const WonLines& lines, double win, double bet, b
                           .spinOfFaith = spinOfFaith,
                           .freeSpin = _fieldMode == FieldMode::FreeSpin};
     _lastWinBanner->show(lastWin);
-    if (!levelIsAboutToEnd() && lastWin.multiple() >= 3) after(4, [this] { showLastWinAction(); });
+    if (!levelIsAboutToEnd() && lastWin.multiple() >= kWinForReviewPrompt) after(4, [this] { showLastWinAction(); });
 
     _animationField->reFadeInAnimationSprites();
     scheduleOnce(kBeginIdleTimer, 3, [this] { beginIdleAnimation(); });
@@ -156,13 +172,12 @@ void GameFieldView::showLastWinAction() {
 
 void GameFieldView::playAndShowTalkForBB(double win, double bet, bool forced) {
     if (forced) {
-        playAndShowTalk(_featureTalk.next(8, 10), true);
-    } else if (win >= 40 * bet) {
-        playAndShowTalk(10, false);
-    } else if (win >= 5 * bet) {
-        if (randomUnit() > 0.4) playAndShowTalk(_winTalk.next(5, 9), false);
-    } else if (win >= 1.5 * bet) {
-        if (randomUnit() > 0.5) playAndShowTalk(_winTalk.next(0, 4), false);
+        playAndShowTalk(_featureTalk.next(kFirstFeatureTalk, kLastTalk), true);
+    } else if (win >= kWinForLastTalk * bet) {
+        playAndShowTalk(kLastTalk, false);
+    } else if (win >= kMildTalk.bets * bet) {
+        const TalkChoice& talk = win >= kStrongTalk.bets * bet ? kStrongTalk : kMildTalk;
+        if (randomUnit() > talk.silence) playAndShowTalk(_winTalk.next(talk.first, talk.last), false);
     }
 }
 

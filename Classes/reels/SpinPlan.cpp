@@ -18,10 +18,6 @@ double getReelAnimationTime(int reel) {
     return 21 - (1.6 - 5.0 / (reel + 1) * 1.6) - 0.4 * reel;
 }
 
-int countOnReel(const SymbolField& field, int reel, int symbol) {
-    return static_cast<int>(std::ranges::count(field, symbol, [reel](const auto& row) { return row[reel]; }));
-}
-
 SpinPlan planSpin(const SymbolField& field, FieldMode mode, bool afterWin) {
     const bool free = mode == FieldMode::FreeSpin;
     const int usualSymbols = afterWin ? kSymbolsAfterWin : (free ? kFreeSpinSymbols : kOrdinarySymbols);

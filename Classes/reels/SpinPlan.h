@@ -24,8 +24,5 @@ struct SpinPlan {
 /// Symbols a second; the later a reel, the slower it runs.
 double getReelAnimationTime(int reel);
 
-/// How many cells of a reel hold the symbol.
-int countOnReel(const SymbolField& field, int reel, int symbol);
-
 /// The spin that follows a win runs longer, and anticipates less.
 SpinPlan planSpin(const SymbolField& field, FieldMode mode, bool afterWin);

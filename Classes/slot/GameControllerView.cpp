@@ -124,7 +124,7 @@ void GameControllerView::updateScreenFromState() {
     }
     checkAndShowCreditsOver();
     after(0.6f, [this] {
-        if (!isAtRest()) return;
+        if (!isBetweenSpins()) return;
         gameField->replaceReelsWithAnimationField();
         gameField->beginIdleAnimation();
     });

@@ -158,7 +158,7 @@ protected:
     void onCleanup() override;
 
     void showLevelCompleted() override;
-    void showCombo(int streak, double bonus, bool bigWin, int multiple) override;
+    void showCombo(int streak, bool bigWin, int multiple) override;
     void showAutoSpinStopped() override;
     void showJackpotField(double jackpotWin) override;
 
@@ -179,8 +179,7 @@ private:
     void setAutoSpin(bool on);
     void scheduleAutoSpin();
     void cancelPendingAutoSpin();
-    /// Whether the scene is between two runs.
-    static bool isAtRest();
+
     void spinStart();
     void checkNoMoney();
     void beginRun();

@@ -12,8 +12,6 @@
 
 namespace {
 
-/// A bet above this share of the credits is a spin of faith.
-constexpr double kRiskyShare = 0.9;
 constexpr int kRiskyXPPerLevel = 10;
 constexpr int kHighStakesXPPerLevel = 5;
 /// A new player's runs are counted this far, which is past the last scripted one.
@@ -52,7 +50,7 @@ bool SlotMachine::runPrepare() {
         _cData->riskySpin = false;
         return false;
     }
-    _cData->riskySpin = _cData->BetNow > kRiskyShare * _cData->z_value;
+    _cData->riskySpin = _cData->BetNow > kSpinOfFaithShare * _cData->z_value;
     _cData->reelsStopRequested = false;
     prepareResultOrdinary();
     if (gameCount < kCountedRuns) ++gameCount;

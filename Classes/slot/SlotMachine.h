@@ -23,14 +23,13 @@
 ///     and last finalStage: finalizeRun, settleCredits, clearRun, checkStage.
 class SlotMachine {
 public:
-    struct Cell {
-        int row = 0;
-        int reel = 0;
-    };
-
     /// This many of its symbols start a feature.
     static constexpr int kFeatureSymbols = 3;
     static constexpr int kFreeSpinsAwarded = 10;
+    /// A bet above this share of the credits is a spin of faith.
+    static constexpr double kSpinOfFaithShare = 0.9;
+    /// A win of this many bets is a big one.
+    static constexpr int kBigWin = 2;
 
     SlotMachine();
     virtual ~SlotMachine() = default;
@@ -133,8 +132,8 @@ public:
 protected:
     /// The level's progress bar runs full.
     virtual void showLevelCompleted() {}
-    /// `multiple` is the run's win in whole bets, with the combo `bonus` (in credits) included.
-    virtual void showCombo(int /*streak*/, double /*bonus*/, bool /*bigWin*/, int /*multiple*/) {}
+    /// `multiple` is the run's win in whole bets, with the combo share included.
+    virtual void showCombo(int /*streak*/, bool /*bigWin*/, int /*multiple*/) {}
     /// `autoSpinMode` has just been switched off by two or more jackpot symbols.
     virtual void showAutoSpinStopped() {}
     /// Presents the location's field and `wonLines`; goes on with `addJackpotCombo` and then `endJackpot`.
@@ -186,5 +185,5 @@ private:
     /// The line sets, at the choice the current run began with.
     bet_hand runHand;
     /// The cells of the current free spin whose free-spin symbol became a joker.
-    std::vector<Cell> freeSpinCells;
+    std::vector<FieldCell> freeSpinCells;
 };

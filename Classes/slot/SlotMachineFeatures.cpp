@@ -56,7 +56,7 @@ void SlotMachine::finalizeJackpot() {
         }
     }
     _cData->heldReels.fill(false);
-    _cData->scatterMarks.fill(0);
+    _cData->scatterMarks.fill(kNoPair);
 
     spinState& run = _cData->spinResult;
     run = {.totalWin = run.totalWin, .bet = run.bet, .twoXFlag = run.twoXFlag, .scatterPairs = run.scatterPairs};
@@ -128,9 +128,9 @@ SymbolField SlotMachine::drawFreeSpin() {
 
     // The reels stop on the free-spin symbols that were counted as jokers, and on the location's own scatter.
     SymbolField shown = currentField();
-    for (const Cell& cell : freeSpinCells) shown[cell.row][cell.reel] = kPlaySymbolFreeSpin;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (_cData->scatterMarks[cell] == 1) shown[cell / kReelCount][cell % kReelCount] = kPlaySymbolScatter;
+    for (const FieldCell& cell : freeSpinCells) shown[cell.row][cell.reel] = kPlaySymbolFreeSpin;
+    for (const FieldCell cell : kAllCells) {
+        if (_cData->scatterMarks[cell.index()] == kPairFirst) shown[cell.row][cell.reel] = kPlaySymbolScatter;
     }
     if (freeSpinCells.empty()) currentField() = shown;
     return shown;

@@ -10,13 +10,11 @@
 
 namespace {
 
-using Cell = SlotMachine::Cell;
-
 /// A new player meets each feature once, on a fixed run, and no feature symbol otherwise.
 struct ScriptedRun {
     int run;
     int symbol;
-    std::array<Cell, SlotMachine::kFeatureSymbols> cells;
+    std::array<FieldCell, SlotMachine::kFeatureSymbols> cells;
 };
 constexpr std::array<ScriptedRun, 3> kScriptedRuns{{
     {8, kPlaySymbolFreeSpin, {{{0, 0}, {0, 1}, {3, 4}}}},
@@ -24,8 +22,6 @@ constexpr std::array<ScriptedRun, 3> kScriptedRuns{{
     {40, kPlaySymbolJackpot, {{{0, 0}, {0, 1}, {3, 4}}}},
 }};
 
-/// Beyond this `gamePlayStatus` the tourney's first result has been shown, and no feature may start.
-constexpr int kLastStatusWithFeatures = 2;
 /// A suppressed feature symbol becomes the symbol this far below it.
 constexpr int kSuppressedShift = 3;
 
@@ -37,7 +33,8 @@ bool isFeatureSymbol(int symbol) {
 }
 
 bool passesRareTest() {
-    return sideRandom() % 1000 < 15;
+    constexpr int kPerMille = 15;
+    return sideRandom() % 1000 < kPerMille;
 }
 
 /// A strip position that is not among `used`, as long as the strip has one.
@@ -70,7 +67,7 @@ void suppressFeatureSymbols(SymbolField& field) {
 void placeScriptedSymbols(SymbolField& field) {
     const auto script = std::ranges::find(kScriptedRuns, gameCount, &ScriptedRun::run);
     if (script == kScriptedRuns.end()) return;
-    for (const Cell& cell : script->cells) field[cell.row][cell.reel] = script->symbol;
+    for (const FieldCell& cell : script->cells) field[cell.row][cell.reel] = script->symbol;
 }
 
 /// A reel shows each feature symbol once at most; the ones below it become orbs.
@@ -102,7 +99,7 @@ SymbolField& SlotMachine::currentField() {
 }
 
 bool SlotMachine::checkSymbol(int symbol, int reel) {
-    return std::ranges::any_of(currentField(), [&](const auto& row) { return row[reel] == symbol; });
+    return countOnReel(currentField(), reel, symbol) > 0;
 }
 
 void SlotMachine::calcMaxReels() {
@@ -124,7 +121,8 @@ void SlotMachine::generateGameField(SymbolField& field) {
     } else {
         drawFromStrips(field);
     }
-    if (gameCount <= kScriptedRuns.back().run || gamePlayStatus > kLastStatusWithFeatures) {
+    // No feature starts in the tourney's last seconds either, which follow its first result.
+    if (gameCount <= kScriptedRuns.back().run || gamePlayStatus >= kFirstResultShown) {
         suppressFeatureSymbols(field);
     }
     placeScriptedSymbols(field);
@@ -147,23 +145,20 @@ int SlotMachine::makeScatter() {
     const SymbolField& field = currentField();
     const ScatterPair pair = locationScatterPairs[locationIndex];
     auto& marks = _cData->scatterMarks;
-    marks.fill(0);
+    marks.fill(kNoPair);
 
-    const auto markPairAt = [&](int row, int reel) {
+    const auto markPairAt = [&](FieldCell cell) {
         for (const CellOffset& offset : neighbourOffsets) {
-            const Cell next{row + offset.rowOffset, reel + offset.reelOffset};
-            const bool inside = next.row >= 0 && next.row < kRowCount && next.reel >= 0 && next.reel < kReelCount;
-            if (!inside || field[next.row][next.reel] != pair.second) continue;
-            marks[row * kReelCount + reel] = 1;
-            marks[next.row * kReelCount + next.reel] = -1;
+            const FieldCell next{cell.row + offset.rowOffset, cell.reel + offset.reelOffset};
+            if (!next.isInside() || field[next.row][next.reel] != pair.second) continue;
+            marks[cell.index()] = kPairFirst;
+            marks[next.index()] = kPairPartner;
             return true;
         }
         return false;
     };
     int pairs = 0;
-    for (int reel = 0; reel < kReelCount; ++reel) {
-        for (int row = 0; row < kRowCount; ++row) pairs += field[row][reel] == pair.first && markPairAt(row, reel);
-    }
+    for (const FieldCell cell : kAllCells) pairs += field[cell.row][cell.reel] == pair.first && markPairAt(cell);
     return pairs;
 }
 

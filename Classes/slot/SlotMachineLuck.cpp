@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/GameConfig.h"
 #include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
@@ -12,20 +13,12 @@
 
 namespace {
 
-/// After this many spins the long-play guard holds the end configuration until the credits have fallen.
-constexpr double kLongPlaySpins = 500;
-constexpr int kScheduleGap = 300;
-constexpr int kScheduleRange = 50;
 constexpr int kLongestStreak = 9;
 constexpr double kComboSharePerWin = 0.1;
 
 /// Every this many spins, one plays the doubled configuration.
 int twoXPeriod() {
     return playerLevel() <= 10 ? 10 : playerLevel() / 3 + 7;
-}
-
-int drawSchedule(int spin) {
-    return saturatedInt(static_cast<double>(spin) + kScheduleGap + randomUnit() * kScheduleRange);
 }
 
 }  // namespace
@@ -106,11 +99,11 @@ void SlotMachine::restoreToDefaultConfigIfNeeded() {
 }
 
 void SlotMachine::scheduleBonusSpin(int spin) {
-    _cData->nextScheduledBonusSpin = drawSchedule(spin);
+    _cData->nextScheduledBonusSpin = drawScheduledSpin(spin);
 }
 
 void SlotMachine::scheduleBonusGame(int spin) {
-    _cData->nextScheduledBonusGame = drawSchedule(spin);
+    _cData->nextScheduledBonusGame = drawScheduledSpin(spin);
 }
 
 void SlotMachine::rescheduleApart(void (*schedule)(int)) {
@@ -128,9 +121,9 @@ double SlotMachine::checkKillStreak(double win) {
     data.lastKillStreak = streak;
     data.killStreakCount = streak >= kLongestStreak ? 0 : streak;
 
-    const double bonus = data.BetNow * share;
-    const int multiple = saturatedInt((data.spinWin + bonus) / data.BetNow);
-    if (multiple > 1 || streak > 1) showCombo(streak, bonus, multiple > 1, multiple);
+    const int multiple = saturatedInt((data.spinWin + data.BetNow * share) / data.BetNow);
+    const bool bigWin = multiple >= kBigWin;
+    if (bigWin || streak > 1) showCombo(streak, bigWin, multiple);
 
     if (streak > 0) {
         int& sessionRecord = data.sessionStats[kStatBiggestStreakWin];

@@ -35,12 +35,6 @@ void countFeatureWins(const spinState& run) {
     }
 }
 
-int countOnField(const SymbolField& field, int symbol) {
-    int count = 0;
-    for (const auto& row : field) count += static_cast<int>(std::ranges::count(row, symbol));
-    return count;
-}
-
 int mostOnOneLine(const SymbolField& field, std::span<const line_bet> lines, int symbol) {
     int most = 0;
     for (const line_bet& line : lines) {

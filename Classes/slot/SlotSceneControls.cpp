@@ -118,7 +118,7 @@ void GameControllerView::betDidChange(const MenuItem& button) {
     addPS("Particles/PushBetButton.plist", button.position());
 
     const bool isCovered = _cData->BetSet <= _cData->z_value;
-    if (isAtRest()) {
+    if (isBetweenSpins()) {
         _cData->BetNow = _cData->BetSet;
         updateBetIndex();
         _cData->slotState = isCovered ? SlotState::Ready : SlotState::CannotSpin;

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kShortCountSeconds = 0.35f;
 constexpr float kLevelFillSeconds = 0.3f;
-/// A bet of this share of the credits or more makes the spin button glow blue.
-constexpr double kSpinOfFaithShare = 0.9;
 
 ParticlesPtr addGlow(Node& button, std::string_view file) {
     auto glow = button.addChild(createAutoRemoveParticle(file));

@@ -104,7 +104,7 @@ void GameControllerView::showMaxBet() {
 void GameControllerView::setMaxClick() {
     acknowledgeTap();
     _cData->BetSet = levelMaxBets[_cData->stageCount];
-    if (isAtRest()) {
+    if (isBetweenSpins()) {
         _cData->BetNow = _cData->BetSet;
         updateBetIndex();
     }

@@ -122,7 +122,7 @@ void GameControllerView::lockResult(const Answer& answer, int expectedStatus) {
     tourneyRank = *rank;
     if (gamePlayStatus == expectedStatus) ++gamePlayStatus;
     // A run or a gamble is played to its end, which then opens the result.
-    if (isAtRest() && !gambleOpen) showResultIfDue();
+    if (isBetweenSpins() && !gambleOpen) showResultIfDue();
 }
 
 bool GameControllerView::showResultIfDue() {

@@ -20,19 +20,15 @@ namespace {
 constexpr std::string_view kAutoSpinTimer = "autoSpin";
 constexpr float kAutoSpinPauseSeconds = 1;
 
-/// The level indexes whose last stage is a good moment to ask for a review.
+/// At the last stage of these level indexes, the count of spins toward the next review prompt starts over.
 constexpr std::array kReviewLevels{3, 7, 12, 19, 26, 32, 38, 44, 52, 60, 70};
 
-void markReviewMoment() {
+void postponeReviewPrompt() {
     const bool isReviewLevel = std::ranges::count(kReviewLevels, _cData->stageCount) > 0;
     if (isReviewLevel && _cData->stageNextCount == 1) lastRateCount = _cData->spinCount;
 }
 
 }  // namespace
-
-bool GameControllerView::isAtRest() {
-    return _cData->slotState == SlotState::Ready || _cData->slotState == SlotState::CannotSpin;
-}
 
 void GameControllerView::spinAction() {
     if (autoSpinMode) setAutoSpin(false);
@@ -184,6 +180,6 @@ void GameControllerView::switchToStageZero(bool afterRun) {
     if (!afterRun) return;
 
     if (!checkStageAndShowLevelUp()) checkAndShowCreditsOver();
-    markReviewMoment();
+    postponeReviewPrompt();
     if (!showResultIfDue()) scheduleAutoSpin();
 }

@@ -17,11 +17,12 @@ using namespace engine;
 
 namespace {
 
-// Wins, in bets.
-constexpr double kBigWin = 2;
+/// In bets.
 constexpr double kSureShakeWin = 10;
 
 constexpr double kChanceOfNoShake = 0.01;
+constexpr float kShakeCycleSeconds = 0.8f;
+constexpr int kShakeCycles = 2;
 /// Outside free spins a win rains this many times the coins.
 constexpr double kOrdinaryRainFactor = 3;
 constexpr std::string_view kFreeSpinBannerTimer = "freeSpinBanner";
@@ -52,7 +53,7 @@ void GameControllerView::presentWonLines() {
     gs = std::exchange(_cData->slotState, SlotState::BigWinShake);
     isSpinning = true;
     gameField->flipAllWildsOnAnimaionFieldWithWonLines(wonLines);
-    gameField->beginShakeAnimationTime(0.8f, 2, true);
+    gameField->beginShakeAnimationTime(kShakeCycleSeconds, kShakeCycles);
 }
 
 void GameControllerView::animateWonLines() {
@@ -95,7 +96,7 @@ void GameControllerView::animateMoneyForScatter() {
     countTotalLabelAdd(_cData->BetNow * moneypotMultiplier * _cData->spinResult.scatterPairs, 0.65f);
 }
 
-void GameControllerView::showCombo(int streak, double /*bonus*/, bool bigWin, int multiple) {
+void GameControllerView::showCombo(int streak, bool bigWin, int multiple) {
     gameField->makeComboAnimationX(streak, bigWin, multiple);
 }
 
@@ -119,7 +120,7 @@ void GameControllerView::showLastWinIfNeeded() {
 }
 
 bool GameControllerView::showDoubleBtnIfNeeded() {
-    if (!isAtRest() || !hasWinToGamble()) {
+    if (!isBetweenSpins() || !hasWinToGamble()) {
         doubleGameWin = 0;
         return false;
     }
@@ -131,7 +132,7 @@ bool GameControllerView::showDoubleBtnIfNeeded() {
 }
 
 void GameControllerView::showDoubleBtn() {
-    if (doubleButton || !isAtRest() || !hasWinToGamble()) return;
+    if (doubleButton || !isBetweenSpins() || !hasWinToGamble()) return;
     const auto button = makeButton("yourwin_doublegame", [this] { doubleAction(); });
     doubleButton = topMenu->addChild(button, 100);
     doubleButton->setScale(fScaleN);

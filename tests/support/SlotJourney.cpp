@@ -101,8 +101,7 @@ void SlotJourney::spin() {
 }
 
 void SlotJourney::waitForRest(double atMostSeconds) {
-    waitUntil([] { return _cData->slotState == SlotState::Ready || _cData->slotState == SlotState::CannotSpin; },
-              atMostSeconds);
+    waitUntil(isBetweenSpins, atMostSeconds);
 }
 
 void SlotJourney::spinToEnd() {
