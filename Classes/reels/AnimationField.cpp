@@ -20,7 +20,7 @@ void AnimationField::build(const SymbolField& symbols) {
 
 void AnimationField::clear() {
     removeAllChildren();
-    _cells = {};
+    stillCells = {};
 }
 
 void AnimationField::addCell(FieldCell cell, int symbol) {

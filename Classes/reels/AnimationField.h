@@ -11,7 +11,7 @@ class AnimationField : public engine::Node {
 public:
     static constexpr int kCellZ = 1;
 
-    bool hasCells() const { return _cells[0].sprite != nullptr; }
+    bool hasCells() const { return stillCells[0].sprite != nullptr; }
     /// Every cell, or none while the reels are shown.
     std::span<const FieldCell> cells() const { return std::span(kAllCells).first(hasCells() ? kCellCount : 0); }
     void build(const SymbolField& symbols);
@@ -42,9 +42,9 @@ private:
         int symbol = 0;
     };
 
-    Cell& at(FieldCell cell) { return _cells[cell.index()]; }
-    const Cell& at(FieldCell cell) const { return _cells[cell.index()]; }
+    Cell& at(FieldCell cell) { return stillCells[cell.index()]; }
+    const Cell& at(FieldCell cell) const { return stillCells[cell.index()]; }
     void addCell(FieldCell cell, int symbol);
 
-    std::array<Cell, kCellCount> _cells;
+    std::array<Cell, kCellCount> stillCells;
 };

@@ -21,58 +21,61 @@ constexpr int kWaitingSoundCount = 3;
 }  // namespace
 
 Anticipation::Anticipation(Node& field, FieldParticles& particles, CylinderBars& bars, const Reels& reels)
-    : _field(field), _particles(particles), _bars(bars), _reels(reels) {}
+    : field(field), particles(particles), preBonusBars(bars), reels(reels) {}
 
 void Anticipation::preparePreBonus(bool active) {
-    _active = active;
-    _barsShown = false;
-    _spiralCount = 0;
-    _bars.reset();
+    preBonusActive = active;
+    preBonusBarsShown = false;
+    spiralCount = 0;
+    preBonusBars.reset();
 }
 
 void Anticipation::reelDidStop(int reel) {
-    if (!_active) return;
-    if (_reels[reel]->isAnticipating()) {
+    if (!preBonusActive) return;
+    if (reels[reel]->isAnticipating()) {
         stopSpiralParticleForReelIndex(reel);
     } else {
         lightWaitingReels();
     }
+    trySpiralPacticlesAfterReel(reel);
+}
 
+void Anticipation::trySpiralPacticlesAfterReel(int reel) {
     int next = reel + 1;
-    while (next < kReelCount && !_reels[next]->isSpinning()) ++next;
-    if (next < kReelCount && _reels[next]->isAnticipating()) startSpiralParticleForReelIndex(next);
+    while (next < kReelCount && !reels[next]->isSpinning()) ++next;
+    if (next < kReelCount && reels[next]->isAnticipating()) startSpiralParticleForReelIndex(next);
 }
 
 void Anticipation::spinDidEnd(bool featureCame) {
     const bool lastWasCircled = stopSpiralParticleForReelIndex(kReelCount - 1);
     for (int reel = 0; reel < kReelCount - 1; ++reel) stopSpiralParticleForReelIndex(reel);
-    if (_active && lastWasCircled && !featureCame) playEffect(Sound::Oh);
+    if (preBonusActive && lastWasCircled && !featureCame) playEffect(Sound::Oh);
     endPreBonus();
 }
 
 void Anticipation::endPreBonus() {
-    if (std::exchange(_active, false)) _bars.fadeAll(0.1f);
+    if (std::exchange(preBonusActive, false)) preBonusBars.fadeAll(0.1f);
 }
 
 void Anticipation::lightWaitingReels() {
     const auto hasStopped = [](const auto& reel) { return !reel->isSpinning() && !reel->isAnticipating(); };
-    if (_barsShown || std::ranges::count_if(_reels, hasStopped) < 2) return;
-    _barsShown = true;
+    if (preBonusBarsShown || std::ranges::count_if(reels, hasStopped) < 2) return;
+    preBonusBarsShown = true;
     for (int reel = 0; reel < kReelCount; ++reel) {
-        if (_reels[reel]->isSpinning() && _reels[reel]->isAnticipating()) _bars.bar(reel).setOpacity(kOpaque);
+        if (reels[reel]->isSpinning() && reels[reel]->isAnticipating()) preBonusBars.bar(reel).setOpacity(kOpaque);
     }
 }
 
 void Anticipation::startSpiralParticleForReelIndex(int reel) {
     stopSpiralParticleForReelIndex(reel);
-    playEffect(Sound::Waiting1 + std::min(_spiralCount++, kWaitingSoundCount - 1));
+    playEffect(Sound::Waiting1 + std::min(spiralCount++, kWaitingSoundCount - 1));
 
-    const Vec2 centre(reelX(reel), kFieldTop * winSize.height);
+    const Vec2 centre(getReelXPos(reel), kFieldTop * winSize.height);
     const Vec2 reach(0.48f * symbolSize.width, 0);
     const float passSeconds = 0.58f / 0.5f * fScaleN;
     for (const bool fromLeft : {true, false}) {
         const Vec2 start = (fromLeft ? centre - reach : centre + reach) + Vec2(0, 10 * realY);
-        const ParticlesPtr rocket = _particles.add(_field, "Particles/CylinderRocket.plist", start, kSpiralZ);
+        const ParticlesPtr rocket = particles.add(field, "Particles/CylinderRocket.plist", start, kSpiralZ);
         rocket->setScale(0.4f * realX, realY);
         // In front of the reel on the way right, behind it on the way back.
         const auto pass = [&, node = rocket.get()](bool rightwards) {
@@ -80,13 +83,13 @@ void Anticipation::startSpiralParticleForReelIndex(int reel) {
                             easeSineInOut(moveTo(passSeconds, rightwards ? centre + reach : centre - reach)));
         };
         rocket->run(repeatForever(sequence(pass(fromLeft), pass(!fromLeft))));
-        _rockets[reel][fromLeft ? 0 : 1] = rocket;
+        rockets[reel][fromLeft ? 0 : 1] = rocket;
     }
 }
 
 bool Anticipation::stopSpiralParticleForReelIndex(int reel) {
     bool found = false;
-    for (auto& rocket : _rockets[reel]) {
+    for (auto& rocket : rockets[reel]) {
         if (const ParticlesPtr flying = rocket.lock()) {
             flying->stopAllActions();
             found = true;

@@ -30,16 +30,18 @@ public:
 
 private:
     void lightWaitingReels();
+    /// Circles the next reel that still spins, if it is one of the long runs.
+    void trySpiralPacticlesAfterReel(int reel);
     void startSpiralParticleForReelIndex(int reel);
     /// False when the reel had no rockets.
     bool stopSpiralParticleForReelIndex(int reel);
 
-    engine::Node& _field;
-    FieldParticles& _particles;
-    CylinderBars& _bars;
-    const Reels& _reels;
-    bool _active = false;
-    bool _barsShown = false;
-    int _spiralCount = 0;
-    std::array<std::array<std::weak_ptr<engine::ParticleSystem>, 2>, kReelCount> _rockets;
+    engine::Node& field;
+    FieldParticles& particles;
+    CylinderBars& preBonusBars;
+    const Reels& reels;
+    bool preBonusActive = false;
+    bool preBonusBarsShown = false;
+    int spiralCount = 0;
+    std::array<std::array<std::weak_ptr<engine::ParticleSystem>, 2>, kReelCount> rockets;
 };

@@ -19,8 +19,10 @@ constexpr float kStaySeconds = 1.5f;
 
 /// Where the foot of each level's picture rests, in rows above the middle of the window.
 using RestHeights = std::array<float, kBigWinLevels>;
-constexpr RestHeights kRestAlone{-0.22f, -0.25f, -0.25f, -0.25f, -0.33f, -0.4f, -0.45f, -0.52f, -0.71f, -0.9f};
-constexpr RestHeights kRestOverCombo{-0.007f, -0.01f, -0.01f, -0.01f, -0.01f, -0.01f, -0.03f, -0.05f, -0.05f, 0};
+constexpr RestHeights awesomeVertPosCorrectionAlone{-0.22f, -0.25f, -0.25f, -0.25f, -0.33f,
+                                                    -0.4f,  -0.45f, -0.52f, -0.71f, -0.9f};
+constexpr RestHeights awesomeVertPosCorrectionWithCombo{-0.007f, -0.01f, -0.01f, -0.01f, -0.01f,
+                                                        -0.01f,  -0.03f, -0.05f, -0.05f, 0};
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void BigWinBanners::flyInCombo(int streak, bool underBigWin) {
         piece->run(sequence(meet, makeRoom, delay(kStaySeconds), fadeOut(0.15f), removeSelf()));
     }
     after(kMoveSeconds,
-          [this] { _particles.addTimed(*this, "Particles/ComboMark.plist", winSize.center(), kMarkZ, 0.3f); });
+          [this] { particles.addPSystemName(*this, "Particles/ComboMark.plist", winSize.center(), kMarkZ, 0.3f); });
     after(underBigWin ? 2 * kMoveSeconds : kMoveSeconds, [] { playEffect(Sound::Combo1 + randomRounded(8)); });
 }
 
@@ -58,20 +60,23 @@ void BigWinBanners::raiseLevelPicture(int level, bool overCombo) {
     picture->setAnchor({0.5f, 0});
     picture->setPosition(winSize.width / 2, 1.5f * picture->boundingBox().size.height);
 
-    const Vec2 rest =
-        winSize.center() + Vec2(0, (overCombo ? kRestOverCombo : kRestAlone)[level - 1] * symbolVerticalPlace);
-    const Action flare = call([this] { _particles.add(*this, "Particles/Awesome1.plist", winSize.center(), kBurstZ); });
+    const Vec2 awesomePosition = winSize.center() + Vec2(0, (overCombo ? awesomeVertPosCorrectionWithCombo
+                                                                       : awesomeVertPosCorrectionAlone)[level - 1] *
+                                                                symbolVerticalPlace);
+    const Action flare = call([this] { particles.add(*this, "Particles/Awesome1.plist", winSize.center(), kBurstZ); });
     // It swells out of the flare, so that it never stands about before its move.
     picture->setScale(0);
     const Action appear = spawn(flare, easeBackOut(scaleTo(kMoveSeconds, realN)));
 
     if (overCombo) {
-        picture->run(sequence(delay(kMoveSeconds), spawn(appear, easeBounceOut(moveTo(kMoveSeconds, rest))),
+        picture->run(sequence(delay(kMoveSeconds), spawn(appear, easeBounceOut(moveTo(kMoveSeconds, awesomePosition))),
                               delay(kStaySeconds), fadeOut(0.25f), removeSelf()));
-        after(0.45f, [this, rest] { burst({"Particles/Awesome2.plist", "Particles/Awesome3.plist"}, rest); });
-        after(0.9f, [this] { playEffect(Sound::Diamonds1 + _diamonds.next(0, 2)); });
+        after(0.45f, [this, awesomePosition] {
+            burst({"Particles/Awesome2.plist", "Particles/Awesome3.plist"}, awesomePosition);
+        });
+        after(0.9f, [this] { playEffect(Sound::Diamonds1 + diamonds.next(0, 2)); });
     } else {
-        picture->run(sequence(spawn(appear, easeSineOut(moveTo(kMoveSeconds, rest))), delay(kStaySeconds),
+        picture->run(sequence(spawn(appear, easeSineOut(moveTo(kMoveSeconds, awesomePosition))), delay(kStaySeconds),
                               fadeOut(0.15f), removeSelf()));
         after(kMoveSeconds, [this] {
             burst({"Particles/Awesome_Burst_2.plist", "Particles/Awesome_Burst_3.plist"}, winSize.center());
@@ -80,6 +85,6 @@ void BigWinBanners::raiseLevelPicture(int level, bool overCombo) {
 }
 
 void BigWinBanners::burst(std::initializer_list<std::string_view> files, Vec2 position) {
-    for (const std::string_view file : files) _particles.add(*this, file, position, kBurstZ);
-    playEffect(Sound::Firework1 + _fireworks.next(0, 4));
+    for (const std::string_view file : files) particles.add(*this, file, position, kBurstZ);
+    playEffect(Sound::Firework1 + fireworks.next(0, 4));
 }

@@ -9,7 +9,7 @@ class FieldParticles;
 /// with fireworks. They remove themselves after about two seconds.
 class BigWinBanners : public engine::Node {
 public:
-    explicit BigWinBanners(FieldParticles& particles) : _particles(particles) {}
+    explicit BigWinBanners(FieldParticles& particles) : particles(particles) {}
 
     /// A `streak` of two wins or more is a combo. `level` is that of `bigWinLevel`, or 0 for no big win.
     void show(int streak, int level);
@@ -19,6 +19,6 @@ private:
     void raiseLevelPicture(int level, bool overCombo);
     void burst(std::initializer_list<std::string_view> files, engine::Vec2 position);
 
-    FieldParticles& _particles;
-    VariedChoice _fireworks, _diamonds;
+    FieldParticles& particles;
+    VariedChoice fireworks, diamonds;
 };

@@ -12,12 +12,12 @@ public:
     CylinderBars();
 
     void setPicture(const engine::TexturePtr& picture);
-    engine::Sprite& bar(int reel) const { return *_bars[reel]; }
+    engine::Sprite& bar(int reel) const { return *bars[reel]; }
     /// Stops every bar and lets it die down.
     void fadeAll(float seconds);
     /// Stops every bar and darkens it at once.
     void reset();
 
 private:
-    std::array<engine::SpritePtr, kReelCount> _bars;
+    std::array<engine::SpritePtr, kReelCount> bars;
 };

@@ -11,12 +11,12 @@ constexpr double kTopRowUp = 0.74;
 
 }  // namespace
 
-float reelX(int reel) {
+float getReelXPos(int reel) {
     return static_cast<float>(reel * symbolHorizontalPlace + kFirstReelAcross * winSize.width);
 }
 
 engine::Vec2 cellPosition(int row, int reel) {
-    return {reelX(reel), kTopRowUp * winSize.height - row * symbolVerticalPlace};
+    return {getReelXPos(reel), kTopRowUp * winSize.height - row * symbolVerticalPlace};
 }
 
 std::vector<FieldCell> runCells(const wonLineRecord& line) {

@@ -13,7 +13,7 @@ inline constexpr float kFieldBottom = 0.17f;
 inline constexpr float kFieldTop = 0.83f;
 
 /// The x of a reel's centre line.
-float reelX(int reel);
+float getReelXPos(int reel);
 engine::Vec2 cellPosition(int row, int reel);
 inline engine::Vec2 cellPosition(FieldCell cell) {
     return cellPosition(cell.row, cell.reel);

@@ -5,8 +5,9 @@
 using namespace engine;
 
 ParticlesPtr FieldParticles::add(Node& parent, std::string_view file, Vec2 position, int z) {
-    auto known = _settings.find(file);
-    if (known == _settings.end()) known = _settings.emplace(file, ParticleSystem::create(file)->settings()).first;
+    auto known = particleCache.find(file);
+    if (known == particleCache.end())
+        known = particleCache.emplace(file, ParticleSystem::create(file)->settings()).first;
 
     const ParticlesPtr effect = ParticleSystem::fromSettings(known->second);
     effect->setRemovesWhenDone(true);
@@ -15,7 +16,7 @@ ParticlesPtr FieldParticles::add(Node& parent, std::string_view file, Vec2 posit
     return parent.addChild(effect, z);
 }
 
-ParticlesPtr FieldParticles::addTimed(Node& parent, std::string_view file, Vec2 position, int z, float seconds) {
+ParticlesPtr FieldParticles::addPSystemName(Node& parent, std::string_view file, Vec2 position, int z, float seconds) {
     ParticlesPtr effect = add(parent, file, position, z);
     effect->settings().duration = seconds;
     return effect;

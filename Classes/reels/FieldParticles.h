@@ -13,14 +13,14 @@ public:
     /// An effect drawn for the 960 x 640 window.
     engine::ParticlesPtr add(engine::Node& parent, std::string_view file, engine::Vec2 position, int z);
     /// The same, emitting for `seconds` whatever its file says.
-    engine::ParticlesPtr addTimed(engine::Node& parent, std::string_view file, engine::Vec2 position, int z,
-                                  float seconds);
+    engine::ParticlesPtr addPSystemName(engine::Node& parent, std::string_view file, engine::Vec2 position, int z,
+                                        float seconds);
     /// An effect that lies across the field, drawn for the 1152 x 784 window and centred at the fraction `up` of the
     /// window's height. Its source stretches with the window; its particles stay round.
     engine::ParticlesPtr addAcross(engine::Node& parent, std::string_view file, float up, int z);
 
 private:
-    std::map<std::string, engine::EmitterSettings, std::less<>> _settings;
+    std::map<std::string, engine::EmitterSettings, std::less<>> particleCache;
 };
 
 /// Lets an effect die down, if it is still there, and forgets it.

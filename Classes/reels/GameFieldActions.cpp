@@ -58,7 +58,7 @@ void GameFieldView::beginGamble() {
     scene.fadeMusicToLuckChallenge();
 
     const double stake = scene.doubleGameWin;
-    _gamble = {.creditsBefore = _cData->z_value, .stake = stake};
+    gamble = {.creditsBeforeGamble = _cData->z_value, .stake = stake};
     _cData->z_value -= stake;
     scene.updatePalyer(0);
     _cData->luckSpent = stake;
@@ -76,17 +76,17 @@ void GameFieldView::completeAction(double sum) {
     gainCredits(sum);
     // Taking a fractional stake out and putting it back need not give the same number. A whole coin more is no such
     // error, but a purchase that was completed meanwhile.
-    const bool unchanged = sum == _gamble.stake && std::abs(_cData->z_value - _gamble.creditsBefore) < 1;
-    if (unchanged) _cData->z_value = _gamble.creditsBefore;
+    const bool unchanged = sum == gamble.stake && std::abs(_cData->z_value - gamble.creditsBeforeGamble) < 1;
+    if (unchanged) _cData->z_value = gamble.creditsBeforeGamble;
     addCreditScore(sum);
     scene.updatePalyer(0);
     scene.addToLuck(sum);
 
-    if (sum < _gamble.stake) {
+    if (sum < gamble.stake) {
         needShowLuckDelta = false;
         scene.updateTotalNow();
-    } else if (sum > _gamble.stake) {
-        scene.addTotalWithAnimations(sum - _gamble.stake);
+    } else if (sum > gamble.stake) {
+        scene.addTotalWithAnimations(sum - gamble.stake);
         playEffect(Sound::PayoutMoney);
         needShowLuckDelta = true;
         showGambleGain(sum);
@@ -110,7 +110,7 @@ void GameFieldView::showGambleGain(double sum) {
     amount->setPosition(size.at(0.62f, 0.35f));
 
     frameCache().addSheet("LuckyChallenge.plist");
-    const SpritePtr medal = Sprite::fromFrame(fmt::format("lucky_medal_x{}", roundToInt(sum / _gamble.stake)));
+    const SpritePtr medal = Sprite::fromFrame(fmt::format("lucky_medal_x{}", roundToInt(sum / gamble.stake)));
     medal->setScale(0.4f);
     medal->setPosition(size.at(0.18f, 0.55f));
     banner->addChild(medal, 1);
@@ -128,17 +128,17 @@ void GameFieldView::beginLevelStart() {
     playEffect(Sound::LevelStartFeathers);
     // The spin button is live by now, and a run that it has started needs its cells.
     if (isBetweenSpins()) replaceAnimationFieldWithReels();
-    run(sequence(delay(0.4f), call([this] { addConfetty(); }), delay(1.7f), call([this] { endLevelStart(); })));
+    run(sequence(delay(0.4f), call([this] { addConfetty(); }), delay(1.7f), call([this] { stopIdleAction3(); })));
 }
 
 void GameFieldView::addConfetty() {
     playEffect(Sound::Confetti);
-    _particles.add(slotScene(), "Particles/KonfettiLeft.plist", winSize.at(0.015f, 0.98f), kConfettiZ);
-    _particles.add(slotScene(), "Particles/KonfettiRight.plist", winSize.at(0.985f, 0.98f), kConfettiZ);
-    _particles.add(slotScene(), "Particles/StarBurst_Center.plist", winSize.center(), kConfettiZ);
+    particles.add(slotScene(), "Particles/KonfettiLeft.plist", winSize.at(0.015f, 0.98f), kConfettiZ);
+    particles.add(slotScene(), "Particles/KonfettiRight.plist", winSize.at(0.985f, 0.98f), kConfettiZ);
+    particles.add(slotScene(), "Particles/StarBurst_Center.plist", winSize.center(), kConfettiZ);
 }
 
-void GameFieldView::endLevelStart() {
+void GameFieldView::stopIdleAction3() {
     // A run that has started meanwhile gives the controls back itself, and its bet must not change before then.
     if (!isBetweenSpins()) return;
     replaceReelsWithAnimationField();

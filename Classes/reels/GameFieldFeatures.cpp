@@ -27,8 +27,8 @@ constexpr float kDismissSeconds = 0.8f;
 }  // namespace
 
 void GameFieldView::showBigSpinNumber(int spins) {
-    _bigSpinCount = spins;
-    _bigSpinEndPending = true;
+    bigSpinCount = spins;
+    bigSpinEndPending = true;
     playEffect(Sound::FreeSpinsBells);
     // Free spins that had to wait behind a jackpot start from a field without their symbols.
     if (holdsFeature(kPlaySymbolFreeSpin)) {
@@ -39,7 +39,7 @@ void GameFieldView::showBigSpinNumber(int spins) {
 }
 
 void GameFieldView::animateBigSpinSprites() {
-    for (int reel = 0; reel < kReelCount && _animationField->hasCells(); ++reel) {
+    for (int reel = 0; reel < kReelCount && animationField->hasCells(); ++reel) {
         if (isReel(reel, kPlaySymbolFreeSpin) > 0) raiseBigSpinSprite(reel);
     }
     after(3, [this] { showBigSpinBanner(); });
@@ -49,10 +49,10 @@ void GameFieldView::raiseBigSpinSprite(int reel) {
     Vec2 lowestSymbol;
     for (int row = 0; row < kRowCount; ++row) {
         const FieldCell cell{row, reel};
-        _animationField->halt(cell);
-        _animationField->sprite(cell).run(fadeOut(1));
+        animationField->halt(cell);
+        animationField->sprite(cell).run(fadeOut(1));
         if (decidedSymbol(cell) != kPlaySymbolFreeSpin) continue;
-        _animationField->sprite(cell).run(scaleTo(1, 0.05f));
+        animationField->sprite(cell).run(scaleTo(1, 0.05f));
         lowestSymbol = cellPosition(cell);
     }
 
@@ -62,33 +62,38 @@ void GameFieldView::raiseBigSpinSprite(int reel) {
     picture->setPosition(lowestSymbol);
     picture->setScale(0.005f * scale);
     picture->setOpacity(0);
-    picture->run(sequence(delay(1), spawn(fadeIn(1), scaleTo(1, scale), moveTo(1, {reelX(reel), winSize.height / 2}))));
-    _bigSpinSprites[reel] = _animationField->addChild(picture, kBigPictureZ);
+    picture->run(
+        sequence(delay(1), spawn(fadeIn(1), scaleTo(1, scale), moveTo(1, {getReelXPos(reel), winSize.height / 2}))));
+    bigSpinSprites[reel] = animationField->addChild(picture, kBigPictureZ);
 }
 
 void GameFieldView::showBigSpinBanner() {
     GameControllerView& scene = slotScene();
     scene.disableAllButtons();
     scene.hideDoubleBtn();
-    setCylinderPicture("Inversion_Background_Cylinder.png");
-    scene.xfadeBackgroundToInversion();
-    after(0.3f, [this] { FreeSpinsWait::initWithNumSpins(_bigSpinCount, slotScene()); });
+    switchToInversed();
+    after(0.3f, [this] { FreeSpinsWait::initWithNumSpins(bigSpinCount, slotScene()); });
 }
 
 void GameFieldView::dismissBigSpinSprites() {
-    for (const FieldCell cell : _animationField->cells()) {
-        _animationField->sprite(cell).setScale(realN);
-        _animationField->fadeCell(cell, kDismissSeconds, kOpaque);
+    for (const FieldCell cell : animationField->cells()) {
+        animationField->sprite(cell).setScale(realN);
+        animationField->fadeCell(cell, kDismissSeconds, kOpaque);
     }
-    for (const auto& raised : _bigSpinSprites) {
+    for (const auto& raised : bigSpinSprites) {
         if (const SpritePtr picture = raised.lock()) picture->run(sequence(fadeOut(kDismissSeconds), removeSelf()));
     }
 }
 
 void GameFieldView::invokeBigSpinEndBlock() {
-    if (!std::exchange(_bigSpinEndPending, false)) return;
+    if (!std::exchange(bigSpinEndPending, false)) return;
     slotScene().switchToFreeSpinInterface();
     slotScene().bonusSpinBegins();
+}
+
+void GameFieldView::switchToInversed() {
+    setCylinderPicture("Inversion_Background_Cylinder.png");
+    slotScene().xfadeBackgroundToInversion();
 }
 
 void GameFieldView::switchToNormal() {
@@ -98,9 +103,9 @@ void GameFieldView::switchToNormal() {
 
 void GameFieldView::startBonusGameAnimations() {
     playEffect(Sound::BonusGame);
-    _fieldClip->removeFromParent();
-    _overlay->run(fadeOut(0.5f));
-    _animationField->setVisible(false);
-    _winShow->setVisible(false);
-    for (const auto& bars : {_endBars, _startBars, _wonBars, _preBonusBars}) bars->setVisible(false);
+    fieldClip->removeFromParent();
+    overlay->run(fadeOut(0.5f));
+    animationField->setVisible(false);
+    winShow->setVisible(false);
+    for (const auto& bars : {endBars, startBars, wonBars, preBonusBars}) bars->setVisible(false);
 }

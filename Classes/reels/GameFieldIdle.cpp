@@ -42,7 +42,7 @@ void GameFieldView::beginShakeAnimationTime(float cycleSeconds, int cycles) {
         const float seconds = static_cast<float>(shake.duration());
         background->run(sequence(scaleBy(0.07f, kShakeZoom), delay(seconds), scaleBy(0.2f, 1 / kShakeZoom)));
     }
-    _shakeDirt = _particles.addAcross(*this, "Particles/ShakeDirt.plist", kFieldTop, kShakeDirtZ);
+    shakePS = particles.addAcross(*this, "Particles/ShakeDirt.plist", kFieldTop, kShakeDirtZ);
     playEffect(Sound::Shake);
     run(sequence(shake, call([this] { endShake(); })));
 }
@@ -57,15 +57,15 @@ void GameFieldView::shakeTo(float seconds, Vec2 offset, float degrees) {
             node.setPosition(home + offset);
         }
     };
-    for (const FieldCell cell : _animationField->cells()) {
-        if (!_animationField->isFlipping(cell)) jolt(_animationField->sprite(cell), cellPosition(cell));
+    for (const FieldCell cell : animationField->cells()) {
+        if (!animationField->isFlipping(cell)) jolt(animationField->sprite(cell), cellPosition(cell));
     }
-    if (const NodePtr background = sceneBackground()) jolt(*background, _homes.background);
-    jolt(*_overlay, winSize.center());
+    if (const NodePtr background = sceneBackground()) jolt(*background, homes.background);
+    jolt(*overlay, winSize.center());
 }
 
 void GameFieldView::endShake() {
-    stopParticles(_shakeDirt);
+    stopParticles(shakePS);
 
     _cData->slotState = gs;
     slotScene().isSpinning = false;
@@ -73,11 +73,11 @@ void GameFieldView::endShake() {
 }
 
 void GameFieldView::beginIdleAnimation() {
-    if (_idleRunning || !_animationField->hasCells() || !isBetweenSpins()) return;
-    _idleRunning = true;
+    if (idleRunning || !animationField->hasCells() || !isBetweenSpins()) return;
+    idleRunning = true;
     scheduleIdleSweep(kIdleStartSeconds);
     scheduleOnce(kIdleParticlesTimer, kIdleStartSeconds, [this] {
-        _idleParticles = _particles.addAcross(*this, "Particles/Standby_CenterField.plist", 0.5f, kReelsZ);
+        idleParticles = particles.addAcross(*this, "Particles/Standby_CenterField.plist", 0.5f, kReelsZ);
     });
 }
 
@@ -89,9 +89,9 @@ void GameFieldView::scheduleIdleSweep(float seconds) {
 void GameFieldView::startIdleSweep(bool diagonal) {
     const Action breath = sequence(easeSineInOut(scaleTo(kHalfBreathSeconds, 0.95f * realN)),
                                    easeSineInOut(scaleTo(kHalfBreathSeconds, realN)));
-    for (const FieldCell cell : _animationField->cells()) {
+    for (const FieldCell cell : animationField->cells()) {
         const int step = diagonal ? cell.row + cell.reel : kRowCount - 1 - cell.row;
-        Sprite& sprite = _animationField->sprite(cell);
+        Sprite& sprite = animationField->sprite(cell);
         sprite.setOpacity(kOpaque);
         sprite.run(sequence(delay(static_cast<float>(step) * 0.75f * kHalfBreathSeconds), breath));
     }
@@ -100,11 +100,11 @@ void GameFieldView::startIdleSweep(bool diagonal) {
 
 void GameFieldView::idleAnimationDone() {
     scheduleIdleSweep(static_cast<float>(2.5 - 0.2 * randomUnit()));
-    for (const FieldCell cell : _animationField->cells()) _animationField->fadeCell(cell, 0, kOpaque);
+    for (const FieldCell cell : animationField->cells()) animationField->fadeCell(cell, 0, kOpaque);
 }
 
 void GameFieldView::stopIdle() {
     for (const std::string_view timer : {kBeginIdleTimer, kSweepTimer, kIdleParticlesTimer}) unschedule(timer);
-    stopParticles(_idleParticles);
-    _idleRunning = false;
+    stopParticles(idleParticles);
+    idleRunning = false;
 }

@@ -61,6 +61,14 @@ Vec2 labelPosition(FieldCell cell) {
     return cellPosition(cell) - Vec2(0, 4 * fScaleN);
 }
 
+/// Once for every line that a joker helped to win.
+void checkAndPlayWildSound(const GameFieldView::WonLines& lines) {
+    const auto isJoker = [](FieldCell cell) { return decidedSymbol(cell) == kPlaySymbolJoker; };
+    for (const wonLineRecord& line : lines) {
+        if (std::ranges::any_of(runCells(line), isJoker)) playLocationEffect(Sound::Wild);
+    }
+}
+
 /// The symbols of a win start one after another, within half a second.
 float drawStagger() {
     return static_cast<float>(0.5 * randomUnit());
@@ -74,18 +82,15 @@ void GameFieldView::beginWinSparkUp() {
 
 bool GameFieldView::beginPreWinAnimation(const ScatterMarks& marks, double amount, const WonLines& lines,
                                          AfterPreWin then) {
-    if (!_animationField->hasCells()) return false;
-    const auto isJoker = [](FieldCell cell) { return decidedSymbol(cell) == kPlaySymbolJoker; };
-    for (const wonLineRecord& line : lines) {
-        if (std::ranges::any_of(runCells(line), isJoker)) playLocationEffect(Sound::Wild);
-    }
-    if (amount == 0) _spin.wildsFlipped = false;
+    if (!animationField->hasCells()) return false;
+    checkAndPlayWildSound(lines);
+    if (amount == 0) spin.wildsFlipped = false;
 
     const float scatterSeconds = openScatterPairs(marks, amount);
     const std::vector<FieldCell> wonCells = runCells(lines);
     const float seconds =
         std::max({scatterSeconds, amount != 0 ? sendOrbsOff() : 0, burstAdvancedSymbols(wonCells),
-                  animateBasicSymbols(wonCells), flipAllWildsOnAnimaionFieldWithWonLines(_winShow->lines())});
+                  animateBasicSymbols(wonCells), flipAllWildsOnAnimaionFieldWithWonLines(winShow->lines())});
     if (seconds <= 0) return false;
 
     after(seconds, [this, then] { performAfterScatterAnimationBlock(then); });
@@ -94,8 +99,8 @@ bool GameFieldView::beginPreWinAnimation(const ScatterMarks& marks, double amoun
 }
 
 void GameFieldView::performAfterScatterAnimationBlock(AfterPreWin then) {
-    for (const FieldCell cell : _animationField->cells()) {
-        if (Sprite& sprite = _animationField->sprite(cell); sprite.opacity() != kOpaque) sprite.run(fadeIn(0.1f));
+    for (const FieldCell cell : animationField->cells()) {
+        if (Sprite& sprite = animationField->sprite(cell); sprite.opacity() != kOpaque) sprite.run(fadeIn(0.1f));
     }
     if (then == AfterPreWin::ContinueDidStop) {
         slotScene().isSpinning = false;
@@ -106,16 +111,16 @@ void GameFieldView::performAfterScatterAnimationBlock(AfterPreWin then) {
 }
 
 SpritePtr GameFieldView::addStandIn(FieldCell cell, int symbol, int z) {
-    _animationField->halt(cell);
-    _animationField->sprite(cell).setOpacity(0);
-    SpritePtr standIn = _animationField->addChild(Sprite::fromFrame(symbolFrameName(symbol)), z);
+    animationField->halt(cell);
+    animationField->sprite(cell).setOpacity(0);
+    SpritePtr standIn = animationField->addChild(Sprite::fromFrame(symbolFrameName(symbol)), z);
     standIn->setPosition(cellPosition(cell));
     standIn->setScale(realN);
     return standIn;
 }
 
 void GameFieldView::playOverCell(FieldCell cell, int symbol, const Action& animation) {
-    const Action showCell = call([this, cell] { _animationField->sprite(cell).setOpacity(kOpaque); });
+    const Action showCell = call([this, cell] { animationField->sprite(cell).setOpacity(kOpaque); });
     addStandIn(cell, symbol, kStandInZ)->run(sequence(animation, showCell, removeSelf()));
 }
 
@@ -153,7 +158,7 @@ float GameFieldView::sendOrbsOff() {
     float seconds = 0;
     for (const FieldCell cell : kAllCells) {
         if (decidedSymbol(cell) != kPlaySymbolOrb) continue;
-        _animationField->fadeCell(cell, 0.1f, kOpaque);
+        animationField->fadeCell(cell, 0.1f, kOpaque);
         const std::string text = fmt::format("{} orbs", saturatedInt(_cData->BetNow) / 2);
         addSwingLabel(*this, labelPosition(cell), text, kLabelSeconds, true);
         slotScene().orbFlightFromFieldPos(convertToWorld(cellPosition(cell)), 1, 1);
@@ -169,8 +174,8 @@ float GameFieldView::burstAdvancedSymbols(const std::vector<FieldCell>& cells) {
         if (symbol < kFirstAdvancedSymbol || symbol >= kPlaySymbolOrdinalNum) continue;
         const float wait = drawStagger();
         after(wait, [this, cell] {
-            _particles.addTimed(*this, "Particles/AdvancedSymbolWin.plist", labelPosition(cell), kSymbolBurstZ,
-                                kBurstSeconds);
+            particles.addPSystemName(*this, "Particles/AdvancedSymbolWin.plist", labelPosition(cell), kSymbolBurstZ,
+                                     kBurstSeconds);
         });
         seconds = std::max(seconds, wait + kBurstSeconds - kOverlapSeconds);
     }

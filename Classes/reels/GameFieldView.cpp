@@ -40,21 +40,21 @@ bool GameFieldView::init() {
     for (const char* sheet : kCommonSheets) frameCache().addSheet(sheet);
     for (const char* font : kWinFonts) Label::bitmap(font, "");
 
-    _overlay = addChild(LocationLoadSprite(locationAssetPath("Nakladka.png")), kOverlayZ);
-    _overlay->setPosition(winSize.center());
-    _overlay->setScale(realX, realY);
+    overlay = addChild(LocationLoadSprite(locationAssetPath("Nakladka.png")), kOverlayZ);
+    overlay->setPosition(winSize.center());
+    overlay->setScale(realX, realY);
 
-    for (auto* bars : {&_endBars, &_startBars, &_wonBars, &_preBonusBars}) {
+    for (auto* bars : {&endBars, &startBars, &wonBars, &preBonusBars}) {
         *bars = addChild(std::make_shared<CylinderBars>(), kBehindReelsZ);
     }
     setCylinderPicture("Normal_Background_Cylinder.png");
 
     addReels();
-    _animationField = addChild(std::make_shared<AnimationField>(), kStillFieldZ);
-    _anticipation = std::make_unique<Anticipation>(*this, _particles, *_preBonusBars, _reels);
-    _winShow = addChild(std::make_shared<WinLinesShow>(*_animationField, *_wonBars, _particles), kReelsZ);
-    _bigWinBanners = addChild(std::make_shared<BigWinBanners>(_particles), kBigWinZ);
-    _lastWinBanner = addChild(std::make_shared<LastWinBanner>(), kLastWinZ);
+    animationField = addChild(std::make_shared<AnimationField>(), kStillFieldZ);
+    anticipation = std::make_unique<Anticipation>(*this, particles, *preBonusBars, reels);
+    winShow = addChild(std::make_shared<WinLinesShow>(*animationField, *wonBars, particles), kReelsZ);
+    bigWinBanners = addChild(std::make_shared<BigWinBanners>(particles), kBigWinZ);
+    lastWinBanner = addChild(std::make_shared<LastWinBanner>(), kLastWinZ);
     makeCurrent();
     return true;
 }
@@ -62,14 +62,14 @@ bool GameFieldView::init() {
 void GameFieldView::addReels() {
     const SpritePtr mask = Sprite::fromFile("mask.png");
     mask->setScale(realX, realY);
-    _fieldClip = addChild(VyxMaskedSprite::initWithMaskSprite(mask), kReelsZ);
-    _fieldClip->setPosition(winSize.center());
+    fieldClip = addChild(VyxMaskedSprite::initWithMaskSprite(mask), kReelsZ);
+    fieldClip->setPosition(winSize.center());
 
     for (int reel = 0; reel < kReelCount; ++reel) {
-        const Vec2 home(reelX(reel), symbolVerticalPlace - 0.5 * gameFieldRectHeight);
-        _reels[reel] = _fieldClip->addChild(SlotReel::create(reel, home));
-        _reels[reel]->onBounce = [this, reel] { bounceAnimationBeginsReel(reel); };
-        _reels[reel]->onStop = [this, reel] { stopAnimationReel(reel); };
+        const Vec2 home(getReelXPos(reel), symbolVerticalPlace - 0.5 * gameFieldRectHeight);
+        reels[reel] = fieldClip->addChild(SlotReel::create(reel, home));
+        reels[reel]->onBounce = [this, reel] { bounceAnimationBeginsReel(reel); };
+        reels[reel]->onStop = [this, reel] { stopAnimationReel(reel); };
     }
 }
 
@@ -83,7 +83,7 @@ void GameFieldView::onCleanup() {
 
 void GameFieldView::setCylinderPicture(std::string_view name) {
     const TexturePtr picture = LocationAddImage(locationAssetPath(name));
-    for (const auto& bars : {_endBars, _startBars, _wonBars, _preBonusBars}) bars->setPicture(picture);
+    for (const auto& bars : {endBars, startBars, wonBars, preBonusBars}) bars->setPicture(picture);
 }
 
 GameControllerView& GameFieldView::slotScene() const {
@@ -95,35 +95,35 @@ NodePtr GameFieldView::sceneBackground() const {
 }
 
 void GameFieldView::pointSet() {
-    _homes.field = position();
-    if (const NodePtr background = sceneBackground()) _homes.background = background->position();
+    homes.field = position();
+    if (const NodePtr background = sceneBackground()) homes.background = background->position();
 }
 
 void GameFieldView::replaceReelsWithAnimationField() {
-    if (!_hasField || _animationField->hasCells() || isAnimating()) return;
+    if (!hasField || animationField->hasCells() || isAnimating()) return;
 
     SymbolField symbols;
     for (const FieldCell cell : kAllCells) {
         const bool opened = _cData->freeSpinMode && _cData->scatterMarks[cell.index()] == kPairFirst;
-        const int symbol = opened ? kPlaySymbolScatter : _reels[cell.reel]->resultSymbol(cell.row);
+        const int symbol = opened ? kPlaySymbolScatter : reels[cell.reel]->getSymbolInAnimationSequence(cell.row);
         symbols[cell.row][cell.reel] = symbol;
         if (symbol == kPlaySymbolOrb) {
-            _particles.addTimed(*this, "Particles/BigOrbTake.plist", cellPosition(cell), kOrbBurstZ, 0.22f);
+            particles.addPSystemName(*this, "Particles/BigOrbTake.plist", cellPosition(cell), kOrbBurstZ, 0.22f);
         }
     }
-    _animationField->build(symbols);
-    _particles.addAcross(*this, "Particles/ReelSmoke.plist", kFieldBottom, kReelSmokeZ)->settings().duration = 2;
-    _fieldClip->setVisible(false);
+    animationField->build(symbols);
+    particles.addAcross(*this, "Particles/ReelSmoke.plist", kFieldBottom, kReelSmokeZ)->settings().duration = 2;
+    fieldClip->setVisible(false);
 }
 
 void GameFieldView::replaceAnimationFieldWithReels() {
-    _animationField->clear();
-    _fieldClip->setVisible(true);
+    animationField->clear();
+    fieldClip->setVisible(true);
 }
 
 void GameFieldView::replaceSymbol(FieldCell cell, int symbol) {
-    _reels[cell.reel]->replaceResultSymbol(cell.row, symbol);
-    _animationField->setSymbol(cell, symbol);
+    reels[cell.reel]->replaceSymbolInAnimationSequence(cell.row, symbol);
+    animationField->setSymbol(cell, symbol);
 }
 
 int GameFieldView::isReel(int reel, int symbol) {

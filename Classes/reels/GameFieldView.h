@@ -159,7 +159,8 @@ private:
     void showGambleGain(double sum);
     void beginLevelStart();
     void addConfetty();
-    void endLevelStart();
+    /// The end of a new level's celebration.
+    void stopIdleAction3();
 
     void shakeTo(float seconds, engine::Vec2 offset, float degrees);
     void endShake();
@@ -179,9 +180,10 @@ private:
 
     void turnIntoJoker(FieldCell cell);
     void pulseJackpotSymbol(FieldCell cell);
-    void payJackpotField();
+    /// The new jokers stand: adds the combo share, starts the coin rain and goes on to the lines.
+    void animateJackpotNewFieldAction1();
 
-    void beginWinShow(const WonLines& lines, std::function<void()> onEnd);
+    void makeAndBeginWinLinesAnimations(const WonLines& lines, std::function<void()> onEnd);
     void showWonLines(const std::shared_ptr<CoinRain>& rain);
     void showJackpotLines();
     void endOrdinaryShow();
@@ -192,22 +194,23 @@ private:
     void animateBigSpinSprites();
     void raiseBigSpinSprite(int reel);
     void showBigSpinBanner();
+    void switchToInversed();
 
-    FieldParticles _particles;
-    engine::SpritePtr _overlay;
-    std::shared_ptr<CylinderBars> _endBars, _startBars, _wonBars, _preBonusBars;
-    std::shared_ptr<VyxMaskedSprite> _fieldClip;
-    std::array<std::shared_ptr<SlotReel>, kReelCount> _reels;
-    std::shared_ptr<AnimationField> _animationField;
-    std::unique_ptr<Anticipation> _anticipation;
-    std::shared_ptr<WinLinesShow> _winShow;
-    std::shared_ptr<BigWinBanners> _bigWinBanners;
-    std::shared_ptr<LastWinBanner> _lastWinBanner;
+    FieldParticles particles;
+    engine::SpritePtr overlay;
+    std::shared_ptr<CylinderBars> endBars, startBars, wonBars, preBonusBars;
+    std::shared_ptr<VyxMaskedSprite> fieldClip;
+    std::array<std::shared_ptr<SlotReel>, kReelCount> reels;
+    std::shared_ptr<AnimationField> animationField;
+    std::unique_ptr<Anticipation> anticipation;
+    std::shared_ptr<WinLinesShow> winShow;
+    std::shared_ptr<BigWinBanners> bigWinBanners;
+    std::shared_ptr<LastWinBanner> lastWinBanner;
 
     /// Where things rest between two jolts.
     struct Homes {
         engine::Vec2 field, background;
-    } _homes;
+    } homes;
 
     /// What starts afresh with every spin.
     struct Spin {
@@ -216,29 +219,29 @@ private:
         bool wildsFlipped = false;
         int freeSpinSymbolsSeen = 0;
         int bonusSymbolsSeen = 0;
-    } _spin;
-    FieldMode _fieldMode = FieldMode::Ordinary;
-    bool _hasField = false;
-    std::weak_ptr<engine::ParticleSystem> _topSpinParticles;
+    } spin;
+    FieldMode fieldMode = FieldMode::Ordinary;
+    bool hasField = false;
+    std::weak_ptr<engine::ParticleSystem> topSpinParticles;
 
-    std::weak_ptr<engine::ParticleSystem> _shakeDirt;
-    bool _idleRunning = false;
-    std::weak_ptr<engine::ParticleSystem> _idleParticles;
+    std::weak_ptr<engine::ParticleSystem> shakePS;
+    bool idleRunning = false;
+    std::weak_ptr<engine::ParticleSystem> idleParticles;
 
     struct Jackpot {
         WonLines lines;
         double win = 0;
-    } _jackpot;
-    std::weak_ptr<CoinRain> _coinRain;
+    } jackpot;
+    std::weak_ptr<CoinRain> coinRain;
 
     struct Gamble {
-        double creditsBefore = 0;
+        double creditsBeforeGamble = 0;
         double stake = 0;
-    } _gamble;
+    } gamble;
 
-    int _bigSpinCount = 0;
-    bool _bigSpinEndPending = false;
-    std::array<std::weak_ptr<engine::Sprite>, kReelCount> _bigSpinSprites;
+    int bigSpinCount = 0;
+    bool bigSpinEndPending = false;
+    std::array<std::weak_ptr<engine::Sprite>, kReelCount> bigSpinSprites;
 
-    VariedChoice _winTalk, _featureTalk, _exclamation, _displaySound;
+    VariedChoice winTalk, featureTalk, exclamation, displaySound;
 };

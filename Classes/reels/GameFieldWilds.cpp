@@ -29,73 +29,73 @@ constexpr float kJackpotPauseSeconds = 0.3f;
 }  // namespace
 
 float GameFieldView::flipAllWildsOnAnimaionFieldWithWonLines(const WonLines& lines) {
-    if (lines.empty() || !_animationField->hasCells() || std::exchange(_spin.wildsFlipped, true)) return 0;
+    if (lines.empty() || !animationField->hasCells() || std::exchange(spin.wildsFlipped, true)) return 0;
 
     float wait = 0;
     float seconds = 0;
     for (const FieldCell cell : runCells(lines)) {
-        if (decidedSymbol(cell) != kPlaySymbolJoker || _animationField->symbol(cell) == kFlippedJoker) continue;
+        if (decidedSymbol(cell) != kPlaySymbolJoker || animationField->symbol(cell) == kFlippedJoker) continue;
         const float gap = static_cast<float>(0.025 + 0.1 * randomUnit());
-        seconds = _animationField->flipJoker(cell, wait, randomUnit() > 0.5);
+        seconds = animationField->flipJoker(cell, wait, randomUnit() > 0.5);
         wait += gap;
 
-        SlotReel& reel = *_reels[cell.reel];
-        if (reel.resultSymbol(cell.row) != kPlaySymbolJoker) {
-            _particles.add(*_animationField, "Particles/FreeSpinsTransform.plist", cellPosition(cell), kOverCellZ);
+        SlotReel& reel = *reels[cell.reel];
+        if (reel.getSymbolInAnimationSequence(cell.row) != kPlaySymbolJoker) {
+            particles.add(*animationField, "Particles/FreeSpinsTransform.plist", cellPosition(cell), kOverCellZ);
         }
-        reel.replaceResultSymbol(cell.row, kFlippedJoker);
+        reel.replaceSymbolInAnimationSequence(cell.row, kFlippedJoker);
         playEffect(Sound::WildFlip);
     }
     return seconds;
 }
 
 void GameFieldView::animateJackpotNewField(const SymbolField& field, const WonLines& lines, double jackpotWin) {
-    _jackpot = {lines, jackpotWin};
+    jackpot = {lines, jackpotWin};
     stopIdle();
     moveAllToEndPoint();
     playEffect(Sound::JackpotStart);
 
     float seconds = 0.01f + kJackpotPauseSeconds;
-    for (const FieldCell cell : _animationField->cells()) {
+    for (const FieldCell cell : animationField->cells()) {
         const int symbol = field[cell.row][cell.reel];
-        if (symbol == kPlaySymbolJoker && _animationField->symbol(cell) != kPlaySymbolJoker) {
+        if (symbol == kPlaySymbolJoker && animationField->symbol(cell) != kPlaySymbolJoker) {
             turnIntoJoker(cell);
             seconds += kJackpotPauseSeconds;
         }
         if (symbol == kPlaySymbolJackpot) pulseJackpotSymbol(cell);
         // The next spin starts from what the player sees, opened scatters included.
-        _reels[cell.reel]->replaceResultSymbol(cell.row, _animationField->symbol(cell));
+        reels[cell.reel]->replaceSymbolInAnimationSequence(cell.row, animationField->symbol(cell));
     }
     after(seconds, [this] {
-        _spin.wildsFlipped = false;
-        _fieldMode = FieldMode::Ordinary;
-        after(flipAllWildsOnAnimaionFieldWithWonLines(_winShow->lines()), [this] { payJackpotField(); });
+        spin.wildsFlipped = false;
+        fieldMode = FieldMode::Ordinary;
+        after(flipAllWildsOnAnimaionFieldWithWonLines(winShow->lines()), [this] { animateJackpotNewFieldAction1(); });
     });
 }
 
 void GameFieldView::turnIntoJoker(FieldCell cell) {
-    _particles.add(*_animationField, "Particles/Jackpot_Symbol_Mark_1,2sec.plist", cellPosition(cell), kOverCellZ);
-    const SpritePtr old = _animationField->renew(cell, kPlaySymbolJoker);
+    particles.add(*animationField, "Particles/Jackpot_Symbol_Mark_1,2sec.plist", cellPosition(cell), kOverCellZ);
+    const SpritePtr old = animationField->renew(cell, kPlaySymbolJoker);
     old->run(sequence(spawn(fadeIn(0.1f), delay(kTurnSeconds)), fadeOut(kTurnSeconds), removeSelf()));
-    _animationField->sprite(cell).run(
+    animationField->sprite(cell).run(
         sequence(delay(kTurnSeconds), call([] { playEffect(Sound::JackpotTurnSymbol); }), fadeIn(kTurnSeconds)));
 }
 
 void GameFieldView::pulseJackpotSymbol(FieldCell cell) {
-    _particles.add(*_animationField, "Particles/Jackpot_Win_Center.plist", cellPosition(cell), kOverCellZ + 1);
-    _animationField->sprite(cell).run(sequence(scaleTo(0.4f, 1.1f * realN), scaleTo(0.4f, realN)));
+    particles.add(*animationField, "Particles/Jackpot_Win_Center.plist", cellPosition(cell), kOverCellZ + 1);
+    animationField->sprite(cell).run(sequence(scaleTo(0.4f, 1.1f * realN), scaleTo(0.4f, realN)));
 }
 
-void GameFieldView::payJackpotField() {
+void GameFieldView::animateJackpotNewFieldAction1() {
     GameControllerView& scene = slotScene();
     scene.fadeMusicToPayouts();
-    scene.addJackpotCombo(_jackpot.win);
+    scene.addJackpotCombo(jackpot.win);
 
-    _coinRain.reset();
+    coinRain.reset();
     if (const double multiple = _cData->spinWin / _cData->BetNow; multiple >= 1) {
         const auto rain = scene.addChild(CoinRain::initWithRatio(multiple));
         rain->setRunning(true);
-        _coinRain = rain;
+        coinRain = rain;
     }
     after(0.1f, [this] { stopIdleAnimation(FieldAction::JackpotLines); });
 }

@@ -60,22 +60,22 @@ bool levelIsAboutToEnd() {
 }  // namespace
 
 bool GameFieldView::winShowRunning() const {
-    return _winShow->isRunning();
+    return winShow->isRunning();
 }
 
 bool GameFieldView::winShowAborted() const {
-    return _winShow->isAborted();
+    return winShow->isAborted();
 }
 
 void GameFieldView::abortWinAnimation() {
-    if (!_winShow->isAborted()) playEffect(Sound::SpinResults);
+    if (!winShow->isAborted()) playEffect(Sound::SpinResults);
     playEffect(Sound::SpinStop);
-    _winShow->abort();
+    winShow->abort();
 }
 
-void GameFieldView::beginWinShow(const WonLines& lines, std::function<void()> onEnd) {
-    if (_winShow->isRunning()) return;
-    if (lines.empty() || !_animationField->hasCells()) {
+void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, std::function<void()> onEnd) {
+    if (winShow->isRunning()) return;
+    if (lines.empty() || !animationField->hasCells()) {
         onEnd();
         return;
     }
@@ -83,21 +83,21 @@ void GameFieldView::beginWinShow(const WonLines& lines, std::function<void()> on
     const double total = totalMoney(pricedLines);
     slotScene().countTotalLabelAdd(total, WinLinesShow::countUpSeconds(pricedLines));
     const double winBefore = _cData->freeSpinMode ? 0 : _cData->spinWin - total;
-    _winShow->begin(pricedLines, _cData->BetNow, winBefore, std::move(onEnd));
+    winShow->begin(pricedLines, _cData->BetNow, winBefore, std::move(onEnd));
 }
 
 void GameFieldView::showWonLines(const std::shared_ptr<CoinRain>& rain) {
-    _coinRain = rain;
-    beginWinShow(slotScene().wonLines, [this] { endOrdinaryShow(); });
+    coinRain = rain;
+    makeAndBeginWinLinesAnimations(slotScene().wonLines, [this] { endOrdinaryShow(); });
 }
 
 void GameFieldView::showJackpotLines() {
-    beginWinShow(_jackpot.lines, [this] { endJackpotShow(); });
+    makeAndBeginWinLinesAnimations(jackpot.lines, [this] { endJackpotShow(); });
 }
 
 void GameFieldView::endOrdinaryShow() {
     // In free spins the coins fall during the show; otherwise a second's worth of them crowns it.
-    if (const auto rain = _coinRain.lock()) {
+    if (const auto rain = coinRain.lock()) {
         rain->setRunning(!_cData->freeSpinMode);
         if (!_cData->freeSpinMode) rain->after(1, [self = rain.get()] { self->setRunning(false); });
     }
@@ -115,12 +115,12 @@ void GameFieldView::endOrdinaryShow() {
 void GameFieldView::endJackpotShow() {
     GameControllerView& scene = slotScene();
     scene.fadeMusicToMain();
-    if (const auto rain = _coinRain.lock()) rain->setRunning(false);
+    if (const auto rain = coinRain.lock()) rain->setRunning(false);
 
-    const bool hasLines = !_jackpot.lines.empty();
+    const bool hasLines = !jackpot.lines.empty();
     if (hasLines) {
         scene.addXPForLines();
-        showLastWin(_jackpot.lines, _jackpot.win, _cData->BetNow, _cData->twoXSpinFlag != 0, _cData->riskySpin);
+        showLastWin(jackpot.lines, jackpot.win, _cData->BetNow, _cData->twoXSpinFlag != 0, _cData->riskySpin);
         _cData->prevXP = _cData->XP;
         needShowLuckDelta = true;
     }
@@ -130,7 +130,7 @@ void GameFieldView::endJackpotShow() {
     if (hasLines) {
         _cData->wasDoubleGame = false;
         scene.showDoubleBtn();
-        scene.doubleGameWin = _jackpot.win;
+        scene.doubleGameWin = jackpot.win;
     }
 }
 
@@ -139,7 +139,7 @@ void GameFieldView::makeComboAnimationX(int streak, bool bigWin, double multiple
         scoreBigWin(multiple);
         slotScene().updatePalyer(0);
     }
-    _bigWinBanners->show(streak, bigWin ? bigWinLevel(multiple) : 0);
+    bigWinBanners->show(streak, bigWin ? bigWinLevel(multiple) : 0);
 }
 
 void GameFieldView::showLastWin(const WonLines& lines, double win, double bet, bool megaline, bool spinOfFaith) {
@@ -148,20 +148,20 @@ void GameFieldView::showLastWin(const WonLines& lines, double win, double bet, b
                           .bet = bet,
                           .megaline = megaline,
                           .spinOfFaith = spinOfFaith,
-                          .freeSpin = _fieldMode == FieldMode::FreeSpin};
-    _lastWinBanner->show(lastWin);
+                          .freeSpin = fieldMode == FieldMode::FreeSpin};
+    lastWinBanner->show(lastWin);
     if (!levelIsAboutToEnd() && lastWin.multiple() >= kWinForReviewPrompt) after(4, [this] { showLastWinAction(); });
 
-    _animationField->reFadeInAnimationSprites();
+    animationField->reFadeInAnimationSprites();
     scheduleOnce(kBeginIdleTimer, 3, [this] { beginIdleAnimation(); });
     playAndShowTalkForBB(win, bet, false);
-    playEffect(Sound::YourWinDisplay1 + _displaySound.next(0, 2));
-    playEffect(Sound::IslandOoh1 + _exclamation.next(0, 6));
+    playEffect(Sound::YourWinDisplay1 + displaySound.next(0, 2));
+    playEffect(Sound::IslandOoh1 + exclamation.next(0, 6));
     slotScene().isSpinning = false;
 }
 
 bool GameFieldView::hideLastWinAfter(float seconds) {
-    return _lastWinBanner->hideAfter(seconds);
+    return lastWinBanner->hideAfter(seconds);
 }
 
 void GameFieldView::showLastWinAction() {
@@ -172,12 +172,12 @@ void GameFieldView::showLastWinAction() {
 
 void GameFieldView::playAndShowTalkForBB(double win, double bet, bool forced) {
     if (forced) {
-        playAndShowTalk(_featureTalk.next(kFirstFeatureTalk, kLastTalk), true);
+        playAndShowTalk(featureTalk.next(kFirstFeatureTalk, kLastTalk), true);
     } else if (win >= kWinForLastTalk * bet) {
         playAndShowTalk(kLastTalk, false);
     } else if (win >= kMildTalk.bets * bet) {
         const TalkChoice& talk = win >= kStrongTalk.bets * bet ? kStrongTalk : kMildTalk;
-        if (randomUnit() > talk.silence) playAndShowTalk(_winTalk.next(talk.first, talk.last), false);
+        if (randomUnit() > talk.silence) playAndShowTalk(winTalk.next(talk.first, talk.last), false);
     }
 }
 

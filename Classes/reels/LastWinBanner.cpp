@@ -27,12 +27,12 @@ enum PlateZ { kFrameZ, kTitleZ, kCountZ, kCornerZ, kMultipleZ };
 
 void LastWinBanner::show(const LastWin& lastWin) {
     dismiss();
-    _plate = addChild(Sprite::fromFrame("yourwinbase"));
-    _plate->setScale(fScaleN);
-    _plate->setPosition(winSize.center());
-    _plate->setCascadeOpacity(true);
-    _plate->setOpacity(0);
-    _plate->run(fadeIn(kFadeSeconds));
+    lastWinBanner = addChild(Sprite::fromFrame("yourwinbase"));
+    lastWinBanner->setScale(fScaleN);
+    lastWinBanner->setPosition(winSize.center());
+    lastWinBanner->setCascadeOpacity(true);
+    lastWinBanner->setOpacity(0);
+    lastWinBanner->run(fadeIn(kFadeSeconds));
 
     addTitles(lastWin);
     if (lastWin.showsMultiple()) addMultiple(lastWin.multiple());
@@ -40,41 +40,41 @@ void LastWinBanner::show(const LastWin& lastWin) {
     addRibbons(lastWin);
 
     hideAfter(kStaySeconds);
-    _locked = lastWin.lines.empty();
-    if (_locked) unschedule(kHideTimer);
+    lastWinLocked = lastWin.lines.empty();
+    if (lastWinLocked) unschedule(kHideTimer);
 }
 
 void LastWinBanner::addTitles(const LastWin& lastWin) {
-    const Size plate = _plate->contentSize();
-    _plate->addChild(Sprite::fromFrame("yourwin_obvodka"), kFrameZ)->setPosition(plate.at(0.5f, 0.66f));
+    const Size plate = lastWinBanner->contentSize();
+    lastWinBanner->addChild(Sprite::fromFrame("yourwin_obvodka"), kFrameZ)->setPosition(plate.at(0.5f, 0.66f));
 
     const SpritePtr title = Sprite::fromFrame(fmt::format("yourwin{}", 1 + randomRounded(kTitleCount - 1)));
     title->setPosition(plate.width / 2, plate.height - 0.61f * title->contentSize().height);
-    _plate->addChild(title, kTitleZ);
+    lastWinBanner->addChild(title, kTitleZ);
 
     if (lastWin.variantTitle().empty()) return;
-    const SpritePtr variant = _plate->addChild(Sprite::fromFrame(lastWin.variantTitle()), kCornerZ);
+    const SpritePtr variant = lastWinBanner->addChild(Sprite::fromFrame(lastWin.variantTitle()), kCornerZ);
     variant->setPosition(plate.at(0, 1) + variant->contentSize().at(0.49f, -0.412f));
 }
 
 void LastWinBanner::addMultiple(double multiple) {
     const SpritePtr corner = Sprite::fromFrame(fmt::format("yourwinbet{}", 1 + randomRounded(kBetTitleCount - 1)));
-    corner->setPosition(_plate->contentSize().at(1, 1) - corner->contentSize().at(0.47f, 0.422f));
-    _plate->addChild(corner, kCornerZ);
+    corner->setPosition(lastWinBanner->contentSize().at(1, 1) - corner->contentSize().at(0.47f, 0.422f));
+    lastWinBanner->addChild(corner, kCornerZ);
 
     const int decimals = multiple == std::floor(multiple) ? 0 : 1;
     const LabelPtr label = Label::bitmap("fonts/new_scroll_font.fnt", fmt::format("x{:.{}f}", multiple, decimals));
     label->setPosition(corner->position() + corner->contentSize().at(0.23f, 0.23f));
     label->setRotation(45);
     label->setScale(0.6f);
-    _plate->addChild(label, kMultipleZ);
+    lastWinBanner->addChild(label, kMultipleZ);
 }
 
 void LastWinBanner::addAmount(const LastWin& lastWin) {
     constexpr float kRestingScale = 0.7f;
     const std::string text = formatMoney(lastWin.win) + " $";
-    const LabelPtr label = _plate->addChild(Label::bitmap("fonts/scoreBig1.fnt", text), kFrameZ);
-    label->setPosition(_plate->contentSize().center());
+    const LabelPtr label = lastWinBanner->addChild(Label::bitmap("fonts/scoreBig1.fnt", text), kFrameZ);
+    label->setPosition(lastWinBanner->contentSize().center());
     label->setMaxWidth(LastWin::kRibbonsWidth / kRestingScale);
     label->setScale(0.105f * std::min(1.0f, 5.0f / static_cast<float>(text.size())));
     // The bigger the win, the longer it takes to swell.
@@ -83,30 +83,30 @@ void LastWinBanner::addAmount(const LastWin& lastWin) {
 }
 
 void LastWinBanner::addRibbons(const LastWin& lastWin) {
-    const Vec2 origin((_plate->contentSize().width - LastWin::kRibbonsWidth) / 2, 20);
+    const Vec2 origin((lastWinBanner->contentSize().width - LastWin::kRibbonsWidth) / 2, 20);
     for (const LastWin::Ribbon& each : lastWin.ribbons()) {
         const SpritePtr ribbon =
-            _plate->addChild(Sprite::fromFrame(fmt::format("yourwinribbon{}", each.length)), kTitleZ);
+            lastWinBanner->addChild(Sprite::fromFrame(fmt::format("yourwinribbon{}", each.length)), kTitleZ);
         const Size size = ribbon->contentSize();
         ribbon->setAnchor({0, 0});
         ribbon->setPosition(origin + Vec2(each.left, 0));
         if (ribbon->hasPicture()) ribbon->setScaleX(static_cast<float>(each.width) / size.width);
 
         const LabelPtr count =
-            _plate->addChild(Label::bitmap("fonts/silver.fnt", std::to_string(each.lineCount)), kCountZ);
+            lastWinBanner->addChild(Label::bitmap("fonts/silver.fnt", std::to_string(each.lineCount)), kCountZ);
         count->setPosition(ribbon->position() + Vec2(each.width / 2.0, size.height));
         count->setScale(0.5f);
     }
 }
 
 bool LastWinBanner::hideAfter(float seconds) {
-    _locked = false;
-    if (_plate) scheduleOnce(kHideTimer, seconds, [this] { hideLastWin(); });
-    return _plate != nullptr;
+    lastWinLocked = false;
+    if (lastWinBanner) scheduleOnce(kHideTimer, seconds, [this] { hideLastWin(); });
+    return lastWinBanner != nullptr;
 }
 
 void LastWinBanner::hideLastWin() {
-    if (_locked) {
+    if (lastWinLocked) {
         hideAfter(kStaySeconds);
     } else {
         dismiss();
@@ -115,7 +115,7 @@ void LastWinBanner::hideLastWin() {
 
 void LastWinBanner::dismiss() {
     unschedule(kHideTimer);
-    if (const SpritePtr plate = std::exchange(_plate, nullptr)) {
+    if (const SpritePtr plate = std::exchange(lastWinBanner, nullptr)) {
         plate->stopAllActions();
         plate->run(sequence(fadeOut(kFadeSeconds), removeSelf()));
     }

@@ -20,6 +20,6 @@ private:
     void addRibbons(const LastWin& lastWin);
     void dismiss();
 
-    engine::SpritePtr _plate;
-    bool _locked = false;
+    engine::SpritePtr lastWinBanner;
+    bool lastWinLocked = false;
 };

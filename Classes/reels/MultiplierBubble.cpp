@@ -16,7 +16,7 @@ namespace {
 constexpr int kColourCount = 8;
 constexpr int kBubbleSoundCount = 10;
 
-SpritePtr makeBubble(int multiple, bool below, bool toTheRight) {
+SpritePtr getMultyBubbleIndex(int multiple, bool below, bool toTheRight) {
     SpritePtr bubble = Sprite::fromFrame(fmt::format("multi_bubble{}", 1 + (below ? 2 : 0) + (toTheRight ? 1 : 0)));
     bubble->setCascadeOpacity(true);
 
@@ -46,7 +46,7 @@ SpritePtr makeBubble(int multiple, bool below, bool toTheRight) {
 void addMultiplierBubble(Node& field, int multiple, FieldCell cell, float seconds) {
     const bool below = cell.row == 0;
     const bool toTheRight = cell.reel < kReelCount - 1;
-    const SpritePtr bubble = field.addChild(makeBubble(multiple, below, toTheRight), kBubbleZ);
+    const SpritePtr bubble = field.addChild(getMultyBubbleIndex(multiple, below, toTheRight), kBubbleZ);
     const Vec2 position = cellPosition(cell) + Vec2((toTheRight ? 0.68 : -0.68) * symbolHorizontalPlace,
                                                     (below ? -0.4f : 0.6f) * bubble->contentSize().height);
     bubble->setPosition(position);

@@ -19,12 +19,13 @@ public:
     /// Four symbols, the top one first.
     using Column = std::array<int, kRowCount>;
 
-    /// `home` is the place from which the rows are measured, in the parent's space.
-    static std::shared_ptr<SlotReel> create(int index, engine::Vec2 home);
-    bool init(int index, engine::Vec2 home);
+    /// `origin` is the place from which the rows are measured, in the parent's space.
+    static std::shared_ptr<SlotReel> create(int index, engine::Vec2 origin);
+    bool init(int index, engine::Vec2 origin);
 
     /// Lays out a run that ends on `result`, and goes to its start. Ignored while the reel spins.
-    void prepareAnimation(const Column& result, std::span<const int> strip, const ReelRun& run, FieldMode mode);
+    void prepareAnimationWithDelay(const Column& result, std::span<const int> strip, const ReelRun& run,
+                                   FieldMode mode);
     /// Starts the prepared run, if there is one.
     void beginAnimation();
     /// The quick stop: brings the result in next. Ignored when the run is nearly over anyway.
@@ -32,14 +33,14 @@ public:
     /// Goes at once to where the prepared run would end.
     void moveToEndPosition();
 
-    bool isSpinning() const { return _state != State::Resting; }
-    bool isQuickStopping() const { return _state == State::QuickStopping; }
-    bool isAnticipating() const { return _run.anticipation; }
+    bool isSpinning() const { return state != State::Resting; }
+    bool isQuickStopping() const { return state == State::QuickStopping; }
+    bool isAnticipating() const { return plan.anticipation; }
 
     /// What the run ends on, or has ended on.
-    int resultSymbol(int row) const { return _result[row]; }
+    int getSymbolInAnimationSequence(int row) const { return resultColumn[row]; }
     /// Also what the next run starts from.
-    void replaceResultSymbol(int row, int symbol);
+    void replaceSymbolInAnimationSequence(int row, int symbol);
     /// Lights a result symbol up; the light fades once the reel rests.
     void flashResultSymbol(int row);
 
@@ -63,37 +64,37 @@ private:
         bool blurred = false;
     };
 
-    int length() const { return static_cast<int>(_entries.size()); }
+    int length() const { return static_cast<int>(entries.size()); }
     engine::Vec2 entryPosition(int entry) const;
     /// Where the entry is now, in rows: 1 is the window's lowest and 4 its highest.
     float rowOf(int entry) const;
     void bringToTopRow(int entry);
     engine::Sprite& spriteOf(int entry);
     void setSymbol(int entry, int symbol);
-    void layOut(std::vector<int> symbols);
+    void constructReelByAnimationSequence(std::vector<int> symbols);
 
     /// A move along the running direction.
     engine::Action travel(float seconds, float rows) const;
     engine::Action makeRun(FieldMode mode);
-    void beginQuickStop(int resultTop);
+    void beginQuickStop(int topEntry);
     void squashAnimation();
     void finishRun();
     void fadeFlashes();
 
-    int _index = 0;
-    engine::Vec2 _home;
-    State _state = State::Resting;
-    ReelRun _run;
-    bool _reverse = false;
-    Column _result{};
-    std::vector<Entry> _entries;
+    int reelIndex = 0;
+    engine::Vec2 home;
+    State state = State::Resting;
+    ReelRun plan;
+    bool reverse = false;
+    Column resultColumn{};
+    std::vector<Entry> entries;
     /// The entry that shows the result's top row.
-    int _resultTop = 1;
-    std::optional<engine::Action> _preparedSpin;
+    int resultTop = 1;
+    std::optional<engine::Action> preparedSpin;
     /// The pace of a quick stop.
-    float _secondsPerRow = 0;
-    float _lastY = 0;
-    bool _blurred = false;
-    engine::NodePtr _symbols;
-    std::vector<engine::SpritePtr> _flashes;
+    float secondsPerRow = 0;
+    float lastY = 0;
+    bool showsBlur = false;
+    engine::NodePtr symbolBatch;
+    std::vector<engine::SpritePtr> flashes;
 };

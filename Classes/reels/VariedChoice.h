@@ -7,11 +7,11 @@ class VariedChoice {
 public:
     /// `first` to `last`, which must differ; the two ends come half as often as the numbers between.
     int next(int first, int last) {
-        int choice = _previous;
-        while (choice == _previous) choice = first + randomRounded(last - first);
-        return _previous = choice;
+        int choice = previous;
+        while (choice == previous) choice = first + randomRounded(last - first);
+        return previous = choice;
     }
 
 private:
-    int _previous = -1;
+    int previous = -1;
 };

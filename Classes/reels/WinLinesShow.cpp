@@ -53,7 +53,7 @@ void setLight(Sprite& light, int opacity) {
 }  // namespace
 
 WinLinesShow::WinLinesShow(AnimationField& symbols, CylinderBars& bars, FieldParticles& particles)
-    : _symbols(symbols), _bars(bars), _particles(particles) {}
+    : animationField(symbols), wonBars(bars), particles(particles) {}
 
 float WinLinesShow::countUpSeconds(const std::vector<PricedLine>& lines) {
     // Besides a step for each symbol, a line takes two for its start and its label, and the counter a little longer.
@@ -63,28 +63,32 @@ float WinLinesShow::countUpSeconds(const std::vector<PricedLine>& lines) {
 }
 
 void WinLinesShow::begin(std::vector<PricedLine> lines, double bet, double winBefore, std::function<void()> onEnd) {
-    _lines = std::move(lines);
-    _onEnd = std::move(onEnd);
-    _lineIndex = -1;
-    _aborted = false;
-    _bet = bet;
-    _shownWin = winBefore;
-    _lastBubbleMultiple = kFirstBubbleMultiple - 1;
-    _stepTime = kFirstStepSeconds;
-    _stepDecrement = _lines.size() > kUnhurriedLines ? kSpeedUpSeconds / static_cast<float>(_lines.size()) : 0;
+    shownLines = std::move(lines);
+    whenOver = std::move(onEnd);
+    lineIndex = -1;
+    winShowAborted = false;
+    runBet = bet;
+    shownWin = winBefore;
+    lastBubbleMultiple = kFirstBubbleMultiple - 1;
+    stepTime = kFirstStepSeconds;
+    stepDecrement = shownLines.size() > kUnhurriedLines ? kSpeedUpSeconds / static_cast<float>(shownLines.size()) : 0;
 
-    for (const FieldCell cell : kAllCells) {
-        lightsAt(cell) = {addLight(kEmptyFrame, cell, kGlowZ), addLight(kEmptyFrame, cell, kFlashZ),
-                          addLight(kEmptyFrame, cell, kFrameZ)};
-    }
+    setLineAllFirstTextures();
     nextLine();
-    _bars.reset();
+    wonBars.reset();
     nextWonBarsAnimation();
 
     stopWinFire();
-    if (totalMoney(_lines) >= kWinForFire * bet) {
-        _fires = {_particles.addAcross(*parent(), "Particles/Win_Fire.plist", kFieldBottom, kWinFireZ),
-                  _particles.addAcross(*parent(), "Particles/Win_Fire.plist", kFieldTop, kWinFireZ)};
+    if (totalMoney(shownLines) >= kWinForFire * bet) {
+        winFires = {particles.addAcross(*parent(), "Particles/Win_Fire.plist", kFieldBottom, kWinFireZ),
+                    particles.addAcross(*parent(), "Particles/Win_Fire.plist", kFieldTop, kWinFireZ)};
+    }
+}
+
+void WinLinesShow::setLineAllFirstTextures() {
+    for (const FieldCell cell : kAllCells) {
+        lightsAt(cell) = {addLight(kEmptyFrame, cell, kGlowZ), addLight(kEmptyFrame, cell, kFlashZ),
+                          addLight(kEmptyFrame, cell, kFrameZ)};
     }
 }
 
@@ -96,30 +100,30 @@ SpritePtr WinLinesShow::addLight(std::string_view frame, FieldCell cell, int z) 
 }
 
 const PricedLine* WinLinesShow::followingLine() const {
-    return _lineIndex + 1 < std::ssize(_lines) ? &_lines[_lineIndex + 1] : nullptr;
+    return lineIndex + 1 < std::ssize(shownLines) ? &shownLines[lineIndex + 1] : nullptr;
 }
 
 void WinLinesShow::nextLine() {
-    if (_aborted || !followingLine()) {
+    if (winShowAborted || !followingLine()) {
         end();
         return;
     }
-    ++_lineIndex;
+    ++lineIndex;
     setLineContentAndBeginAnimation();
 }
 
 void WinLinesShow::setLineContentAndBeginAnimation() {
-    const std::string winFrame = fmt::format("Normal_Background_Win_Frame{}", _winFrames.next(1, kFrameColours));
-    _flashFrame = fmt::format("Normal_Background_Win_Flash{}", _flashFrames.next(1, kFrameColours));
+    const std::string winFrame = fmt::format("Normal_Background_Win_Frame{}", winFrames.next(1, kFrameColours));
+    flashFrame = fmt::format("Normal_Background_Win_Flash{}", flashFrames.next(1, kFrameColours));
     lightLamps(line().symbol);
     for (int step = 0; step < kReelCount; ++step) lightCell(step, winFrame);
     playEffect(Sound::PayoutMoney);
 
     std::vector<Action> steps;
     for (int step = 0; step < line().length; ++step) {
-        steps.push_back(sequence(delay(_stepTime), call([this, step] { continueWithWinSymbols(step); })));
+        steps.push_back(sequence(delay(stepTime), call([this, step] { continueWithWinSymbols(step); })));
     }
-    run(sequence(sequence(std::move(steps)), delay(_stepTime), call([this] { continueWithWinLabel(); })));
+    run(sequence(sequence(std::move(steps)), delay(stepTime), call([this] { continueWithWinLabel(); })));
 }
 
 void WinLinesShow::lightCell(int step, std::string_view winFrame) {
@@ -128,67 +132,68 @@ void WinLinesShow::lightCell(int step, std::string_view winFrame) {
 
     const int symbol = decidedSymbol(cell);
     frame->setFrame(symbol == line().symbol || symbol == kPlaySymbolJoker ? winFrame : kEmptyFrame);
-    setLight(*frame, _lineIndex == 0 ? 0 : kOpaque);
-    frame->run(fadeIn(_stepTime));
+    setLight(*frame, lineIndex == 0 ? 0 : kOpaque);
+    frame->run(fadeIn(stepTime));
 
-    flash->setFrame(_flashFrame);
+    flash->setFrame(flashFrame);
     setLight(*flash, step == 0 ? kOpaque : 0);
-    if (step == 0) flash->run(fadeOut(2 * _stepTime));
+    if (step == 0) flash->run(fadeOut(2 * stepTime));
     // The other cells keep the colour of the line before until their step comes.
-    if (step == 0 || _lineIndex == 0 || glow->opacity() == 0) glow->setFrame(_flashFrame);
+    if (step == 0 || lineIndex == 0 || glow->opacity() == 0) glow->setFrame(flashFrame);
     setLight(*glow, step < line().length ? kOpaque : 0);
 
     for (int row = 0; row < kRowCount; ++row) {
-        _symbols.fadeCell({row, cell.reel}, _stepTime, row == cell.row ? kOpaque : kDimmed);
+        animationField.fadeCell({row, cell.reel}, stepTime, row == cell.row ? kOpaque : kDimmed);
     }
 }
 
 void WinLinesShow::continueWithWinSymbols(int step) {
     const FieldCell cell = lineCell(line(), step);
     const auto& [glow, flash, frame] = lightsAt(cell);
-    glow->setFrame(_flashFrame);
+    glow->setFrame(flashFrame);
     if (step > 0) {
         flash->setOpacity(kOpaque);
-        flash->run(fadeOut(2 * _stepTime));
+        flash->run(fadeOut(2 * stepTime));
     }
 
     const int symbol = decidedSymbol(cell);
     const bool pulses =
         symbol < kPlaySymbolOrdinalNum || (symbol == kPlaySymbolJoker && line().symbol < kPlaySymbolOrdinalNum);
-    if (pulses) _symbols.sprite(cell).run(swell(_stepTime, 1.2f, {realN, realN}));
+    if (pulses) animationField.sprite(cell).run(swell(stepTime, 1.2f, {realN, realN}));
 
     if (step == line().length - 1) {
         const SpritePtr white = addLight("Normal_Background_Win_Flash_white", cell, kWhiteFlashZ);
         white->setBlend(Blend::Additive);
         white->setOpacity(kDimmed);
-        white->run(sequence(fadeOut(2 * _stepTime), removeSelf()));
+        white->run(sequence(fadeOut(2 * stepTime), removeSelf()));
         if (pulses) {
             for (const SpritePtr& light : {glow, flash, white, frame})
-                light->run(swell(_stepTime, 1.1f, {realX, realY}));
+                light->run(swell(stepTime, 1.1f, {realX, realY}));
         }
     }
 
-    const auto sparks = _particles.addTimed(*parent(), "Particles/sparks1.plist", cellPosition(cell), kSparksZ, 0.6f);
-    sparks->settings().speed.mean *= kFirstStepSeconds / _stepTime;
+    const auto sparks =
+        particles.addPSystemName(*parent(), "Particles/sparks1.plist", cellPosition(cell), kSparksZ, 0.6f);
+    sparks->settings().speed.mean *= kFirstStepSeconds / stepTime;
     playEffect(Sound::PayoutMoney);
 }
 
 void WinLinesShow::continueWithWinLabel() {
     const FieldCell last = lineCell(line(), line().length - 1);
     const Vec2 position = cellPosition(last) - Vec2(0, 2);
-    const float seconds = followingLine() ? _stepTime * static_cast<float>(followingLine()->length + 5) : 0.75f;
+    const float seconds = followingLine() ? stepTime * static_cast<float>(followingLine()->length + 5) : 0.75f;
 
-    _shownWin += line().money;
-    if (const int multiple = saturatedInt(_shownWin / _bet); multiple > _lastBubbleMultiple) {
-        _lastBubbleMultiple = multiple;
+    shownWin += line().money;
+    if (const int multiple = saturatedInt(shownWin / runBet); multiple > lastBubbleMultiple) {
+        lastBubbleMultiple = multiple;
         addMultiplierBubble(*parent(), multiple, last, seconds);
     }
     addSwingLabel(*parent(), position, formatMoney(line().money), seconds, false);
     fadeoutLineContent();
 
-    _stepTime = std::max(_stepTime - _stepDecrement, kShortestStepSeconds);
+    stepTime = std::max(stepTime - stepDecrement, kShortestStepSeconds);
     playEffect(Sound::PayoutAll);
-    after(_stepTime, [this] { nextLine(); });
+    after(stepTime, [this] { nextLine(); });
 }
 
 void WinLinesShow::fadeoutLineContent() {
@@ -196,27 +201,27 @@ void WinLinesShow::fadeoutLineContent() {
         const int row = line().rows[reel];
         if (followingLine() && followingLine()->rows[reel] == row) continue;
         const auto& [glow, flash, frame] = lightsAt({row, reel});
-        for (const SpritePtr& light : {glow, flash, frame}) light->run(fadeOut(_stepTime));
+        for (const SpritePtr& light : {glow, flash, frame}) light->run(fadeOut(stepTime));
     }
 }
 
 void WinLinesShow::end() {
-    _aborted = true;
-    _lines.clear();
+    winShowAborted = true;
+    shownLines.clear();
     removeAllChildren();
-    _lights = {};
+    lights = {};
     dimLamps();
-    _symbols.reFadeInAnimationSprites();
-    std::exchange(_onEnd, nullptr)();
+    animationField.reFadeInAnimationSprites();
+    std::exchange(whenOver, nullptr)();
 }
 
 void WinLinesShow::lightLamps(int symbol) {
-    const float wait = _lampSymbol >= 0 && _lampSymbol != symbol ? 0.1f : 0;
+    const float wait = lampSymbol >= 0 && lampSymbol != symbol ? 0.1f : 0;
     dimLamps();
-    _lampSymbol = symbol;
+    lampSymbol = symbol;
 
     for (const bool left : {true, false}) {
-        const SpritePtr lamp = _symbols.addChild(Sprite::fromFrame(left ? "lightL" : "lightR"));
+        const SpritePtr lamp = animationField.addChild(Sprite::fromFrame(left ? "lightL" : "lightR"));
         lamp->setScale(realN);
         lamp->setOpacity(0);
         // The richer the symbol, the higher up the frame's posts its lamps are.
@@ -225,14 +230,15 @@ void WinLinesShow::lightLamps(int symbol) {
         const float height = size.height * (1.3f + static_cast<float>(symbol) * (left ? 0.657f : 0.655f));
         lamp->setPosition(left ? fromEdge : winSize.width - fromEdge, height);
         lamp->run(sequence(delay(wait), fadeIn(0.15f)));
-        _particles.addTimed(_symbols, "Particles/SideLamp.plist", lamp->position(), kLampSparksZ, wait + 0.3f);
-        _lamps[left ? 0 : 1] = lamp;
+        particles.addPSystemName(animationField, "Particles/SideLamp.plist", lamp->position(), kLampSparksZ,
+                                 wait + 0.3f);
+        lamps[left ? 0 : 1] = lamp;
     }
 }
 
 void WinLinesShow::dimLamps() {
-    _lampSymbol = -1;
-    for (auto& lit : _lamps) {
+    lampSymbol = -1;
+    for (auto& lit : lamps) {
         const SpritePtr lamp = std::exchange(lit, {}).lock();
         if (!lamp) continue;
         lamp->stopAllActions();
@@ -242,18 +248,18 @@ void WinLinesShow::dimLamps() {
 
 void WinLinesShow::nextWonBarsAnimation() {
     constexpr float kBlinkSeconds = 0.8f;
-    if (_aborted) {
-        _bars.fadeAll(0.1f);
+    if (winShowAborted) {
+        wonBars.fadeAll(0.1f);
         stopWinFire();
         return;
     }
     for (int reel = 0; reel < kReelCount; ++reel) {
         const int first = reel % 2 == 0 ? kOpaque : 0;
-        _bars.bar(reel).run(sequence(fadeTo(kBlinkSeconds, first), fadeTo(kBlinkSeconds, kOpaque - first)));
+        wonBars.bar(reel).run(sequence(fadeTo(kBlinkSeconds, first), fadeTo(kBlinkSeconds, kOpaque - first)));
     }
     scheduleOnce(kBarsTimer, 2 * kBlinkSeconds, [this] { nextWonBarsAnimation(); });
 }
 
 void WinLinesShow::stopWinFire() {
-    for (auto& fire : _fires) stopParticles(fire);
+    for (auto& fire : winFires) stopParticles(fire);
 }

@@ -29,13 +29,13 @@ public:
     /// its lines: the multiplier bubbles count on from there.
     void begin(std::vector<PricedLine> lines, double bet, double winBefore, std::function<void()> onEnd);
     /// Ends the show after its current line.
-    void abort() { _aborted = true; }
+    void abort() { winShowAborted = true; }
 
-    bool isRunning() const { return !_lines.empty(); }
+    bool isRunning() const { return !shownLines.empty(); }
     /// Also true once a show has run to its end.
-    bool isAborted() const { return _aborted; }
+    bool isAborted() const { return winShowAborted; }
     /// Those of the running show.
-    std::vector<wonLineRecord> lines() const { return {_lines.begin(), _lines.end()}; }
+    std::vector<wonLineRecord> lines() const { return {shownLines.begin(), shownLines.end()}; }
 
 private:
     /// What lights one cell, from the back.
@@ -43,9 +43,11 @@ private:
         engine::SpritePtr glow, flash, frame;
     };
 
-    Lights& lightsAt(FieldCell cell) { return _lights[cell.row][cell.reel]; }
-    const PricedLine& line() const { return _lines[_lineIndex]; }
+    Lights& lightsAt(FieldCell cell) { return lights[cell.row][cell.reel]; }
+    const PricedLine& line() const { return shownLines[lineIndex]; }
     const PricedLine* followingLine() const;
+    /// Gives every cell its lights, all dark.
+    void setLineAllFirstTextures();
     engine::SpritePtr addLight(std::string_view frame, FieldCell cell, int z);
 
     void nextLine();
@@ -61,24 +63,24 @@ private:
     void nextWonBarsAnimation();
     void stopWinFire();
 
-    AnimationField& _symbols;
-    CylinderBars& _bars;
-    FieldParticles& _particles;
+    AnimationField& animationField;
+    CylinderBars& wonBars;
+    FieldParticles& particles;
 
-    std::vector<PricedLine> _lines;
-    std::function<void()> _onEnd;
-    int _lineIndex = -1;
-    bool _aborted = false;
-    double _bet = 0;
-    double _shownWin = 0;
-    int _lastBubbleMultiple = 0;
-    float _stepTime = 0;
-    float _stepDecrement = 0;
+    std::vector<PricedLine> shownLines;
+    std::function<void()> whenOver;
+    int lineIndex = -1;
+    bool winShowAborted = false;
+    double runBet = 0;
+    double shownWin = 0;
+    int lastBubbleMultiple = 0;
+    float stepTime = 0;
+    float stepDecrement = 0;
 
-    std::array<std::array<Lights, kReelCount>, kRowCount> _lights;
-    VariedChoice _winFrames, _flashFrames;
-    std::string _flashFrame;
-    int _lampSymbol = -1;
-    std::array<std::weak_ptr<engine::Sprite>, 2> _lamps;
-    std::array<std::weak_ptr<engine::ParticleSystem>, 2> _fires;
+    std::array<std::array<Lights, kReelCount>, kRowCount> lights;
+    VariedChoice winFrames, flashFrames;
+    std::string flashFrame;
+    int lampSymbol = -1;
+    std::array<std::weak_ptr<engine::Sprite>, 2> lamps;
+    std::array<std::weak_ptr<engine::ParticleSystem>, 2> winFires;
 };

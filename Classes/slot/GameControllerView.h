@@ -203,7 +203,8 @@ private:
     void showBonusGameResuts();
     void animateOpenUp(const SpritePtr& upper, const SpritePtr& lower);
     bool checkStageAndShowLevelUp();
-    void openLevelUp();
+    /// The display has slid away: opens the level-up pop-up.
+    void checkStageAndShowLevelUpAction2();
 
     // Display
     void showInterfaceLayer();
@@ -234,6 +235,7 @@ private:
     void bet_minusAction();
     void betDidChange(const engine::MenuItem& button);
     void salamanderAction();
+    void showMenu();
     void menuAction(MenuEntry entry);
     void getGiftCount();
 

@@ -137,6 +137,10 @@ void GameControllerView::salamanderAction() {
     acknowledgeTap();
     addPS("Particles/PushSalamander.plist", menuButton->position())->setZOrder(hud::kZTopLayer);
     disableAllButtons();
+    showMenu();
+}
+
+void GameControllerView::showMenu() {
     menuBoard = addChild(createNode<MenuBoard>([this](MenuEntry entry) { menuAction(entry); }), hud::kZMenuBoard);
     getGiftCount();
 }

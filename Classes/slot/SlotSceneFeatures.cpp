@@ -185,7 +185,7 @@ bool GameControllerView::checkStageAndShowLevelUp() {
     gameField->stopIdleAnimation(FieldAction::StopOnly);
     const Vec2 outOfView{0, -1.3f * spinButton->boundingBox().size.height};
     interfaceLayer->run(sequence(delay(bannerShown ? 1.1f : 0.1f), moveTo(0.3f, outOfView), delay(0.01f),
-                                 call([this] { openLevelUp(); })));
+                                 call([this] { checkStageAndShowLevelUpAction2(); })));
     return true;
 }
 
@@ -193,7 +193,7 @@ void GameControllerView::collectLevelReward(bool countsForSession) {
     if (std::exchange(levelUnpaid, false)) payLevelReward(countsForSession);
 }
 
-void GameControllerView::openLevelUp() {
+void GameControllerView::checkStageAndShowLevelUpAction2() {
     playEffect(Sound::Sting);
     linePatternNode->clear();
     updateBetIndex();
