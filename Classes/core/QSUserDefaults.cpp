@@ -1,6 +1,7 @@
 #include "core/QSUserDefaults.h"
 
 #include "core/JSONConverter.h"
+#include "engine/app/Log.h"
 #include "engine/store/Store.h"
 
 using engine::store;
@@ -10,6 +11,11 @@ namespace {
 
 constexpr const char* kWrapperKey = "object";
 constexpr const char* kNullText = "(null)";
+
+void logRead(std::string_view key) {
+    const std::string text = store().getString(key);
+    if (!text.empty()) engine::logDebug("QSUserDefaults:arrayForKey(Key={}), Value={}", key, text);
+}
 
 }  // namespace
 
@@ -57,4 +63,14 @@ Value QSUserDefaults::objectForKey(std::string_view key) const {
 std::string QSUserDefaults::stringForKey(std::string_view key) const {
     const Value value = objectForKey(key);
     return value.isNull() ? kNullText : value.asString();
+}
+
+engine::ValueVector QSUserDefaults::arrayForKey(std::string_view key) const {
+    logRead(key);
+    return objectForKey(key).asVector();
+}
+
+engine::ValueMap QSUserDefaults::dictionaryForKey(std::string_view key) const {
+    logRead(key);
+    return objectForKey(key).asMap();
 }

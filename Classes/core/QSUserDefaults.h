@@ -21,8 +21,8 @@ public:
     engine::Value valueForKey(std::string_view key) const { return objectForKey(key); }
     /// "(null)" when missing.
     std::string stringForKey(std::string_view key) const;
-    engine::ValueVector arrayForKey(std::string_view key) const { return objectForKey(key).asVector(); }
-    engine::ValueMap dictionaryForKey(std::string_view key) const { return objectForKey(key).asMap(); }
+    engine::ValueVector arrayForKey(std::string_view key) const;
+    engine::ValueMap dictionaryForKey(std::string_view key) const;
 
     /// Has nothing to do: the engine writes all of a frame's changes at its end, together, and an earlier write
     /// could part a reward from the mark that it has been taken.
