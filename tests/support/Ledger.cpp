@@ -57,10 +57,6 @@ Node* findPicture(Node& root, std::string_view name) {
     return find<Sprite>(root, [name](Sprite& sprite) { return sprite.hasPicture() && sprite.frame()->name == name; });
 }
 
-bool isAtRest() {
-    return _cData->slotState == SlotState::Ready || _cData->slotState == SlotState::CannotSpin;
-}
-
 std::int64_t today() {
     return engine::clock().seconds() / kSecondsPerDay;
 }
@@ -109,7 +105,7 @@ void Ledger::observe() {
     watchFreeBonus();
     watchStore();
     strikeOff();
-    if (_run && isAtRest()) endRun();
+    if (_run && isBetweenSpins()) endRun();
     if (_sceneName == "WorldLayer") requireAllPaid("on the map");
 }
 
