@@ -152,6 +152,21 @@ TEST_F(Drawing, ABitmapLabelAlignsItsLines) {
     EXPECT_THAT(at(10, 5), IsColor(0, 0, 0));
 }
 
+TEST_F(Drawing, SmallTextComesFromTheSamePlaceOfTheHalfSizePage) {
+    ASSERT_TRUE(plain(40, 40, {0, 255, 0, 255}).savePng(assets.path() / "large.png"));
+    writeFlag("small.png");
+    assets.write("paged.fnt",
+                 "common lineHeight=20\npage id=0 file=\"large.png\"\nhalf file=\"small.png\"\n"
+                 "char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=20\n");
+    const LabelPtr label = scene->addChild(Label::bitmap("paged.fnt", "A"));
+    label->setAnchor({});
+    render();
+    EXPECT_THAT(at(5, 2), IsColor(0, 255, 0));
+    label->setScale(0.5f);
+    render();
+    EXPECT_THAT(at(5, 2), IsColor(255, 0, 0));
+}
+
 TEST_F(Drawing, ATrueTypeLabelShowsItsStrokes) {
     const LabelPtr label = scene->addChild(Label::trueType(ZARNOVA_ASSET_DIR "/fonts/arial.ttf", 90, "Г"));
     label->setAnchor({});

@@ -30,9 +30,9 @@ const resultPanel = (w, h) => [
 /** The heading sits low, on the panel's edge: the reel field's talk bubble passes above it. */
 const logo = (name, heading, colour) =>
   k.picture(name, 700, 230, (w) => [
-    k.mirrored(w / 2, [[-52, 190], [-78, 300]].map(([angle, length]) => s.frond({ x: 340, y: 166, length, angle, droop: 0.2 }))),
-    k.star({ x: w / 2, y: 104, size: 96 }),
-    k.title(heading, { x: w / 2, y: 170, size: 70, colour, maxWidth: 520 }),
+    k.mirrored(w / 2, [[-52, 190], [-78, 300]].map(([angle, length]) => s.frond({ x: 340, y: 156, length, angle, droop: 0.2 }))),
+    k.star({ x: w / 2, y: 96, size: 92 }),
+    k.title(heading, { x: w / 2, y: 160, size: 64, colour, maxWidth: 520 }),
   ]);
 
 const guard = (side, paint) => k.picture(`collectfeature_indian${side}`, 200, 230, (w, h) => s.tiki({ x: w / 2, y: h - 30, h: 170, paint }));

@@ -14,6 +14,7 @@ const bankWindow = (w, h) => [
   // The map sets a heap of its own on the left shelf.
   k.mirrored(w / 2, k.moulding(`M190 ${h - 684}Q270 ${h - 590} 350 ${h - 684}`, { width: 16 }), k.panel({ x: 112, y: h - 706, w: 316, h: 38, border: 7, radius: 14, ornaments: false })),
   k.coinPile({ x: w - 270, y: h - 697, w: 260, h: 190, gems: 2 }),
+  k.lettering('PLAY MONEY:\nNOTHING IS\nEVER CHARGED', { x: w - 290, y: h - 440, size: 50, colour: 'white' }),
 ];
 
 const bankLizard = (w, h) => [

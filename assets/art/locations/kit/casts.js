@@ -16,7 +16,7 @@ const doubloons = () => [k.coinStack({ x: -66, y: 44, size: 36, count: 5 }), k.c
 
 export const CASTS = [
   {
-    lows: ['grapes', 'watermelon', 'banana', 'honeybee'],
+    lows: ['grapes', 'watermelon', 'banana', figures.bee],
     highs: [['frog', 'orange'], ['monkey-face', 'green'], ['parrot', 'blue'], { pot: pots.jar('#d9772c', 'yellow') }, ['tiger-face', 'purple']],
     wild: 'lion', freeSpins: 'hibiscus', bonus: figures.toucan, host: 'monkey-face', garnish: leaves(s.greens.bright),
   },

@@ -19,6 +19,18 @@ export const toucan = () => [
   path('M-22 38v8h6M-12 35v11h6', stroke('#fb7d12', 4)),
 ];
 
+const BEE_BODY = 'M-26 12C-26-16 34-22 42 12C34 46-26 40-26 12Z';
+export const bee = () => [
+  [[-14, 20], [34, 17]].map(([rotate, w]) => place({ x: 4, y: -6, rotate }, ellipse(0, -24, w * 0.8, 24, { fill: linear(['#fff', '#bfeaff']), ...stroke('#5a9cc8', 1.8) }))),
+  path('M38 6L54 14L38 20Z', '#fff0d0'),
+  path(BEE_BODY, plump('orange')),
+  k.clip(path(BEE_BODY, '#000'), path('M2-16Q14 12 2 40M22-16Q34 12 22 40', stroke('#3a1c10', 9))),
+  path('M-34-12Q-38-26-47-27M-23-13Q-22-28-30-33', stroke('#ffb43e', 3.5)),
+  circle(-27, 8, 23, plump('#ffb020')),
+  [eye(-37, 3, 7), eye(-21, 3, 7)],
+  path('M-37 17Q-28 25-18 17', stroke('#5a1c08', 2.6)),
+];
+
 export const seahorse = () => [
   path('M-12-4L-34-12Q-40 4-32 18L-10 14Z', k.across(['#ff8fcb', '#c83c96'])),
   path('M-14-28L-24-36L-13-39L-15-49L-4-44L2-52L6-41Z', '#ff6fb8'),
