@@ -139,7 +139,9 @@ TEST_F(SlotRoom, ARefusedMergeIsRepeatedOnceASecondAndABadPictureIsIgnored) {
     HostCallbacks::loginFinished(kLoginSlotInviteMenu, server->urlOf("me"), 0);
     wait(3.5);
     EXPECT_EQ(server->count("updateWithFacebook"), 4);
-    EXPECT_THAT(game().takeLog().requests, Contains(HasSubstr("&newId=42&userName=Ann_Lee&")));
+    const auto requests = game().takeLog().requests;
+    EXPECT_THAT(requests, Contains(HasSubstr("&newId=42&userName=Ann_Lee&")));
+    EXPECT_THAT(requests, testing::Not(Contains(server->urlOf("me")))) << "a profile address may hold a token";
     EXPECT_TRUE(fb_log_status);
     EXPECT_FALSE(engine::files().exists(ProfilePictures::ownPath()));
 
