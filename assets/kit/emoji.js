@@ -23,10 +23,14 @@ export function emojiBody(name) {
 }
 
 /**
- * An illustration `size` across, centred on (x, y). Options: `outline` (true or a colour), `outlineWidth` (a fraction of the size),
- * `shadow`, `tint` (a ramp or colour), `hue` (degrees), and those of place(). Ask for the size it is shown at: it is pasted as pixels.
+ * An illustration `size` across, centred on (x, y). Options: `outline` (true or a colour), `outlineWidth` (a fraction
+ * of the size), `shadow`, `tint` (a ramp or colour), `hue` (degrees), and those of place(). Ask for the size it is
+ * shown at: it is pasted as pixels.
  */
-export function emoji(name, { size = 128, outline: contour, outlineWidth = 0.022, shadow: shadowed, tint: material, hue, ...placement } = {}) {
+export function emoji(
+  name,
+  { size = 128, outline: contour, outlineWidth = 0.022, shadow: shadowed, tint: material, hue, ...placement } = {},
+) {
   const side = RESOLUTIONS.find((pixels) => pixels >= size * 1.2) ?? RESOLUTIONS.at(-1);
   const box = (margin) => ({ x: -side * margin, y: -side * margin, w: 2 * side * margin, h: 2 * side * margin });
   let art = flatten(box(0.5), place({ x: -side / 2, y: -side / 2, scale: side / GRID }, emojiBody(name)));

@@ -45,23 +45,33 @@ function kerningLines(cells, font, unit) {
 }
 
 /**
- * NAME.fnt, NAME.png and NAME_half.png for small text, in any style of lettering(). Capitals sit in the middle of a line 1.15 sizes high.
- * `substitutes` maps a character to the {character, style} that is drawn in its place.
+ * NAME.fnt, NAME.png and NAME_half.png for small text, in any style of lettering(). Capitals sit in the middle of a
+ * line 1.15 sizes high. `substitutes` maps a character to the {character, style} that is drawn in its place.
  */
-export function bitmapFont(name, { size, characters = ASCII, face, outlineWidth = 0.07, depth = 0.05, substitutes = {}, ...paint }) {
+export function bitmapFont(
+  name,
+  { size, characters = ASCII, face, outlineWidth = 0.07, depth = 0.05, substitutes = {}, ...paint },
+) {
   const font = typeface(face);
   const unit = size / font.unitsPerEm;
   const edge = paint.outline === false ? 0 : size * (outlineWidth + (paint.rim ? 0.05 : 0));
   const wanted = [...new Set(characters)].filter((character) => font.charToGlyphIndex(character) > 0);
-  const page = layOut(wanted.map((character) => substitutes[character]?.character ?? character), font, { size, margin: edge + 2, drop: size * depth });
-  page.cells.forEach((cell, i) => Object.assign(cell, { id: wanted[i].codePointAt(0), style: substitutes[wanted[i]]?.style }));
+  const page = layOut(
+    wanted.map((character) => substitutes[character]?.character ?? character),
+    font,
+    { size, margin: edge + 2, drop: size * depth },
+  );
+  page.cells.forEach((cell, i) =>
+    Object.assign(cell, { id: wanted[i].codePointAt(0), style: substitutes[wanted[i]]?.style }),
+  );
 
   const lineHeight = Math.round(size * LINE_HEIGHT);
   const base = Math.round((lineHeight + size * (CAP_HEIGHT - depth)) / 2);
   // Letters stand a little apart, so that one's contour does not cover the face of the one before.
   const spacing = edge * 0.62;
   const charLine = (cell) =>
-    `char id=${cell.id} x=${cell.x} y=${cell.y} width=${cell.width} height=${cell.height} xoffset=${Math.round(cell.left + spacing / 2)} ` +
+    `char id=${cell.id} x=${cell.x} y=${cell.y} width=${cell.width} ` +
+    `height=${cell.height} xoffset=${Math.round(cell.left + spacing / 2)} ` +
     `yoffset=${base + cell.top} xadvance=${Math.round(cell.glyph.advanceWidth * unit + spacing)} page=0 chnl=15`;
   const kernings = kerningLines(page.cells, font, unit);
   const stem = name.replace(/\.fnt$/, '');
@@ -76,7 +86,18 @@ export function bitmapFont(name, { size, characters = ASCII, face, outlineWidth 
     `kernings count=${kernings.length}`,
     ...kernings,
   ];
-  const paintCell = (cell) => cell.d && at(cell.x - cell.left, cell.y - cell.top, paintGlyphs(cell.d, { size, outlineWidth, depth, ...paint, ...cell.style }));
-  const pageFile = (ending, options) => picture(`${stem}${ending}.png`, page.width, page.height, () => page.cells.map(paintCell), options);
-  return [textFile(`${stem}.fnt`, `${description.join('\n')}\n`), pageFile(''), pageFile('_half', { scale: 0.5, indexed: true })];
+  const paintCell = (cell) =>
+    cell.d &&
+    at(
+      cell.x - cell.left,
+      cell.y - cell.top,
+      paintGlyphs(cell.d, { size, outlineWidth, depth, ...paint, ...cell.style }),
+    );
+  const pageFile = (ending, options) =>
+    picture(`${stem}${ending}.png`, page.width, page.height, () => page.cells.map(paintCell), options);
+  return [
+    textFile(`${stem}.fnt`, `${description.join('\n')}\n`),
+    pageFile(''),
+    pageFile('_half', { scale: 0.5, indexed: true }),
+  ];
 }

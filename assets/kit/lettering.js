@@ -8,13 +8,16 @@ import { at, define, element, join, linear, place, stroke } from './svg.js';
 const LIBERATION_FOLDERS = ['truetype/liberation2', 'truetype/liberation', 'liberation-sans', 'liberation'];
 
 export function liberationSans(weight) {
-  const found = LIBERATION_FOLDERS.map((folder) => `/usr/share/fonts/${folder}/LiberationSans-${weight}.ttf`).find(fs.existsSync);
+  const found = LIBERATION_FOLDERS.map((folder) => `/usr/share/fonts/${folder}/LiberationSans-${weight}.ttf`).find(
+    fs.existsSync,
+  );
   if (!found) throw new Error('Liberation Sans is missing: install the package fonts-liberation2');
   return found;
 }
 
 const FACE_FILES = {
-  display: () => createRequire(import.meta.url).resolve('@expo-google-fonts/lilita-one/400Regular/LilitaOne_400Regular.ttf'),
+  display: () =>
+    createRequire(import.meta.url).resolve('@expo-google-fonts/lilita-one/400Regular/LilitaOne_400Regular.ttf'),
   plain: () => liberationSans('Bold'),
 };
 const faces = {};
@@ -54,7 +57,14 @@ export function paintGlyphs(d, { size, colour = 'gold', fill, outline, rim, outl
       : [
           use({ fill: mix(dark, deep, 0.15) }, rim ? lip * 0.3 : lip * 1.4),
           use({ fill: alpha(shine, 0.95) }, -lip * 0.6),
-          use({ fill: down([[0, mix(shine, light, 0.35)], [0.46, light], [0.54, mix(light, base, 0.65)], [1, mix(base, dark, 0.25)]]) }),
+          use({
+            fill: down([
+              [0, mix(shine, light, 0.35)],
+              [0.46, light],
+              [0.54, mix(light, base, 0.65)],
+              [1, mix(base, dark, 0.25)],
+            ]),
+          }),
         ],
   );
 }
@@ -65,12 +75,20 @@ function row(text, { size, face, tracking = TRACKING, align = 'center', arc, ...
   const left = -textWidth(text, size, { face, tracking }) * { left: 0, center: 0.5, right: 1 }[align];
   const glyphs = font.getPaths(text, left, 0, size, { letterSpacing: tracking });
   if (arc) glyphs.forEach((glyph) => bend(glyph, arc));
-  return at(0, (size * CAP_HEIGHT) / 2, paintGlyphs(glyphs.map((glyph) => glyph.toPathData(2)).join(''), { size, ...style }));
+  return at(
+    0,
+    (size * CAP_HEIGHT) / 2,
+    paintGlyphs(glyphs.map((glyph) => glyph.toPathData(2)).join(''), { size, ...style }),
+  );
 }
 
 function bend(glyph, radius) {
   for (const command of glyph.commands) {
-    for (const [x, y] of [['x', 'y'], ['x1', 'y1'], ['x2', 'y2']].filter(([key]) => key in command)) {
+    for (const [x, y] of [
+      ['x', 'y'],
+      ['x1', 'y1'],
+      ['x2', 'y2'],
+    ].filter(([key]) => key in command)) {
       const [angle, distance] = [command[x] / radius, radius - command[y]];
       [command[x], command[y]] = [Math.sin(angle) * distance, radius - Math.cos(angle) * distance];
     }
@@ -78,15 +96,25 @@ function bend(glyph, radius) {
 }
 
 /** Outlined display text, centred on (x, y), shrunk when it is wider than `maxWidth`. "\n" starts a new row. */
-export function lettering(text, { x = 0, y = 0, size = 64, maxWidth = Infinity, lineHeight = 1.05, rotate = 0, ...style } = {}) {
+export function lettering(
+  text,
+  { x = 0, y = 0, size = 64, maxWidth = Infinity, lineHeight = 1.05, rotate = 0, ...style } = {},
+) {
   const rows = String(text).split('\n');
   const edges = style.outline === false ? 0 : size * (style.rim ? 0.28 : 0.18);
   const fitted = size * Math.min(1, maxWidth / (textWidth(text, size, style) + edges));
-  return place({ x, y, rotate }, rows.map((each, i) => at(0, (i - (rows.length - 1) / 2) * fitted * lineHeight, row(each, { size: fitted, ...style }))));
+  return place(
+    { x, y, rotate },
+    rows.map((each, i) =>
+      at(0, (i - (rows.length - 1) / 2) * fitted * lineHeight, row(each, { size: fitted, ...style })),
+    ),
+  );
 }
 
 /** Headline lettering: deeper, with a gold rim. */
-export const title = (text, options) => lettering(text, { rim: 'gold', depth: 0.09, tracking: 0.07, outlineWidth: 0.07, ...options });
+export const title = (text, options) =>
+  lettering(text, { rim: 'gold', depth: 0.09, tracking: 0.07, outlineWidth: 0.07, ...options });
 
 /** Flat text with no outline, for small print and for parchment. */
-export const caption = (text, { colour = '#fff', ...options } = {}) => lettering(text, { outline: false, lineHeight: 1.2, fill: ramp(colour).base, ...options });
+export const caption = (text, { colour = '#fff', ...options } = {}) =>
+  lettering(text, { outline: false, lineHeight: 1.2, fill: ramp(colour).base, ...options });

@@ -4,7 +4,8 @@ export const TAU = 2 * Math.PI;
 export const clamp = (value, low = 0, high = 1) => Math.min(Math.max(value, low), high);
 export const lerp = (from, to, t) => from + (to - from) * t;
 /** The list of make(index, fraction) for index 0 to count - 1; the fraction runs from 0 to 1. */
-export const times = (count, make = (index) => index) => Array.from({ length: count }, (_, index) => make(index, count > 1 ? index / (count - 1) : 0.5));
+export const times = (count, make = (index) => index) =>
+  Array.from({ length: count }, (_, index) => make(index, count > 1 ? index / (count - 1) : 0.5));
 
 /** 0 until `start`, 1 from `end` on. */
 export const phase = (t, start, end) => clamp((t - start) / (end - start));
@@ -14,8 +15,6 @@ export const pulse = (t) => Math.sin(Math.PI * clamp(t));
 export const easeIn = (t) => t * t;
 export const easeOut = (t) => 1 - (1 - t) ** 2;
 export const easeInOut = (t) => t * t * (3 - 2 * t);
-export const overshoot = (t) => 1 + 2.7 * (t - 1) ** 3 + 1.7 * (t - 1) ** 2;
-export const bounce = (t) => 1 - Math.abs(Math.cos(2.5 * Math.PI * t)) * (1 - t) ** 2;
 
 /** The value at t of [time, value] pairs, eased from one to the next. */
 export function keyframes(t, keys, ease = easeInOut) {

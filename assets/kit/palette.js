@@ -26,12 +26,17 @@ export const ramps = {
 /** The red, green, blue and alpha (each 0..1) of "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa", or of a ramp's base. */
 export function channels(colour) {
   const text = ramps[colour]?.base ?? colour?.base ?? colour;
-  if (!/^#([0-9a-f]{3,4}|[0-9a-f]{6}|[0-9a-f]{8})$/i.test(text)) throw new Error(`"${text}" is neither a #hex colour nor a ramp`);
+  if (!/^#([0-9a-f]{3,4}|[0-9a-f]{6}|[0-9a-f]{8})$/i.test(text))
+    throw new Error(`"${text}" is neither a #hex colour nor a ramp`);
   const digits = text.length <= 5 ? text.slice(1).replace(/./g, '$&$&') : text.slice(1);
-  return digits.padEnd(8, 'f').match(/../g).map((pair) => parseInt(pair, 16) / 255);
+  return digits
+    .padEnd(8, 'f')
+    .match(/../g)
+    .map((pair) => parseInt(pair, 16) / 255);
 }
 
-const toHex = (values) => `#${values.map((value) => Math.round(clamp(value) * 255).toString(16).padStart(2, '0')).join('')}`;
+const toByte = (value) => Math.round(clamp(value) * 255);
+const toHex = (values) => `#${values.map((value) => toByte(value).toString(16).padStart(2, '0')).join('')}`;
 
 export function mix(from, to, t) {
   const target = channels(to);
@@ -44,7 +49,10 @@ export const darken = (colour, amount) => mix(colour, '#0a0418', amount);
 /** The ramp with that name, the ramp itself, or one built around a colour. */
 export function ramp(colour) {
   if (typeof colour === 'object') return colour;
-  return ramps[colour] ?? shades(lighten(colour, 0.8), lighten(colour, 0.36), colour, darken(colour, 0.35), darken(colour, 0.74));
+  return (
+    ramps[colour] ??
+    shades(lighten(colour, 0.8), lighten(colour, 0.36), colour, darken(colour, 0.35), darken(colour, 0.74))
+  );
 }
 
 const theme = (name, accent, glow, deep, material) => ({ name, accent: ramp(accent), glow, deep, material });

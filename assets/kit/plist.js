@@ -17,7 +17,8 @@ function encode(value, indent) {
   if (typeof value === 'string') return `<string>${escape(value)}</string>`;
   if (typeof value === 'number') return Number.isInteger(value) ? `<integer>${value}</integer>` : encode(real(value));
   const inner = `${indent}\t`;
-  if (Array.isArray(value)) return `<array>${value.map((item) => inner + encode(item, inner)).join('')}${indent}</array>`;
+  if (Array.isArray(value))
+    return `<array>${value.map((item) => inner + encode(item, inner)).join('')}${indent}</array>`;
   const pairs = Object.entries(value).map(([key, item]) => `${inner}<key>${escape(key)}</key>${encode(item, inner)}`);
   return `<dict>${pairs.join('')}${indent}</dict>`;
 }

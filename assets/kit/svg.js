@@ -6,16 +6,24 @@ const definitions = new Map();
 const stamps = new Map();
 const idOf = (text) => `k${createHash('sha1').update(text).digest('hex').slice(0, 12)}`;
 
-export const join = (...content) => content.flat(Infinity).filter((part) => typeof part === 'string').join('');
+export const join = (...content) =>
+  content
+    .flat(Infinity)
+    .filter((part) => typeof part === 'string')
+    .join('');
 
 /** Trims numbers, so that the text is short and does not depend on the last bit of a sine. */
 const tidy = (value) => String(value).replace(/-?\d\.\d+e-\d+|-?\d+\.\d{4,}/g, (number) => +Number(number).toFixed(3));
-const attributeName = (key) => key.replace(/^(stroke|fill|stop|flood|clip)([A-Z])/, (_, head, letter) => `${head}-${letter.toLowerCase()}`);
+const attributeName = (key) =>
+  key.replace(/^(stroke|fill|stop|flood|clip)([A-Z])/, (_, head, letter) => `${head}-${letter.toLowerCase()}`);
 
 /** Any SVG element. Attributes such as strokeWidth and fillOpacity get their hyphen. */
 export function element(tag, attributes = {}, ...content) {
-  const pairs = Object.entries(attributes).filter(([, value]) => value !== undefined && value !== null && value !== false);
-  return `<${tag}${pairs.map(([key, value]) => ` ${attributeName(key)}="${tidy(value)}"`).join('')}>${join(content)}</${tag}>`;
+  const pairs = Object.entries(attributes).filter(
+    ([, value]) => value !== undefined && value !== null && value !== false,
+  );
+  const written = pairs.map(([key, value]) => ` ${attributeName(key)}="${tidy(value)}"`).join('');
+  return `<${tag}${written}>${join(content)}</${tag}>`;
 }
 
 /** Files an element among the definitions and gives "#id". */
@@ -35,23 +43,30 @@ export function drawing(width, height, content, scale = 1) {
   const fault = (defs + body).match(/[^<]{0,80}(\bNaN|undefined|\[object Object\])/);
   if (fault) throw new Error(`a value is missing in <${fault[0]}`);
   const [pixelsWide, pixelsHigh] = [width, height].map((side) => Math.max(1, Math.round(side * scale)));
-  const head = `xmlns="http://www.w3.org/2000/svg" width="${pixelsWide}" height="${pixelsHigh}" viewBox="0 0 ${width} ${height}"`;
+  const head = [
+    'xmlns="http://www.w3.org/2000/svg"',
+    `width="${pixelsWide}" height="${pixelsHigh}" viewBox="0 0 ${width} ${height}" preserveAspectRatio="none"`,
+    'stroke-linejoin="round" stroke-linecap="round"',
+  ].join(' ');
   return {
-    svg: `<svg ${head} preserveAspectRatio="none" stroke-linejoin="round" stroke-linecap="round"><defs>${defs}</defs>${body}</svg>`,
+    svg: `<svg ${head}><defs>${defs}</defs>${body}</svg>`,
     scale,
     stamps: [...new Set(defs.match(/(?<=stamp:)\w+/g))].map((id) => [id, stamps.get(id)]),
   };
 }
 
 /**
- * Content that lies in the box, rasterised once at `scale` and pasted as a picture. An effect costs as much as the canvas it
- * is drawn on is large, so this pays for a small shaded thing on a large picture, and for one that many frames repeat.
+ * Content that lies in the box, rasterised once at `scale` and pasted as a picture. An effect costs as much as the
+ * canvas it is drawn on is large, so this pays for a small shaded thing on a large picture, and for one that many
+ * frames repeat.
  */
 export function flatten({ x = 0, y = 0, w, h, scale = 1 }, ...content) {
   const stamp = drawing(w, h, at(-x, -y, content), scale);
   const id = idOf(stamp.svg);
   stamps.set(id, stamp);
-  return element('use', { href: define('image', { x, y, width: w, height: h, preserveAspectRatio: 'none', href: `stamp:${id}` }) });
+  return element('use', {
+    href: define('image', { x, y, width: w, height: h, preserveAspectRatio: 'none', href: `stamp:${id}` }),
+  });
 }
 
 // A shape's style is a fill, or an object of attributes.
@@ -60,9 +75,17 @@ const pointList = (points) => points.map((point) => point.join(',')).join(' ');
 
 export const stroke = (colour, width, more = {}) => ({ stroke: colour, strokeWidth: width, ...more });
 export const rect = (x, y, width, height, style, radius = 0) =>
-  element('rect', { x, y, width: Math.max(width, 0), height: Math.max(height, 0), rx: radius > 0 && Math.min(radius, height / 2, width / 2), ...styled(style) });
+  element('rect', {
+    x,
+    y,
+    width: Math.max(width, 0),
+    height: Math.max(height, 0),
+    rx: radius > 0 && Math.min(radius, height / 2, width / 2),
+    ...styled(style),
+  });
 export const circle = (cx, cy, r, style) => element('circle', { cx, cy, r: Math.max(r, 0), ...styled(style) });
-export const ellipse = (cx, cy, rx, ry, style) => element('ellipse', { cx, cy, rx: Math.abs(rx), ry: Math.abs(ry), ...styled(style) });
+export const ellipse = (cx, cy, rx, ry, style) =>
+  element('ellipse', { cx, cy, rx: Math.abs(rx), ry: Math.abs(ry), ...styled(style) });
 export const path = (d, style) => element('path', { d, ...styled(style) });
 export const polygon = (points, style) => element('polygon', { points: pointList(points), ...styled(style) });
 export const line = (x1, y1, x2, y2, colour, width) => path(`M${x1} ${y1}L${x2} ${y2}`, stroke(colour, width));
@@ -80,17 +103,27 @@ export function smooth(points, closed = false) {
 }
 
 /** The point at an angle (degrees, clockwise from straight up) and distance from the origin. */
-export const polar = (degrees, distance) => [Math.sin((degrees * Math.PI) / 180) * distance, -Math.cos((degrees * Math.PI) / 180) * distance];
-export const starPoints = (tips, outer, inner) => Array.from({ length: tips * 2 }, (_, i) => polar((i * 180) / tips, i % 2 ? inner : outer));
+export const polar = (degrees, distance) => [
+  Math.sin((degrees * Math.PI) / 180) * distance,
+  -Math.cos((degrees * Math.PI) / 180) * distance,
+];
+export const starPoints = (tips, outer, inner) =>
+  Array.from({ length: tips * 2 }, (_, i) => polar((i * 180) / tips, i % 2 ? inner : outer));
 
 export const group = (attributes, ...content) => element('g', attributes, content);
 export const at = (x, y, ...content) => group({ transform: `translate(${x} ${y})` }, content);
 export const fade = (opacity, ...content) => (opacity <= 0 ? '' : group({ opacity: opacity < 1 && opacity }, content));
 
 /** Scales, then turns (degrees, clockwise), then moves content drawn about the origin. */
-export function place({ x = 0, y = 0, rotate = 0, scale = 1, scaleX = scale, scaleY = scale, flip = false, opacity = 1 }, ...content) {
+export function place(
+  { x = 0, y = 0, rotate = 0, scale = 1, scaleX = scale, scaleY = scale, flip = false, opacity = 1 },
+  ...content
+) {
   if (Math.min(Math.abs(scaleX), Math.abs(scaleY)) < 0.001) return '';
-  return fade(opacity, group({ transform: `translate(${x} ${y}) rotate(${rotate}) scale(${flip ? -scaleX : scaleX} ${scaleY})` }, content));
+  return fade(
+    opacity,
+    group({ transform: `translate(${x} ${y}) rotate(${rotate}) scale(${flip ? -scaleX : scaleX} ${scaleY})` }, content),
+  );
 }
 
 /** The content and its mirror image about the vertical line at x. */
@@ -99,7 +132,8 @@ export const mirrored = (x, ...content) => join(content, place({ x: 2 * x, flip:
 export const clip = (shapes, ...content) => group({ clipPath: `url(${define('clipPath', {}, shapes)})` }, content);
 export const EVERYWHERE = { x: -5000, y: -5000, width: 10000, height: 10000 };
 /** Keeps the content where the matte is white. */
-export const mask = (matte, ...content) => group({ mask: `url(${define('mask', { maskUnits: 'userSpaceOnUse', ...EVERYWHERE }, matte)})` }, content);
+export const mask = (matte, ...content) =>
+  group({ mask: `url(${define('mask', { maskUnits: 'userSpaceOnUse', ...EVERYWHERE }, matte)})` }, content);
 
 /** Stops are colours, evenly spread, or [offset, colour]. */
 function stops(list) {
@@ -118,5 +152,6 @@ export const across = (list) => linear(list, { to: [1, 0] });
 export const diagonal = (list) => linear(list, { from: [0.15, 0], to: [0.85, 1] });
 
 export function radial(list, { x = 0.5, y = 0.5, r = 0.5, pixels = false } = {}) {
-  return `url(${define('radialGradient', { cx: x, cy: y, r, gradientUnits: pixels && 'userSpaceOnUse' }, stops(list))})`;
+  const attributes = { cx: x, cy: y, r, gradientUnits: pixels && 'userSpaceOnUse' };
+  return `url(${define('radialGradient', attributes, stops(list))})`;
 }

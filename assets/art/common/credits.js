@@ -2,7 +2,8 @@
 import fs from 'node:fs';
 import { file } from '../../kit/jobs.js';
 
-const MIT = `Permission is hereby granted, free of charge, to any person obtaining a copy of this software and associated
+const MIT = `\
+Permission is hereby granted, free of charge, to any person obtaining a copy of this software and associated
 documentation files (the "Software"), to deal in the Software without restriction, including without limitation the
 rights to use, copy, modify, merge, publish, distribute, sublicense, and/or sell copies of the Software, and to permit
 persons to whom the Software is furnished to do so, subject to the following conditions:
@@ -23,6 +24,7 @@ Plain face      Liberation Sans (fonts/arial.ttf, unmodified), digitized data co
                 Copyright (c) 2012 Red Hat, Inc. SIL Open Font License 1.1.
 Instruments     Fluid (R3) General MIDI SoundFont, Copyright (c) 2000-2002, 2008 Frank Wen. MIT licence.`;
 
-const openFontLicence = () => fs.readFileSync(new URL('../../node_modules/@expo-google-fonts/lilita-one/LICENSE_FONT', import.meta.url), 'utf8');
+const openFontLicence = () =>
+  fs.readFileSync(new URL('../../node_modules/@expo-google-fonts/lilita-one/LICENSE_FONT', import.meta.url), 'utf8');
 
 export default file('CREDITS.txt', () => [CREDITS, `MIT licence\n\n${MIT}`, openFontLicence()].join('\n\n\n'));

@@ -31,7 +31,9 @@ const FONTS = {
 const BUBBLE_COLOURS = ['red', 'orange', 'yellow', 'green', 'teal', 'blue', 'purple', 'pink'];
 const BUBBLE_STYLE = { size: 120, outlineWidth: 0.09 };
 const bubbleFonts = [
-  BUBBLE_COLOURS.map((colour, i) => bitmapFont(`fonts/multi_numbers${i}.fnt`, { ...BUBBLE_STYLE, colour, characters: '0123456789!' })),
+  BUBBLE_COLOURS.map((colour, i) =>
+    bitmapFont(`fonts/multi_numbers${i}.fnt`, { ...BUBBLE_STYLE, colour, characters: '0123456789!' }),
+  ),
   bitmapFont('fonts/multi_x0to7.fnt', {
     ...BUBBLE_STYLE,
     characters: BUBBLE_COLOURS.map((_, i) => i).join(''),

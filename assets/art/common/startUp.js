@@ -7,7 +7,11 @@ const TITLE = { w: 2304, h: 1440 };
 
 function logo() {
   const wing = [
-    [[-48, 520], [-70, 620], [-90, 600]].map(([angle, length]) => s.frond({ x: -230, y: 90, angle, length, droop: 0.16, colour: s.greens.lush })),
+    [
+      [-48, 520],
+      [-70, 620],
+      [-90, 600],
+    ].map(([angle, length]) => s.frond({ x: -230, y: 90, angle, length, droop: 0.16, colour: s.greens.lush })),
     s.monstera({ x: -380, y: 110, angle: -104, length: 330, colour: s.greens.bright }),
     s.broadLeaf({ x: -220, y: 140, angle: -118, length: 260, colour: s.greens.bright }),
   ];
@@ -18,13 +22,21 @@ function logo() {
     k.lettering('SLOT', { y: 146, size: 136, colour: 'white', outline: '#450512', tracking: 0.16, arc: 1700 }),
     k.mirrored(0, k.star({ x: -222, y: 158, size: 70, rotate: -10 })),
     k.title('ZARNOVA', { y: -72, size: 270, colour: { ...k.ramps.gold, base: '#ff9a14', deep: '#450512' }, arc: 2600 }),
-    [s.flower({ x: -670, y: 140, size: 140, colour: 'pink' }), s.flower({ x: 670, y: 140, size: 140, colour: 'red', rotate: 30 })],
-    [[-520, -120, 130], [130, -170, 90], [500, -100, 110]].map(([x, y, size]) => k.sparkle({ x, y, size })),
+    [
+      s.flower({ x: -670, y: 140, size: 140, colour: 'pink' }),
+      s.flower({ x: 670, y: 140, size: 140, colour: 'red', rotate: 30 }),
+    ],
+    [
+      [-520, -120, 130],
+      [130, -170, 90],
+      [500, -100, 110],
+    ].map(([x, y, size]) => k.sparkle({ x, y, size })),
   ];
 }
 
 function titlePicture(w, h) {
-  const guest = (name, x, y, size, more) => k.emoji(name, { x: w / 2 + x, y, size, outline: true, outlineWidth: 0.016, shadow: true, ...more });
+  const guest = (name, x, y, size, more) =>
+    k.emoji(name, { x: w / 2 + x, y, size, outline: true, outlineWidth: 0.016, shadow: true, ...more });
   return [
     s.backdrop(5, { w, h }),
     k.at(w / 2, 360, logo()),
@@ -38,7 +50,9 @@ function titlePicture(w, h) {
 
 /** Twelve beads, since the spinner is turned a twelfth at a time. */
 const spinner = (w, h) =>
-  k.at(w / 2, h / 2,
+  k.at(
+    w / 2,
+    h / 2,
     k.circle(0, 0, 31, k.stroke('#2c0c3dc0', 19)),
     k.times(12, (i, t) => k.circle(...k.polar(i * 30, 31), 3 + 4 * t, k.mix('#c26f0a', '#fffbd6', t))),
   );

@@ -20,10 +20,30 @@ function plaque({ d, trim, jewel }, colour) {
   const { shine, light, base, dark, deep } = k.ramp(colour);
   return [
     k.at(0, 3, k.path(d, k.stroke('#00000070', 11))),
-    k.path(d, k.radial([[0, k.mix(light, shine, 0.4)], [0.45, base], [0.85, dark], [1, deep]], { r: 0.62 })),
-    k.clip(k.path(d, '#000'), k.rays({ r: 110, count: 16, colour: shine, opacity: 0.45 }), k.path(d, k.stroke(k.alpha(deep, 0.35), 18))),
+    k.path(
+      d,
+      k.radial(
+        [
+          [0, k.mix(light, shine, 0.4)],
+          [0.45, base],
+          [0.85, dark],
+          [1, deep],
+        ],
+        { r: 0.62 },
+      ),
+    ),
+    k.clip(
+      k.path(d, '#000'),
+      k.rays({ r: 110, count: 16, colour: shine, opacity: 0.45 }),
+      k.path(d, k.stroke(k.alpha(deep, 0.35), 18)),
+    ),
     k.moulding(d, { width: 10, colour: trim }),
-    jewel && k.mirrored(0, k.circle(-73, 0, 13, { fill: k.metal(trim), ...k.stroke('#4f2304', 1.6) }), k.gem({ x: -73, size: 19, colour: jewel, cut: 'round' })),
+    jewel &&
+      k.mirrored(
+        0,
+        k.circle(-73, 0, 13, { fill: k.metal(trim), ...k.stroke('#4f2304', 1.6) }),
+        k.gem({ x: -73, size: 19, colour: jewel, cut: 'round' }),
+      ),
   ];
 }
 
@@ -36,7 +56,11 @@ const low = (who, joy) => [
   joy > 0 && k.sparkles({ x: -56, y: -44, w: 112, h: 88, count: 4, size: 34, seed: joy }),
 ];
 
-const high = (cast, [who, colour], rank) => [k.mirrored(0, cast.garnish()), plaque(PLAQUES[rank], colour), figure(who, { y: -1, size: 94 + rank * 3 })];
+const high = (cast, [who, colour], rank) => [
+  k.mirrored(0, cast.garnish()),
+  plaque(PLAQUES[rank], colour),
+  figure(who, { y: -1, size: 94 + rank * 3 }),
+];
 
 function pot(draw, t) {
   const open = k.easeOut(k.phase(t, 0.25, 0.85));
@@ -54,13 +78,23 @@ function wild(cast, flipped) {
   return [
     plaque({ d, trim: 'gold' }, flipped ? 'gold' : 'red'),
     figure(cast.wild, { y: -14, size: flipped ? 98 : 92 }),
-    k.title('WILD', { y: 33, size: 54, colour: flipped ? 'red' : 'yellow', rim: flipped ? 'gold' : undefined, outline: '#450512', outlineWidth: flipped ? 0.07 : 0.12 }),
+    k.title('WILD', {
+      y: 33,
+      size: 54,
+      colour: flipped ? 'red' : 'yellow',
+      rim: flipped ? 'gold' : undefined,
+      outline: '#450512',
+      outlineWidth: flipped ? 0.07 : 0.12,
+    }),
     k.sparkles({ x: -72, y: -48, w: 144, h: 50, count: flipped ? 7 : 2, size: 32, seed: 5 }),
   ];
 }
 
 function freeSpins(cast) {
-  const burst = `M${k.starPoints(12, 60, 48).map(([x, y]) => [x * 1.24, y - 1]).join('L')}Z`;
+  const burst = `M${k
+    .starPoints(12, 60, 48)
+    .map(([x, y]) => [x * 1.24, y - 1])
+    .join('L')}Z`;
   return [
     k.path(burst, { fill: k.radial(['#ffe0ff', '#c060ff', '#5a1fad']), ...k.stroke('#4f2304', 7) }),
     k.path(burst, k.stroke(k.metal(), 4)),
@@ -86,14 +120,25 @@ const jackpot = ({ accent }) => [
   word('JACKPOT', { size: 42, colour: 'gold', outline: '#6a0618' }),
 ];
 
-const orb = () => [k.halo({ r: 64, colour: '#5fd0ff' }), k.orb({ size: 96, halo: false }), k.sparkles({ x: -56, y: -46, w: 112, h: 92, count: 4, size: 26, seed: 3, colour: '#9fe8ff' })];
+const orb = () => [
+  k.halo({ r: 64, colour: '#5fd0ff' }),
+  k.orb({ size: 96, halo: false }),
+  k.sparkles({ x: -56, y: -46, w: 112, h: 92, count: 4, size: 26, seed: 3, colour: '#9fe8ff' }),
+];
 
-const still = (name, draw, options) => k.picture(name, CELL.w, CELL.h, () => k.at(CELL.w / 2, CELL.h / 2, draw()), options);
+const still = (name, draw, options) =>
+  k.picture(name, CELL.w, CELL.h, () => k.at(CELL.w / 2, CELL.h / 2, draw()), options);
 
 /** A picture that rides on the reels, and its twin smeared by their motion. */
 const spinning = (name, draw) => [
   still(name, draw),
-  k.picture(`${name}_blur`, CELL.w, BLURRED_HEIGHT, () => k.blur([0.6, 9], k.place({ x: CELL.w / 2, y: BLURRED_HEIGHT / 2, scaleY: 1.06 }, draw())), { scale: 0.8 }),
+  k.picture(
+    `${name}_blur`,
+    CELL.w,
+    BLURRED_HEIGHT,
+    () => k.blur([0.6, 9], k.place({ x: CELL.w / 2, y: BLURRED_HEIGHT / 2, scaleY: 1.06 }, draw())),
+    { scale: 0.8 },
+  ),
 ];
 
 function lowFrames(who, symbol) {
@@ -103,21 +148,28 @@ function lowFrames(who, symbol) {
 
 function highFrames(cast, member, index) {
   const name = (frame) => `Normal_Objects_Advanced_Symbol${FIRST_HIGH + index + 1}_f${frame}`;
-  if (member.pot) return k.times(OPENING_FRAMES, (i, t) => (t === 0 || t === 1 ? spinning : still)(name(i + 1), () => pot(member.pot, t)));
+  if (member.pot)
+    return k.times(OPENING_FRAMES, (i, t) =>
+      (t === 0 || t === 1 ? spinning : still)(name(i + 1), () => pot(member.pot, t)),
+    );
   const rank = cast.highs.filter((each) => !each.pot).indexOf(member);
   return spinning(name(1), () => high(cast, member, rank));
 }
 
 export default CASTS.map((cast, location) =>
-  k.sheet(`Location_${location + 1}/ReelSymbols`, [
-    cast.lows.map(lowFrames),
-    cast.highs.map((member, index) => highFrames(cast, member, index)),
-    spinning('Normal_Objects_Wild_f1', () => wild(cast, false)),
-    spinning('Normal_Objects_Wild_f2', () => wild(cast, true)),
-    spinning('Normal_Objects_Freespins_Small', () => freeSpins(cast)),
-    spinning('Normal_Objects_Bonusgame_Pic', () => bonus(cast)),
-    spinning('Normal_Objects_Jackpot_Pic', () => jackpot(k.themes[location])),
-    spinning('Normal_Objects_Orb', orb),
-    still('BonusWhite', () => k.halo({ r: 90, ry: 64, colour: '#fff' }), { scale: 0.5 }),
-  ], { scale: STORED_SCALE }),
+  k.sheet(
+    `Location_${location + 1}/ReelSymbols`,
+    [
+      cast.lows.map(lowFrames),
+      cast.highs.map((member, index) => highFrames(cast, member, index)),
+      spinning('Normal_Objects_Wild_f1', () => wild(cast, false)),
+      spinning('Normal_Objects_Wild_f2', () => wild(cast, true)),
+      spinning('Normal_Objects_Freespins_Small', () => freeSpins(cast)),
+      spinning('Normal_Objects_Bonusgame_Pic', () => bonus(cast)),
+      spinning('Normal_Objects_Jackpot_Pic', () => jackpot(k.themes[location])),
+      spinning('Normal_Objects_Orb', orb),
+      still('BonusWhite', () => k.halo({ r: 90, ry: 64, colour: '#fff' }), { scale: 0.5 }),
+    ],
+    { scale: STORED_SCALE },
+  ),
 );

@@ -25,7 +25,8 @@ const logo = () => [
   k.lettering('ROUND', { x: 312, y: 17, size: 22, colour: 'white' }),
 ];
 
-const sideIcon = (name, side, colour) => centred(name, 40, 40, () => k.roundButton({ size: 40, colour, sign: side, border: 4 }));
+const sideIcon = (name, side, colour) =>
+  centred(name, 40, 40, () => k.roundButton({ size: 40, colour, sign: side, border: 4 }));
 
 const medal = ([multiple, colour]) =>
   centred(`lucky_medal_x${multiple}`, 220, 220, () => [
@@ -37,13 +38,20 @@ const medal = ([multiple, colour]) =>
 const effect = (name, ...settings) => k.particles(`Particles/${name}.plist`, ...settings);
 
 export default [
-  k.sheet('LuckyChallenge', [
-    k.picture('lucky_top', W, PANEL_HEIGHT, topPanel),
-    k.picture('lucky_logo', 400, 80, logo),
-    k.picture('lucky_lastwon_label', 150, 36, (w, h) => [k.well({ w, h }), k.lettering('LAST WON', { x: w / 2, y: h / 2, size: 22, colour: 'white' })]),
-    [sideIcon('lucky_lastwon_L', 'left', 'green'), sideIcon('lucky_lastwon_R', 'right', 'red')],
-    Object.entries(MEDAL_COLOURS).map(medal),
-  ], { scale: 1.6 }),
+  k.sheet(
+    'LuckyChallenge',
+    [
+      k.picture('lucky_top', W, PANEL_HEIGHT, topPanel),
+      k.picture('lucky_logo', 400, 80, logo),
+      k.picture('lucky_lastwon_label', 150, 36, (w, h) => [
+        k.well({ w, h }),
+        k.lettering('LAST WON', { x: w / 2, y: h / 2, size: 22, colour: 'white' }),
+      ]),
+      [sideIcon('lucky_lastwon_L', 'left', 'green'), sideIcon('lucky_lastwon_R', 'right', 'red')],
+      Object.entries(MEDAL_COLOURS).map(medal),
+    ],
+    { scale: 1.6 },
+  ),
   effect('lucky_win_center1', k.presets.burst, { count: 40, speed: [260, 120] }),
   effect('lucky_win_center2', k.presets.sparkle, { duration: 1.2, area: [90, 90] }),
   effect('lucky_win_raketa_za_monetoy', k.presets.trail, { duration: 0.9 }),

@@ -4,8 +4,22 @@ import * as k from '../../kit/index.js';
 const PORTRAIT = 128;
 // In the order of the names in server/rooms/ComputerPlayer.cpp.
 const FACES = [
-  'woman-medium', 'man-medium', 'woman-curly-hair-dark', 'man-light', 'woman-red-hair-light', 'man-bald-medium-light', 'woman-medium-dark', 'man-beard-medium',
-  'woman-blonde-hair-light', 'man-curly-hair-medium', 'woman-light', 'man-dark', 'old-woman-medium', 'old-man-light', 'woman-with-headscarf-medium-light', 'man-curly-hair-medium-dark',
+  'woman-medium',
+  'man-medium',
+  'woman-curly-hair-dark',
+  'man-light',
+  'woman-red-hair-light',
+  'man-bald-medium-light',
+  'woman-medium-dark',
+  'man-beard-medium',
+  'woman-blonde-hair-light',
+  'man-curly-hair-medium',
+  'woman-light',
+  'man-dark',
+  'old-woman-medium',
+  'old-man-light',
+  'woman-with-headscarf-medium-light',
+  'man-curly-hair-medium-dark',
 ];
 const GROUNDS = ['teal', 'orange', 'yellow', 'blue', 'green', 'purple', 'pink'];
 const CHAT = { w: 500, h: 1280, body: 426, header: 160 };
@@ -13,7 +27,10 @@ const CHAT = { w: 500, h: 1280, body: 426, header: 160 };
 function portrait(name, face, colour) {
   const { light, dark } = k.ramp(colour);
   const tile = k.rect(0, 0, PORTRAIT, PORTRAIT, k.radial([light, dark], { r: 0.75 }), 14);
-  return k.picture(name, PORTRAIT, PORTRAIT, () => [tile, k.clip(tile, k.emoji(face, { x: PORTRAIT / 2, y: PORTRAIT / 2 + 4, size: 120, shadow: true }))]);
+  return k.picture(name, PORTRAIT, PORTRAIT, () => [
+    tile,
+    k.clip(tile, k.emoji(face, { x: PORTRAIT / 2, y: PORTRAIT / 2 + 4, size: 120, shadow: true })),
+  ]);
 }
 
 const badge = (w, h) => [
@@ -37,15 +54,23 @@ export default [
     k.picture('WinMostCredits_coin_01.png', 72, 72, () => k.coin({ x: 36, y: 36, size: 70 }), { scale: 1.6 }),
   ]),
   portrait('guest1.png', 'monkey-face', 'blue'),
-  k.sheet('chat', [
-    k.picture('TTE_01.png', CHAT.w, CHAT.h, chatPanel),
-    k.picture('top_board.png', CHAT.w, CHAT.h, () => k.panel({ x: -40, w: CHAT.body + 40, h: CHAT.header, border: 10, radius: 26 })),
-    k.picture('str_bg.png', 346, 56, (w, h) => k.well({ w, h, radius: 16, border: 4 })),
-    k.picture('send_chat_1.png', 56, 56, () => k.roundButton({ x: 28, y: 28, size: 56, colour: 'green', sign: 'right' })),
-    k.picture('TTE_arrow.png', 60, 80, () => k.sign('left', { x: 22, y: 32, size: 52, colour: 'gold' })),
-    k.picture('chat_line.png', 380, 4, (w) => k.rect(0, 0, w, 3, k.across(['#ffe16800', '#ffe16890', '#ffe16800']))),
-    // These two only lend their size, to the handle and to a message.
-    k.picture('chat_btn.png', 120, 190, ''),
-    k.picture('TTE_fill_02.png', 416, 130, ''),
-  ], { scale: 0.85 }),
+  k.sheet(
+    'chat',
+    [
+      k.picture('TTE_01.png', CHAT.w, CHAT.h, chatPanel),
+      k.picture('top_board.png', CHAT.w, CHAT.h, () =>
+        k.panel({ x: -40, w: CHAT.body + 40, h: CHAT.header, border: 10, radius: 26 }),
+      ),
+      k.picture('str_bg.png', 346, 56, (w, h) => k.well({ w, h, radius: 16, border: 4 })),
+      k.picture('send_chat_1.png', 56, 56, () =>
+        k.roundButton({ x: 28, y: 28, size: 56, colour: 'green', sign: 'right' }),
+      ),
+      k.picture('TTE_arrow.png', 60, 80, () => k.sign('left', { x: 22, y: 32, size: 52, colour: 'gold' })),
+      k.picture('chat_line.png', 380, 4, (w) => k.rect(0, 0, w, 3, k.across(['#ffe16800', '#ffe16890', '#ffe16800']))),
+      // These two only lend their size, to the handle and to a message.
+      k.picture('chat_btn.png', 120, 190, ''),
+      k.picture('TTE_fill_02.png', 416, 130, ''),
+    ],
+    { scale: 0.85 },
+  ),
 ];

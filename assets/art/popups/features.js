@@ -10,7 +10,10 @@ function banner(w, h) {
   const [x, y] = [0.132 * w, (1 - 0.385) * h];
   const brazier = [
     s.tiki({ x, y: h - 4, h: 140 }),
-    k.path(`M${x - 46} ${y}H${x + 46}Q${x + 36} ${y + 32} ${x} ${y + 32}Q${x - 36} ${y + 32} ${x - 46} ${y}Z`, { fill: k.metal(), ...k.stroke('#4f2304', 3) }),
+    k.path(`M${x - 46} ${y}H${x + 46}Q${x + 36} ${y + 32} ${x} ${y + 32}Q${x - 36} ${y + 32} ${x - 46} ${y}Z`, {
+      fill: k.metal(),
+      ...k.stroke('#4f2304', 3),
+    }),
     k.halo({ x, y: y - 30, r: 80, colour: '#ffa838', opacity: 0.6 }),
   ];
   return [
@@ -30,23 +33,49 @@ const resultPanel = (w, h) => [
 /** The heading sits low, on the panel's edge: the reel field's talk bubble passes above it. */
 const logo = (name, heading, colour) =>
   k.picture(name, 700, 230, (w) => [
-    k.mirrored(w / 2, [[-52, 190], [-78, 300]].map(([angle, length]) => s.frond({ x: 340, y: 156, length, angle, droop: 0.2 }))),
+    k.mirrored(
+      w / 2,
+      [
+        [-52, 190],
+        [-78, 300],
+      ].map(([angle, length]) => s.frond({ x: 340, y: 156, length, angle, droop: 0.2 })),
+    ),
     k.star({ x: w / 2, y: 96, size: 92 }),
     k.title(heading, { x: w / 2, y: 160, size: 64, colour, maxWidth: 520 }),
   ]);
 
-const guard = (side, paint) => k.picture(`collectfeature_indian${side}`, 200, 230, (w, h) => s.tiki({ x: w / 2, y: h - 30, h: 170, paint }));
+const guard = (side, paint) =>
+  k.picture(`collectfeature_indian${side}`, 200, 230, (w, h) => s.tiki({ x: w / 2, y: h - 30, h: 170, paint }));
 
 export default [
-  k.sheet('congratsfree', [
-    k.picture('congrats_freespins', 780, 400, banner),
-    centred(`congrats_freespins_${FREE_SPINS}`, 260, 190, () => [k.halo({ r: 130, ry: 92, colour: '#8fe4ff', opacity: 0.7 }), k.title(String(FREE_SPINS), { y: -6, size: 150, colour: 'white' })]),
-  ], FINE),
-  k.sheet('bfresults', [k.picture('freespins_results_02', 560, 200, resultPanel), logo('bonusgame_results_01', 'BONUS GAME', 'yellow'), logo('freespins_results_01', 'FREE SPINS', 'blue')], FINE),
-  k.sheet('collectfeature', [
-    guard('L', 'teal'),
-    guard('R', 'red'),
-    { ...buttonLight('collectfeature_underbuttonlight', 230), scale: 1 },
-    k.picture('collectfeature_button', 236, 84, (w, h) => k.button({ w, h, text: 'COLLECT' })),
-  ], FINE),
+  k.sheet(
+    'congratsfree',
+    [
+      k.picture('congrats_freespins', 780, 400, banner),
+      centred(`congrats_freespins_${FREE_SPINS}`, 260, 190, () => [
+        k.halo({ r: 130, ry: 92, colour: '#8fe4ff', opacity: 0.7 }),
+        k.title(String(FREE_SPINS), { y: -6, size: 150, colour: 'white' }),
+      ]),
+    ],
+    FINE,
+  ),
+  k.sheet(
+    'bfresults',
+    [
+      k.picture('freespins_results_02', 560, 200, resultPanel),
+      logo('bonusgame_results_01', 'BONUS GAME', 'yellow'),
+      logo('freespins_results_01', 'FREE SPINS', 'blue'),
+    ],
+    FINE,
+  ),
+  k.sheet(
+    'collectfeature',
+    [
+      guard('L', 'teal'),
+      guard('R', 'red'),
+      { ...buttonLight('collectfeature_underbuttonlight', 230), scale: 1 },
+      k.picture('collectfeature_button', 236, 84, (w, h) => k.button({ w, h, text: 'COLLECT' })),
+    ],
+    FINE,
+  ),
 ];

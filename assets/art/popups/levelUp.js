@@ -8,7 +8,13 @@ const WINDOW = { w: 820, h: 950 };
 const up = (y) => WINDOW.h - y;
 
 const window = (w, h) => [
-  k.mirrored(w / 2, [[-54, 300], [-70, 370]].map(([angle, length]) => s.frond({ x: 400, y: 150, length, angle, droop: 0.2 }))),
+  k.mirrored(
+    w / 2,
+    [
+      [-54, 300],
+      [-70, 370],
+    ].map(([angle, length]) => s.frond({ x: 400, y: 150, length, angle, droop: 0.2 })),
+  ),
   k.panel({ x: 20, y: 130, w: w - 40, h: h - 130, material: 'velvet', border: 22 }),
   k.lettering('YOUR REWARD', { x: w / 2, y: up(590), size: 40, colour: 'white' }),
   k.divider({ x: w / 2, y: up(548), w: 560 }),
@@ -21,16 +27,28 @@ const crest = () => [k.medallion({ y: -32, size: 164, colour: 'red', studs: 12 }
 
 /** A label stuck beside the maximum bet; the game writes the level at (662, 230), counted from the lower left. */
 const tape = (w, h) =>
-  k.place({ x: 662, y: h - 230, rotate: -18 },
-    k.shadow({ dy: 5, blur: 4 }, k.path('M-92-76H92l-8 14l8 14l-8 14l8 14l-8 14l8 14l-8 14l8 14H-92l8-14l-8-14l8-14l-8-14l8-14l-8-14l8-14Z', { fill: k.linear(['#fff36b', '#ffc21f']), ...k.stroke('#553203', 3) })),
+  k.place(
+    { x: 662, y: h - 230, rotate: -18 },
+    k.shadow(
+      { dy: 5, blur: 4 },
+      k.path('M-92-76H92l-8 14l8 14l-8 14l8 14l-8 14l8 14l-8 14l8 14H-92l8-14l-8-14l8-14l-8-14l8-14l-8-14l8-14Z', {
+        fill: k.linear(['#fff36b', '#ffc21f']),
+        ...k.stroke('#553203', 3),
+      }),
+    ),
     k.caption('RISES AT\nLEVEL', { y: -49, size: 25, lineHeight: 0.95, colour: '#553203' }),
   );
 
-const collect = (number, state) => k.picture(`LevelUp_button_0${number}.png`, 460, 140, (w, h) => k.button({ w, h, text: 'COLLECT', state }));
+const collect = (number, state) =>
+  k.picture(`LevelUp_button_0${number}.png`, 460, 140, (w, h) => k.button({ w, h, text: 'COLLECT', state }));
 
 // The game shows these two glows four times enlarged.
-const collectGlow = (t) => k.blur(3.5, box(121 + 5 * k.wave(t), 41 + 5 * k.wave(t), k.alpha('#d8ff8a', 0.7 + 0.25 * k.wave(t)), 18));
-const checkFlash = (t) => [k.halo({ r: 50, ry: 26, opacity: (1 - t) ** 2 }), k.lightRing({ r: k.lerp(10, 50, k.easeOut(t)), width: 8, opacity: 1 - t })];
+const collectGlow = (t) =>
+  k.blur(3.5, box(121 + 5 * k.wave(t), 41 + 5 * k.wave(t), k.alpha('#d8ff8a', 0.7 + 0.25 * k.wave(t)), 18));
+const checkFlash = (t) => [
+  k.halo({ r: 50, ry: 26, opacity: (1 - t) ** 2 }),
+  k.lightRing({ r: k.lerp(10, 50, k.easeOut(t)), width: 8, opacity: 1 - t }),
+];
 
 export default [
   k.sheet('levelup', [

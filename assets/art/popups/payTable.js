@@ -13,12 +13,27 @@ const window = (w, h) => [
 ];
 
 /** Only a rim: the glow lies over the window. */
-const glow = () => k.mask([box(GLOW.w, GLOW.h, '#fff'), box(WINDOW.w - 8, WINDOW.h - 60, '#000', 42), k.rect(130 - WINDOW.w / 2, -WINDOW.h / 2, WINDOW.w - 260, 76, '#000', 36), k.circle(562, -352, 44, '#000')], k.blur(7, box(WINDOW.w + 4, WINDOW.h - 48, '#ffd45c', 44)));
+const glow = () =>
+  k.mask(
+    [
+      box(GLOW.w, GLOW.h, '#fff'),
+      box(WINDOW.w - 8, WINDOW.h - 60, '#000', 42),
+      k.rect(130 - WINDOW.w / 2, -WINDOW.h / 2, WINDOW.w - 260, 76, '#000', 36),
+      k.circle(562, -352, 44, '#000'),
+    ],
+    k.blur(7, box(WINDOW.w + 4, WINDOW.h - 48, '#ffd45c', 44)),
+  );
 
-const plate = (name, w, h) => k.picture(name, w, h, () => k.panel({ w, h, material: 'glass', border: 9, radius: 30, ornaments: false }), { scale: 0.8 });
+const plate = (name, w, h) =>
+  k.picture(name, w, h, () => k.panel({ w, h, material: 'glass', border: 9, radius: 30, ornaments: false }), {
+    scale: 0.8,
+  });
 
 const cell = (x, y, fill) => k.rect(x + 3, y + 3, CELL.w - 6, CELL.h - 6, fill, 7);
-const grid = (w, h) => [k.rect(0, 0, w, h, '#120a26', 10), k.times(20, (i) => cell((i % 5) * CELL.w, Math.floor(i / 5) * CELL.h, k.linear(['#3b4f9e', '#222f6b'])))];
+const grid = (w, h) => [
+  k.rect(0, 0, w, h, '#120a26', 10),
+  k.times(20, (i) => cell((i % 5) * CELL.w, Math.floor(i / 5) * CELL.h, k.linear(['#3b4f9e', '#222f6b']))),
+];
 
 export default k.sheet('pay_table', [
   k.picture('Paytables_window.png', WINDOW.w, WINDOW.h, window, { scale: 1.25 }),

@@ -18,13 +18,22 @@ const page = ([heading, text], index) => [
   k.picture(`tutorial_pagelogo${index + 1}`, 320, 80, (w, h) => k.ribbon({ w, h, text: heading })),
 ];
 
-const header = (w, h) => [k.panel({ w, h, border: 9, ornaments: false }), k.lettering('HOW TO PLAY', { x: w / 2, y: 40, size: 44 })];
+const header = (w, h) => [
+  k.panel({ w, h, border: 9, ornaments: false }),
+  k.lettering('HOW TO PLAY', { x: w / 2, y: 40, size: 44 }),
+];
 
-export default k.sheet('tutorial', [
-  PAGES.map(page),
-  k.picture('tutorial_header_back', 640, 130, header),
-  centred('tutorial_header_close', 66, 66, () => k.closeCross({ size: 64 })),
-  centred('tutorial_header_point', 22, 22, () => k.rivet({ r: 9 })),
-  k.picture('tutorial_arrow', 90, 90, () => k.path('M45 86L5 42H28V5H62V42H85Z', { fill: k.metal(), ...k.stroke('#4f2304', 5) })),
-  k.picture('tutorial_bgblack66', 64, 64, (w, h) => k.rect(0, 0, w, h, '#000000a8')),
-], FINE);
+export default k.sheet(
+  'tutorial',
+  [
+    PAGES.map(page),
+    k.picture('tutorial_header_back', 640, 130, header),
+    centred('tutorial_header_close', 66, 66, () => k.closeCross({ size: 64 })),
+    centred('tutorial_header_point', 22, 22, () => k.rivet({ r: 9 })),
+    k.picture('tutorial_arrow', 90, 90, () =>
+      k.path('M45 86L5 42H28V5H62V42H85Z', { fill: k.metal(), ...k.stroke('#4f2304', 5) }),
+    ),
+    k.picture('tutorial_bgblack66', 64, 64, (w, h) => k.rect(0, 0, w, h, '#000000a8')),
+  ],
+  FINE,
+);

@@ -17,7 +17,18 @@ export function consoleBar(name, look) {
     k.rect(0, 0, w, top + 4, k.linear(['#0000', '#0009'])),
     k.surface({ y: top, w, h: h - top, seed: 11, ...look }),
     k.fade(0.3, fret({ x: 0, y: 62, w, h: 52, colour: '#120602' })),
-    k.rect(0, top, w, h - top, k.linear([[0, '#000a'], [0.25, '#0001'], [0.6, '#0002'], [1, '#000b']])),
+    k.rect(
+      0,
+      top,
+      w,
+      h - top,
+      k.linear([
+        [0, '#000a'],
+        [0.25, '#0001'],
+        [0.6, '#0002'],
+        [1, '#000b'],
+      ]),
+    ),
     rail(top, w, 16),
   ]);
 }
@@ -27,7 +38,18 @@ export function rail(y, w, height) {
   const { shine, light, base, dark, deep } = k.ramps.gold;
   return [
     k.rect(0, y - 1.5, w, height + 3, deep),
-    k.rect(0, y, w, height, k.linear([[0, light], [0.22, shine], [0.5, base], [1, dark]])),
+    k.rect(
+      0,
+      y,
+      w,
+      height,
+      k.linear([
+        [0, light],
+        [0.22, shine],
+        [0.5, base],
+        [1, dark],
+      ]),
+    ),
     k.times(Math.floor(w / 30), (i) => k.ellipse(15 + i * 30, y + height / 2, 4, height * 0.17, k.alpha(deep, 0.35))),
   ];
 }
@@ -51,7 +73,8 @@ export function figureWell({ x = 0, w, colour = '#1a0d12', light = '#ff9d2e' }) 
   return [
     k.rect(x, WELL_TOP + 6, w, WELL_HEIGHT, '#0008', box.radius),
     k.well({ ...box, colour, trim: false }),
-    k.clip(k.rect(x, WELL_TOP, w, WELL_HEIGHT, '#000', box.radius),
+    k.clip(
+      k.rect(x, WELL_TOP, w, WELL_HEIGHT, '#000', box.radius),
       k.halo({ x: x + w / 2, y: WELL_TOP + WELL_HEIGHT, r: w * 0.5, ry: 52, colour: light, opacity: 0.3 }),
       k.rect(x, WELL_TOP, w, WELL_HEIGHT * 0.45, k.linear(['#fff2', '#ffffff08'])),
     ),
@@ -65,9 +88,21 @@ export const betButton = (name, sign, options) =>
 /** The big button at the right end: a jewelled slab with `face` (drawn about its centre) on it. */
 export function spinSlab({ colour, state = 'normal', face }) {
   const [w, h] = SPIN_SIZE;
-  const jewel = k.place({ x: 20, y: h / 2 - 3 + (state === 'pressed' ? 7 : 0) },
-    k.polygon([[-19, 0], [0, -31], [19, 0], [0, 31]], { fill: k.metal(), ...k.stroke(k.ramps.gold.deep, 2.5) }),
+  const jewel = k.place(
+    { x: 20, y: h / 2 - 3 + (state === 'pressed' ? 7 : 0) },
+    k.polygon(
+      [
+        [-19, 0],
+        [0, -31],
+        [19, 0],
+        [0, 31],
+      ],
+      { fill: k.metal(), ...k.stroke(k.ramps.gold.deep, 2.5) },
+    ),
     k.gem({ size: 36, colour: 'red', cut: 'rhombus' }),
   );
-  return [k.button({ x: 10, y: 2, w: w - 20, h: h - 8, radius: 62, border: 17, colour, state, icon: face }), k.mirrored(w / 2, jewel)];
+  return [
+    k.button({ x: 10, y: 2, w: w - 20, h: h - 8, radius: 62, border: 17, colour, state, icon: face }),
+    k.mirrored(w / 2, jewel),
+  ];
 }

@@ -1,6 +1,15 @@
 // The bottom display of the free spins: the console in night-time velvet, with its own win panel and button.
 import * as k from '../../kit/index.js';
-import { betButton, consoleBar, FIGURE_Y, figureWell, namePlate, PANEL_HEIGHT, SPIN_SIZE, spinSlab } from './fittings.js';
+import {
+  betButton,
+  consoleBar,
+  FIGURE_Y,
+  figureWell,
+  namePlate,
+  PANEL_HEIGHT,
+  SPIN_SIZE,
+  spinSlab,
+} from './fittings.js';
 
 const winPanel = (w) => [
   figureWell({ x: 24, w: w - 48, colour: '#1b0a3c', light: '#e05cff' }),

@@ -14,11 +14,17 @@ const menuBoard = (w, h) => [
 
 const countBadge = (w) => [
   k.circle(w / 2, w / 2, w / 2 - 1, k.ramps.red.deep),
-  k.circle(w / 2, w / 2, w / 2 - 5, { fill: k.linear([k.ramps.red.light, k.ramps.red.base, k.ramps.red.dark]), ...k.stroke('#fff', 4) }),
+  k.circle(w / 2, w / 2, w / 2 - 5, {
+    fill: k.linear([k.ramps.red.light, k.ramps.red.base, k.ramps.red.dark]),
+    ...k.stroke('#fff', 4),
+  }),
 ];
 
 const maxBetBanner = (w, h) => [
-  k.path(`M${w / 2 - 20} ${h - 32}L${w / 2} ${h - 8}L${w / 2 + 20} ${h - 32}Z`, { fill: k.metal(), ...k.stroke(k.ramps.gold.deep, 2.5) }),
+  k.path(`M${w / 2 - 20} ${h - 32}L${w / 2} ${h - 8}L${w / 2 + 20} ${h - 32}Z`, {
+    fill: k.metal(),
+    ...k.stroke(k.ramps.gold.deep, 2.5),
+  }),
   k.panel({ x: 14, y: 20, w: w - 28, h: h - 46, material: 'velvet', radius: 18, border: 8 }),
   k.ribbon({ w, h: 52, text: 'NEW MAX BET', size: 22 }),
   k.lettering('TAP TO SET', { x: w / 2, y: h - 43, size: 13, colour: 'white', tracking: 0.08 }),
@@ -30,17 +36,29 @@ const offerBoard = (w, h) => [
 ];
 
 const offerPlate = (w, h) => k.well({ w, h, radius: 22, colour: '#1b0a3c', border: 6 });
-const cardBack = (w, h) => [k.surface({ x: 3, y: 3, w: w - 6, h: h - 6, material: 'glass', radius: 18 }), k.rays({ x: w / 2, y: h * 0.34, r: 62, colour: '#9ff4ff' })];
+const cardBack = (w, h) => [
+  k.surface({ x: 3, y: 3, w: w - 6, h: h - 6, material: 'glass', radius: 18 }),
+  k.rays({ x: w / 2, y: h * 0.34, r: 62, colour: '#9ff4ff' }),
+];
 
-const bonusToken = (w, h) => [k.chest({ x: w / 2, y: h * 0.54, size: 130, open: 0.6 }), k.title('BONUS', { x: w / 2, y: h - 36, size: 54 })];
+const bonusToken = (w, h) => [
+  k.chest({ x: w / 2, y: h * 0.54, size: 130, open: 0.6 }),
+  k.title('BONUS', { x: w / 2, y: h - 36, size: 54 }),
+];
 
 const arrow = (w, h) => {
   const shape = `M${w / 2} 8L${w - 8} ${h * 0.48}H${w * 0.7}V${h - 10}H${w * 0.3}V${h * 0.48}H8Z`;
-  return [k.path(shape, { fill: k.metal('yellow'), ...k.stroke(k.ramps.yellow.deep, 8) }), k.path(`M${w / 2 - 2} 24L26 ${h * 0.42}`, k.stroke('#fffe', 5))];
+  return [
+    k.path(shape, { fill: k.metal('yellow'), ...k.stroke(k.ramps.yellow.deep, 8) }),
+    k.path(`M${w / 2 - 2} 24L26 ${h * 0.42}`, k.stroke('#fffe', 5)),
+  ];
 };
 
 const greeting = (w, h) => [
-  k.path(`M${w - 130} ${h - 50}L${w - 10} ${h - 6}L${w - 64} ${h - 80}Z`, { fill: k.ramps.sand.base, ...k.stroke(k.ramps.gold.dark, 5) }),
+  k.path(`M${w - 130} ${h - 50}L${w - 10} ${h - 6}L${w - 64} ${h - 80}Z`, {
+    fill: k.ramps.sand.base,
+    ...k.stroke(k.ramps.gold.dark, 5),
+  }),
   k.panel({ y: 26, w: w - 30, h: h - 64, material: 'parchment', border: 10, radius: 28 }),
   k.ribbon({ x: 50, w: w - 130, h: 72, text: 'YOUR FIRST MACHINE' }),
   k.caption('Let me show you around\nbefore you spin!', { x: (w - 30) / 2, y: 122, size: 31, colour: '#4a2410' }),
@@ -54,17 +72,24 @@ export default [
     k.picture('menu_close.png', 84, 84, (w) => k.closeCross({ x: w / 2, y: w / 2, size: w })),
     k.picture('GetFreeCoins_object_01c.png', 64, 64, countBadge),
   ]),
-  k.sheet('bet', [
-    k.picture('maxbet_main', 230, 140, maxBetBanner),
-    k.picture('HigherBet_effect_01.png', 660, 440, offerBoard, { scale: 1.4 }),
-    k.picture('HigherBet_text_01.png', 440, 96, (w, h) => k.ribbon({ w, h, text: 'HIGHER BET' })),
-    k.picture('HigherBet_object_04.png', 240, 24, (w, h) => k.divider({ x: w / 2, y: h / 2 + 2, w })),
-    k.picture('HigherBet_object_03.png', 216, 124, offerPlate),
-    k.picture('HigherBet_object_02a.png', ...CARD, cardBack),
-    k.picture('HigherBet_object_01a.png', ...CARD, (w, h) => k.trim({ w, h, radius: 20, width: 8 })),
-    k.picture('HigherBet_orb_01.png', 120, 120, () => k.orb({ x: 60, y: 60, size: 78 })),
-    k.picture('HigherBet_spin_01.png', 220, 104, (w, h) => k.button({ w, h, text: 'SPIN' }), { scale: 1 }),
-    k.picture('HigherBet_bonus_01.png', 240, 250, bonusToken, { scale: 1 }),
-  ], FINE),
-  k.sheet('tutor', [k.picture('tutor_arrow.png', 110, 130, arrow), k.picture('Frame_Tutorial_07.png', 480, 260, greeting, FINE)]),
+  k.sheet(
+    'bet',
+    [
+      k.picture('maxbet_main', 230, 140, maxBetBanner),
+      k.picture('HigherBet_effect_01.png', 660, 440, offerBoard, { scale: 1.4 }),
+      k.picture('HigherBet_text_01.png', 440, 96, (w, h) => k.ribbon({ w, h, text: 'HIGHER BET' })),
+      k.picture('HigherBet_object_04.png', 240, 24, (w, h) => k.divider({ x: w / 2, y: h / 2 + 2, w })),
+      k.picture('HigherBet_object_03.png', 216, 124, offerPlate),
+      k.picture('HigherBet_object_02a.png', ...CARD, cardBack),
+      k.picture('HigherBet_object_01a.png', ...CARD, (w, h) => k.trim({ w, h, radius: 20, width: 8 })),
+      k.picture('HigherBet_orb_01.png', 120, 120, () => k.orb({ x: 60, y: 60, size: 78 })),
+      k.picture('HigherBet_spin_01.png', 220, 104, (w, h) => k.button({ w, h, text: 'SPIN' }), { scale: 1 }),
+      k.picture('HigherBet_bonus_01.png', 240, 250, bonusToken, { scale: 1 }),
+    ],
+    FINE,
+  ),
+  k.sheet('tutor', [
+    k.picture('tutor_arrow.png', 110, 130, arrow),
+    k.picture('Frame_Tutorial_07.png', 480, 260, greeting, FINE),
+  ]),
 ];

@@ -3,8 +3,13 @@ import * as k from '../../../kit/index.js';
 import * as s from '../../../kit/scenery/index.js';
 
 const { circle, ellipse, linear, path, place, radial, stroke, times } = k;
-export const plump = (colour) => ((shades) => radial([shades.light, shades.base, shades.dark], { x: 0.36, y: 0.28, r: 0.85 }))(k.ramp(colour));
-const eye = (x, y, r) => [circle(x, y, r, '#fff'), circle(x + r * 0.15, y, r * 0.62, '#1c1230'), circle(x - r * 0.1, y - r * 0.28, r * 0.22, '#fff')];
+export const plump = (colour) =>
+  ((shades) => radial([shades.light, shades.base, shades.dark], { x: 0.36, y: 0.28, r: 0.85 }))(k.ramp(colour));
+const eye = (x, y, r) => [
+  circle(x, y, r, '#fff'),
+  circle(x + r * 0.15, y, r * 0.62, '#1c1230'),
+  circle(x - r * 0.1, y - r * 0.28, r * 0.22, '#fff'),
+];
 
 export const toucan = () => [
   path('M-30 14L-50 46L-34 48L-14 26Z', '#2c2a54'),
@@ -12,7 +17,16 @@ export const toucan = () => [
   path('M-14-39C2-41 6-24 5-6C4 10-6 16-14 10C-26 0-30-36-14-39Z', linear(['#fffbd6', '#ffd21f'])),
   path('M-34-8C-18-4-16 18-36 38C-46 24-44 2-34-8Z', linear(['#6a7cd8', '#2c2a64'])),
   path('M-1-24H42Q26-8 1-11Z', k.across(['#ffb43e', '#e8482d'])),
-  path('M-4-42C24-50 52-36 51-14Q40-25 0-22Z', k.across([[0, '#98e83c'], [0.25, '#ffd21f'], [0.6, '#fb7d12'], [0.82, '#e8262d'], [0.84, '#5a1030']])),
+  path(
+    'M-4-42C24-50 52-36 51-14Q40-25 0-22Z',
+    k.across([
+      [0, '#98e83c'],
+      [0.25, '#ffd21f'],
+      [0.6, '#fb7d12'],
+      [0.82, '#e8262d'],
+      [0.84, '#5a1030'],
+    ]),
+  ),
   path('M5-39Q22-42 34-35', stroke('#ffffffa0', 2.5)),
   circle(-12, -28, 8, '#38b8f5'),
   eye(-12, -28, 5.4),
@@ -21,7 +35,15 @@ export const toucan = () => [
 
 const BEE_BODY = 'M-26 12C-26-16 34-22 42 12C34 46-26 40-26 12Z';
 export const bee = () => [
-  [[-14, 20], [34, 17]].map(([rotate, w]) => place({ x: 4, y: -6, rotate }, ellipse(0, -24, w * 0.8, 24, { fill: linear(['#fff', '#bfeaff']), ...stroke('#5a9cc8', 1.8) }))),
+  [
+    [-14, 20],
+    [34, 17],
+  ].map(([rotate, w]) =>
+    place(
+      { x: 4, y: -6, rotate },
+      ellipse(0, -24, w * 0.8, 24, { fill: linear(['#fff', '#bfeaff']), ...stroke('#5a9cc8', 1.8) }),
+    ),
+  ),
   path('M38 6L54 14L38 20Z', '#fff0d0'),
   path(BEE_BODY, plump('orange')),
   k.clip(path(BEE_BODY, '#000'), path('M2-16Q14 12 2 40M22-16Q34 12 22 40', stroke('#3a1c10', 9))),
@@ -44,21 +66,34 @@ export const seahorse = () => [
   eye(3, -31, 5.6),
 ];
 
-export const starfish = () => place({ y: 4, rotate: 12 },
-  k.polygon(k.starPoints(5, 43, 19), { fill: '#f5b81c', ...stroke('#f5b81c', 14) }),
-  k.polygon(k.starPoints(5, 40, 14), { fill: '#ffe060', ...stroke('#ffe060', 6) }),
-  times(5, (arm) => times(3, (i) => circle(...k.polar(arm * 72, 12 + i * 11), 3.6 - i * 0.7, '#e07a18'))),
-);
+export const starfish = () =>
+  place(
+    { y: 4, rotate: 12 },
+    k.polygon(k.starPoints(5, 43, 19), { fill: '#f5b81c', ...stroke('#f5b81c', 14) }),
+    k.polygon(k.starPoints(5, 40, 14), { fill: '#ffe060', ...stroke('#ffe060', 6) }),
+    times(5, (arm) => times(3, (i) => circle(...k.polar(arm * 72, 12 + i * 11), 3.6 - i * 0.7, '#e07a18'))),
+  );
 
 export const fireflyJar = () => [
-  path('M-22-34C-40-24-40-10-38 30Q-37 46-20 46H20Q37 46 38 30C40-10 40-24 22-34Z', { fill: radial(['#f4ffa0', '#58c878', '#146080'], { y: 0.55, r: 0.65 }), ...stroke('#d6f6ff', 3) }),
-  [[-16, -8], [14, -12], [2, 8], [-18, 24], [20, 18]].map(([x, y]) => k.sparkle({ x, y, size: 26, colour: '#ffff80' })),
+  path('M-22-34C-40-24-40-10-38 30Q-37 46-20 46H20Q37 46 38 30C40-10 40-24 22-34Z', {
+    fill: radial(['#f4ffa0', '#58c878', '#146080'], { y: 0.55, r: 0.65 }),
+    ...stroke('#d6f6ff', 3),
+  }),
+  [
+    [-16, -8],
+    [14, -12],
+    [2, 8],
+    [-18, 24],
+    [20, 18],
+  ].map(([x, y]) => k.sparkle({ x, y, size: 26, colour: '#ffff80' })),
   path('M-29-10Q-32 8-30 24', stroke('#ffffffb0', 4)),
   k.rect(-26, -48, 52, 16, k.metal('bronze'), 5),
 ];
 
 export const shipWheel = () => [
-  times(8, (i) => place({ rotate: i * 45 }, k.line(0, 0, 0, -40, '#b0703a', 6), ellipse(0, -44, 5, 7, plump('#d08c48')))),
+  times(8, (i) =>
+    place({ rotate: i * 45 }, k.line(0, 0, 0, -40, '#b0703a', 6), ellipse(0, -44, 5, 7, plump('#d08c48'))),
+  ),
   circle(0, 0, 30, stroke('#6b3a18', 13)),
   circle(0, 0, 30, stroke(k.diagonal(['#e0a566', '#94562a']), 9)),
   times(8, (i) => circle(...k.polar(i * 45, 30), 2.2, '#ffe168')),
@@ -68,7 +103,10 @@ export const shipWheel = () => [
 export const captain = () => [
   s.skull({ y: 14, size: 92 }),
   path('M-26-6L27 16', stroke('#1a1020', 3)),
-  path('M-52-12Q-40-26-30-26C-22-54 22-54 30-26Q40-26 52-12Q24-4 0-16Q-24-4-52-12Z', { fill: plump('#3a3060'), ...stroke('#f9b21d', 3.5) }),
+  path('M-52-12Q-40-26-30-26C-22-54 22-54 30-26Q40-26 52-12Q24-4 0-16Q-24-4-52-12Z', {
+    fill: plump('#3a3060'),
+    ...stroke('#f9b21d', 3.5),
+  }),
   k.gem({ y: -31, size: 18, cut: 'round' }),
 ];
 
@@ -82,12 +120,26 @@ export const jewel = (colour, cut) => () => k.gem({ size: 92, colour, cut });
 /** An illustration whose own colour is taken by another symbol. Blue is always the orb's. */
 export const recoloured = (name, paint) => () => k.emoji(name, { size: 212, scale: 0.5, ...paint });
 
-export const crescent = () => [path('M14-46A47 47 0 1 0 46 18A37 37 0 0 1 14-46Z', plump('yellow')), path('M-12-34A37 37 0 0 0-37 4', stroke('#fffbe0c0', 4)), k.sparkle({ x: 26, y: -14, size: 36, colour: '#fff3b0' })];
+export const crescent = () => [
+  path('M14-46A47 47 0 1 0 46 18A37 37 0 0 1 14-46Z', plump('yellow')),
+  path('M-12-34A37 37 0 0 0-37 4', stroke('#fffbe0c0', 4)),
+  k.sparkle({ x: 26, y: -14, size: 36, colour: '#fff3b0' }),
+];
 
 export const kelp = () => [
-  [[-44, 64], [44, 64], [-22, 84], [22, 84], [0, 94]].map(([rotate, length]) =>
-    place({ y: 42, rotate, scale: length / 94 },
-      path('M0 0C-18-16 0-28-13-46C-22-62-4-74 0-94C16-76 4-64 14-46C20-28 4-20 0 0Z', { fill: k.across(['#9cf05c', '#1c9c48']), ...stroke('#0a4420', 2) }),
+  [
+    [-44, 64],
+    [44, 64],
+    [-22, 84],
+    [22, 84],
+    [0, 94],
+  ].map(([rotate, length]) =>
+    place(
+      { y: 42, rotate, scale: length / 94 },
+      path('M0 0C-18-16 0-28-13-46C-22-62-4-74 0-94C16-76 4-64 14-46C20-28 4-20 0 0Z', {
+        fill: k.across(['#9cf05c', '#1c9c48']),
+        ...stroke('#0a4420', 2),
+      }),
       path('M0-8C-6-28 6-48 0-76', stroke('#e0ffb0a0', 2.2)),
     ),
   ),

@@ -1,6 +1,16 @@
 // What the eight gambles draw alike. They share the design space of the bonus games, and their frog.
 import * as k from '../../../kit/index.js';
-import { centred, centredSequence, frog, H, instruction, questionMark, scenery, unstretched, W } from '../../bonus/shared.js';
+import {
+  centred,
+  centredSequence,
+  frog,
+  H,
+  instruction,
+  questionMark,
+  scenery,
+  unstretched,
+  W,
+} from '../../bonus/shared.js';
 
 export { centred, centredSequence, eye, H, inked, scenery, unstretched, W } from '../../bonus/shared.js';
 
@@ -17,10 +27,12 @@ export function folderOf(location) {
 }
 
 /** A location's view enlarged about a point, which moves to the height `to`. */
-export const closeUp = (location, { zoom, x = W / 2, y = H, to = y }) => k.place({ x, y: to, scale: zoom }, k.at(-x, -y, scenery(location)));
+export const closeUp = (location, { zoom, x = W / 2, y = H, to = y }) =>
+  k.place({ x, y: to, scale: zoom }, k.at(-x, -y, scenery(location)));
 
 /** `drop` lowers it, in a scene that would put it over the strip of prize sides. */
-export const hint = (name, text, drop = 0) => centred(name, 560, 72 + 2 * drop, () => k.at(0, drop, instruction(text, { w: 560, h: 72 })));
+export const hint = (name, text, drop = 0) =>
+  centred(name, 560, 72 + 2 * drop, () => k.at(0, drop, instruction(text, { w: 560, h: 72 })));
 
 /** For the backgrounds of the scenes whose only hint is a pair of question marks. */
 export const paintedHint = (text) => unstretched(W / 2, 205, instruction(text, { w: 600, h: 66 }));
