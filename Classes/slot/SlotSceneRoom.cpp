@@ -127,6 +127,9 @@ void GameControllerView::lockResult(const Answer& answer, int expectedStatus) {
 
 bool GameControllerView::showResultIfDue() {
     if (gamePlayStatus != kFirstResultDue && gamePlayStatus != kFinalResultDue) return false;
+    // A run can end while the shop fades in. Opened over the shop, the result would leave this scene buried under the
+    // map for good; the first poll after the return opens it instead.
+    if (director().isChangingScene()) return true;
     for (const auto timer : {kRoomTimer, kContinueTimer, kResumeTimer, kBotTimer}) unschedule(timer);
     cancelPendingAutoSpin();
     showGameOver(tourneyRank);

@@ -54,6 +54,19 @@ TEST_F(SlotRoom, ALockedResultWaitsForTheRunToBePaid) {
     EXPECT_EQ(credits(), kCredits - bet() + kPays[5] * bet());
 }
 
+TEST_F(SlotRoom, ARunThatEndsOnTheWayToTheShopOpensItsResultAfterwards) {
+    joinTourney(kLoss);
+    server->answer("gameTimer", kLocked);
+    gamePlayStatus = kFirstResultDue;
+    tourneyRank = 21345;
+    press("coin_btn.png");
+    machine().finalStage();
+    wait(3);
+    ASSERT_EQ(drive::runningSceneName(), "ShopScene");
+    press("shop_close.png");
+    waitForScene("GameOverView", 5);
+}
+
 TEST_F(SlotRoom, APlayerOutOfCreditsSeesTheResultToo) {
     joinTourney(kLoss);
     _cData->z_value = bet();
