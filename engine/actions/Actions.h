@@ -9,7 +9,7 @@
 
 /// The vocabulary of animation:
 ///
-///     door->run(sequence(easeOut(moveTo(0.6f, shut)), delay(0.1f), call([this] { showResults(); })));
+///     door->run(sequence(easeSineOut(moveTo(0.6f, shut)), delay(0.1f), call([this] { showResults(); })));
 ///
 /// A step reads its start values when it starts and ends exactly on its target. Leftover time carries into the next
 /// step, zero durations complete, and moves that run at once on one node add up.
@@ -19,9 +19,6 @@ Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
 /// Along a cubic curve; the three points are in the parent's space.
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-/// The same with points relative to where the node starts.
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
@@ -39,8 +36,6 @@ inline Action fadeIn(float seconds) {
 inline Action fadeOut(float seconds) {
     return fadeTo(seconds, 0);
 }
-Action tintTo(float seconds, Color color);
-Action blink(float seconds, int times);
 
 /// Plays the frames on a sprite. A null animation takes no time.
 Action animate(AnimationPtr animation);
@@ -76,10 +71,6 @@ Action atSpeed(Action action, std::function<float()> factor);
 
 /// Bends an action's time by a curve that leads from (0, 0) to (1, 1).
 Action ease(Action action, std::function<double(double)> curve);
-/// Power curves: t^rate, t^(1/rate), and t^rate mirrored about the middle.
-Action easeIn(Action action, float rate = 2);
-Action easeOut(Action action, float rate = 2);
-Action easeInOut(Action action, float rate = 2);
 Action easeSineIn(Action action);
 Action easeSineOut(Action action);
 Action easeSineInOut(Action action);
@@ -88,7 +79,6 @@ Action easeExponentialOut(Action action);
 Action easeExponentialInOut(Action action);
 Action easeBackIn(Action action);
 Action easeBackOut(Action action);
-Action easeElasticOut(Action action, float period = 0.3f);
 Action easeBounceOut(Action action);
 
 }  // namespace engine

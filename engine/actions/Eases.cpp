@@ -19,10 +19,6 @@ auto inOutOf(Curve in) {
     return [in](double t) { return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
 }
 
-auto power(double rate) {
-    return [rate](double t) { return std::pow(t, rate); };
-}
-
 double sine(double t) {
     return 1 - std::cos(t * pi / 2);
 }
@@ -48,9 +44,6 @@ double bounce(double t) {
 }  // namespace
 
 // clang-format off
-Action easeIn(Action action, float rate)    { return ease(std::move(action), power(rate)); }
-Action easeOut(Action action, float rate)   { return ease(std::move(action), power(1.0 / rate)); }
-Action easeInOut(Action action, float rate) { return ease(std::move(action), inOutOf(power(rate))); }
 Action easeSineIn(Action action)            { return ease(std::move(action), sine); }
 Action easeSineOut(Action action)           { return ease(std::move(action), outOf(sine)); }
 Action easeSineInOut(Action action)         { return ease(std::move(action), inOutOf(sine)); }
@@ -61,10 +54,5 @@ Action easeBackIn(Action action)            { return ease(std::move(action), bac
 Action easeBackOut(Action action)           { return ease(std::move(action), outOf(back)); }
 Action easeBounceOut(Action action)         { return ease(std::move(action), bounce); }
 // clang-format on
-
-Action easeElasticOut(Action action, float period) {
-    return ease(std::move(action),
-                [period](double t) { return 1 - std::exp2(-10 * t) * std::cos(2 * pi * t / period); });
-}
 
 }  // namespace engine

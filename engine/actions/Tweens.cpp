@@ -112,17 +112,6 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return travel(seconds, [=](Vec2 start, float t) { return cubic(start, control1, control2, end, t); });
 }
 
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return travel(seconds, [=](Vec2 start, float t) { return start + cubic({}, control1, control2, end, t); });
-}
-
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return travel(seconds, [=](Vec2 start, float t) {
-        const float phase = std::fmod(t * static_cast<float>(jumps), 1.f);
-        return start + offset * t + Vec2(0, 4 * height * phase * (1 - phase));
-    });
-}
-
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
@@ -155,23 +144,6 @@ Action rotateBy(float seconds, float degrees) {
 Action fadeTo(float seconds, int opacity) {
     return makeTween(seconds, [opacity](Node& node) {
         return [&node, opacity, start = node.opacity()](float t) { node.setOpacity(blend(start, opacity, t)); };
-    });
-}
-
-Action tintTo(float seconds, Color color) {
-    return makeTween(seconds, [color](Node& node) {
-        return [&node, color, start = node.color()](float t) {
-            const auto channel = [t](int from, int to) { return static_cast<std::uint8_t>(blend(from, to, t)); };
-            node.setColor({channel(start.r, color.r), channel(start.g, color.g), channel(start.b, color.b)});
-        };
-    });
-}
-
-Action blink(float seconds, int times) {
-    return makeTween(seconds, [times](Node& node) {
-        return [&node, times, wasVisible = node.isVisible()](float t) {
-            node.setVisible(t >= 1 ? wasVisible : std::fmod(t * static_cast<float>(times), 1.f) > 0.5f);
-        };
     });
 }
 

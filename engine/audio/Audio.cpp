@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <map>
 
 #include "engine/app/Log.h"
@@ -18,14 +17,6 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 48;
 constexpr int kLoopForever = -1;
-
-float clampedVolume(float volume) {
-    return volume > 0 ? std::min(volume, 1.f) : 0;
-}
-
-int mixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME);
-}
 
 }  // namespace
 
@@ -42,24 +33,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    /// Starts decoding on another thread, unless that has been done.
-    const auto& decode(const std::string& path) {
-        auto [entry, isNew] = _effects.try_emplace(path);
-        if (isNew) {
-            entry->second = std::async(std::launch::async, [path] {
-                Chunk chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
-                if (!chunk) reportMissing("sound", path);
-                return chunk;
-            });
-        }
-        return entry->second;
-    }
-
-    EffectHandle play(const std::string& path, bool loop, float volume) {
-        const Chunk& chunk = decode(path).get();
+    EffectHandle play(const std::string& path, bool loop) {
+        const Chunk& chunk = decode(path);
         if (!chunk) return EffectHandle::None;
         const int channel = spareChannel();
-        Mix_Volume(channel, mixerVolume(volume));
         Mix_PlayChannel(channel, chunk.get(), loop ? kLoopForever : 0);
         _voices[channel] = {EffectHandle{++_played}, loop};
         return _voices[channel].handle;
@@ -87,6 +64,14 @@ private:
         bool loops = false;
     };
 
+    /// Null for a file that is no sound.
+    const Chunk& decode(const std::string& path) {
+        const auto [entry, isNew] = _effects.try_emplace(path, nullptr, Mix_FreeChunk);
+        if (isNew) entry->second.reset(Mix_LoadWAV(path.c_str()));
+        if (!entry->second) reportMissing("sound", path);
+        return entry->second;
+    }
+
     /// A silent channel, or else the oldest effect that would end by itself.
     int spareChannel() const {
         if (const int silent = Mix_GroupAvailable(-1); silent >= 0) return silent;
@@ -95,7 +80,7 @@ private:
         return static_cast<int>(oldest - _voices.begin());
     }
 
-    std::map<std::string, std::shared_future<Chunk>> _effects;
+    std::map<std::string, Chunk> _effects;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
     std::array<Voice, kChannels> _voices;
     unsigned _played = 0;
@@ -110,7 +95,6 @@ void Audio::openDevice() {
         logInfo("no sound device, so the game runs silent: {}", SDL_GetError());
         return;
     }
-    // The decoder starts itself on first use, which is not safe from several threads.
     Mix_Init(MIX_INIT_MP3);
     _device = std::make_unique<Device>();
     setMusicVolume(_musicVolume);
@@ -119,7 +103,7 @@ void Audio::openDevice() {
 void Audio::close() {
     stopMusic();
     _device.reset();
-    _effectsVolume = _musicVolume = 1;
+    _musicVolume = 1;
 }
 
 /// Returns the file's path; empty when it is missing.
@@ -132,7 +116,7 @@ std::string Audio::announce(std::string_view file) const {
 
 EffectHandle Audio::playEffect(std::string_view file, bool loop) {
     const std::string path = announce(file);
-    return _device && !path.empty() ? _device->play(path, loop, _effectsVolume) : EffectHandle::None;
+    return _device && !path.empty() ? _device->play(path, loop) : EffectHandle::None;
 }
 
 void Audio::stopEffect(EffectHandle effect) {
@@ -143,20 +127,10 @@ void Audio::stopAllEffects() {
     if (_device) Mix_HaltChannel(-1);
 }
 
-void Audio::preloadEffect(std::string_view file) {
-    if (const std::string path = files().fullPath(file); _device && !path.empty()) _device->decode(path);
-}
-
-void Audio::setEffectsVolume(float volume) {
-    _effectsVolume = clampedVolume(volume);
-    if (_device) Mix_Volume(-1, mixerVolume(_effectsVolume));
-}
-
 void Audio::playMusic(std::string_view file, bool loop) {
     const std::string path = announce(file);
     _track = file;
     if (_device) _device->playMusic(path, loop);
-    resumeMusic();
 }
 
 void Audio::stopMusic() {
@@ -164,19 +138,9 @@ void Audio::stopMusic() {
     if (_device) Mix_HaltMusic();
 }
 
-void Audio::pauseMusic() {
-    _musicPaused = true;
-    if (_device) Mix_PauseMusic();
-}
-
-void Audio::resumeMusic() {
-    _musicPaused = false;
-    if (_device) Mix_ResumeMusic();
-}
-
 void Audio::setMusicVolume(float volume) {
-    _musicVolume = clampedVolume(volume);
-    if (_device) Mix_VolumeMusic(mixerVolume(_musicVolume));
+    _musicVolume = volume > 0 ? std::min(volume, 1.f) : 0;
+    if (_device) Mix_VolumeMusic(static_cast<int>(_musicVolume * MIX_MAX_VOLUME));
 }
 
 Audio& audio() {

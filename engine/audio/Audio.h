@@ -23,18 +23,13 @@ public:
     EffectHandle playEffect(std::string_view file, bool loop = false);
     void stopEffect(EffectHandle effect);
     void stopAllEffects();
-    void preloadEffect(std::string_view file);
-    /// Volumes are clamped to 0..1.
-    void setEffectsVolume(float volume);
-    float effectsVolume() const { return _effectsVolume; }
 
     /// Replaces the track that is playing.
     void playMusic(std::string_view file, bool loop = true);
     void stopMusic();
-    void pauseMusic();
-    void resumeMusic();
-    /// True from playMusic until stopMusic or pauseMusic, also with no device.
-    bool isMusicPlaying() const { return !_track.empty() && !_musicPaused; }
+    /// True from playMusic until stopMusic, also with no device.
+    bool isMusicPlaying() const { return !_track.empty(); }
+    /// Clamped to 0..1.
     void setMusicVolume(float volume);
     float musicVolume() const { return _musicVolume; }
 
@@ -48,8 +43,6 @@ private:
     std::unique_ptr<Device> _device;
     std::function<void(const std::string&)> _observer;
     std::string _track;
-    bool _musicPaused = false;
-    float _effectsVolume = 1;
     float _musicVolume = 1;
 };
 

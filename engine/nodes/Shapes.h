@@ -12,9 +12,6 @@ public:
 
     /// `radius` is half the thickness.
     void drawSegment(Vec2 from, Vec2 to, float radius, Color color, int opacity = kOpaque);
-    void drawDot(Vec2 at, float radius, Color color, int opacity = kOpaque) {
-        drawSegment(at, at, radius, color, opacity);
-    }
     void clear() { _segments.clear(); }
 
 protected:

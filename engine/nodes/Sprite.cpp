@@ -54,10 +54,6 @@ void Sprite::setTexture(TexturePtr texture) {
     if (texture) setFrame(SpriteFrame::of(texture, {{}, texture->layoutSize()}));
 }
 
-void Sprite::setTextureRect(Rect rect) {
-    if (_frame) setFrame(SpriteFrame::of(_frame->texture, rect));
-}
-
 void Sprite::draw(DrawList& list, const Affine& world, float opacity) {
     if (_frame) drawWithin({{}, _frame->size}, list, world, opacity);
 }

@@ -28,13 +28,10 @@ public:
     void setFrame(FramePtr frame);
     void setFrame(std::string_view frameName);
     void setTexture(TexturePtr texture);
-    void setTextureRect(Rect rect);
 
     /// Mirrors the picture but not the children.
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
-    bool isFlippedX() const { return _flippedX; }
-    bool isFlippedY() const { return _flippedY; }
     void setBlend(Blend blend) { _blend = blend; }
 
 protected:

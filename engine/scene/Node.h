@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -76,9 +75,6 @@ public:
     void setZOrder(int z);
     int tag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
-    /// Whatever the owner wants to remember with the node.
-    std::any& userData() { return _userData; }
-    const std::any& userData() const { return _userData; }
 
     // Place and look.
 
@@ -95,7 +91,6 @@ public:
     void setScale(float scale) { _scale = {scale, scale}; }
     void setScale(float x, float y) { _scale = {x, y}; }
     void setScaleX(float x) { _scale.x = x; }
-    void setScaleY(float y) { _scale.y = y; }
     float rotation() const { return _rotation; }
     void setRotation(float degrees) { _rotation = degrees; }
     /// Before scale and rotation.
@@ -213,7 +208,6 @@ private:
     Node* _parent = nullptr;
     std::vector<NodePtr> _children;
     std::unique_ptr<Agenda> _agenda;
-    std::any _userData;
 };
 
 /// Makes a node and runs its `init(arguments...)`; null when that returns false.

@@ -18,9 +18,8 @@ protected:
 TEST_F(Actions, EveryEaseEndsExactlyOnItsTarget) {
     const Vec2 target{123.456f, -0.1f};
     const Action move = spawn(moveTo(0.37f, target), fadeTo(0.21f, 77), scaleTo(0.37f, 0.3f), rotateTo(0.1f, 350));
-    for (const Action& eased :
-         {move, easeIn(move, 3), easeOut(move), easeInOut(move), easeSineInOut(move), easeExponentialOut(move),
-          easeBackIn(move), easeBackOut(move), easeElasticOut(move), easeBounceOut(move)}) {
+    for (const Action& eased : {move, easeSineIn(move), easeSineInOut(move), easeExponentialOut(move), easeBackIn(move),
+                                easeBackOut(move), easeBounceOut(move)}) {
         const NodePtr fresh = scene->addChild(Node::create());
         fresh->setPosition(0.7f, 1e4f);
         fresh->run(eased);
