@@ -22,6 +22,8 @@ struct PLAYER_INFO {
     int isCpu = kRealPlayer;  ///< `kRealPlayer`, `kGuest`, or the number of a computer player's picture.
     int score = 0;
     std::string photo;  ///< A file path or a frame name.
+
+    bool isComputer() const { return isCpu % kGuest != 0; }
 };
 
 inline constexpr int kSeatCount = 5;

@@ -15,6 +15,11 @@ void NetworkLayer::sendNetworkRequest(const Request& request, AnswerHandler hand
     });
 }
 
+void NetworkLayer::sendLastingRequest(const Request& request, AnswerHandler handler) {
+    static NetworkLayer clerk;
+    clerk.sendNetworkRequest(request, std::move(handler));
+}
+
 void NetworkLayer::cleanNetworkRequests() {
     interest = std::make_shared<Interest>();
 }

@@ -15,6 +15,10 @@ public:
     /// The handler runs once, on the main thread, whether or not the transfer succeeded.
     void sendNetworkRequest(const Request& request, AnswerHandler handler);
 
+    /// For what the server hands out only once: the answer counts even when the screen that asked has gone, so the
+    /// handler must not capture it.
+    static void sendLastingRequest(const Request& request, AnswerHandler handler);
+
     /// Drops every pending answer. Screens call it when they leave the stage.
     void cleanNetworkRequests();
 

@@ -1,6 +1,7 @@
 #include "core/Widgets.h"
 
 #include "core/Screen.h"
+#include "engine/actions/Actions.h"
 
 using namespace engine;
 
@@ -28,6 +29,13 @@ MenuItemPtr makeBackdrop(MenuItem::Callback onTap) {
     MenuItemPtr backdrop = MenuItem::create(veil, nullptr, std::move(onTap));
     backdrop->setPosition(winSize.center());
     return backdrop;
+}
+
+SpritePtr makeSpinner() {
+    constexpr float kDegreesPerSecond = 180;
+    SpritePtr spinner = Sprite::fromFrame("Loading_object_01.png");
+    spinner->run(repeatForever(rotateBy(1, kDegreesPerSecond)));
+    return spinner;
 }
 
 SpritePtr stretchedOverWindow(SpritePtr picture) {

@@ -15,6 +15,9 @@ engine::SpritePtr makeVeil();
 /// The veil as a modal backdrop: no touch gets past it. `onTap` may be empty.
 engine::MenuItemPtr makeBackdrop(engine::MenuItem::Callback onTap = {});
 
+/// The ring that turns while the player waits.
+engine::SpritePtr makeSpinner();
+
 /// Centres a picture on the window and stretches it to fill that.
 engine::SpritePtr stretchedOverWindow(engine::SpritePtr picture);
 

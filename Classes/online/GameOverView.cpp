@@ -158,8 +158,7 @@ void GameOverView::playClick() {
     playEffect(Sound::ButtonTap);
     beginLeaving();
     addChild(makeBackdrop(), kCoverZ);
-    addAt(*this, Sprite::fromFrame("Loading_object_01.png"), winSize.center(), 1, kCoverZ)
-        ->run(repeatForever(rotateBy(1, 180)));
+    addAt(*this, makeSpinner(), winSize.center(), 1, kCoverZ);
     director().popScene();
 }
 

@@ -17,10 +17,6 @@ constexpr std::array<const char*, kGiftTypeCount> giftName{"HigherBet_orb_01.png
 constexpr float kNameScale = 0.4f;
 constexpr std::size_t kLongestName = 15;
 
-/// The server hands a gift out only once, so its answer must count even when the row and the friend zone have gone.
-struct : NetworkLayer {
-} giftClerk;
-
 }  // namespace
 
 std::shared_ptr<GiftReceiveCell> GiftReceiveCell::createCell(const Gift& gift, ClaimHandler onClaimed) {
@@ -56,8 +52,8 @@ void GiftReceiveCell::onClickClaim() {
 }
 
 void GiftReceiveCell::receiveGift() {
-    giftClerk.sendNetworkRequest(Request::toServer("getGift").with("id", gift.id),
-                                 [gift = gift](const Answer& answer) { on_receive_gift_response(answer, gift); });
+    NetworkLayer::sendLastingRequest(Request::toServer("getGift").with("id", gift.id),
+                                     [gift = gift](const Answer& answer) { on_receive_gift_response(answer, gift); });
 }
 
 void GiftReceiveCell::on_receive_gift_response(const Answer& answer, const Gift& gift) {

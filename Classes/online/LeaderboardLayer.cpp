@@ -184,8 +184,7 @@ void LeaderboardLayer::getList(int range) {
 void LeaderboardLayer::addTimer() {
     const MenuItemPtr overlay = addChild(makeBackdrop(), kOverlayZ, kOverlayTag);
     overlay->normalImage()->setOpacity(0);
-    addAt(*overlay, Sprite::fromFrame("Loading_object_01.png"), window->position())
-        ->run(repeatForever(rotateBy(1, 180)));
+    addAt(*overlay, makeSpinner(), window->position());
 }
 
 void LeaderboardLayer::response_getList(const Answer& answer, TourneyMode mode) {

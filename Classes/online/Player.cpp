@@ -65,8 +65,7 @@ void Player::setPhoto(std::string source) {
     seat.photo = std::move(source);
     picture->stopAllActions();
     picture->setRotation(0);
-    const bool isComputer = seat.isCpu % PLAYER_INFO::kGuest != 0;
-    const bool lacksFrame = isComputer && !frameCache().has(seat.photo);
+    const bool lacksFrame = seat.isComputer() && !frameCache().has(seat.photo);
     picture->setFrame((lacksFrame ? guestPortrait() : seatPortrait(seat.photo))->frame());
     fitInto(*picture, kPictureSide);
 }

@@ -19,7 +19,6 @@ public:
     void setUserName(std::string name) { seat.name = std::move(name); }
     void setId(std::string id) { seat.id = std::move(id); }
     void setIsCpu(int kind) { seat.isCpu = kind; }
-    int getIsCpu() const { return seat.isCpu; }
     void setLevel(int level);
     void setXp(int percent);
     void setCredit(int credit);

@@ -63,9 +63,8 @@ Request standingUpload(int levelUp) {
 }
 
 std::optional<Request> playSeatMate(PLAYER_INFO& seat) {
-    const bool isPerson = seat.isCpu % PLAYER_INFO::kGuest == 0;
     const int stake = levelMinBets[seat.level];
-    if (isPerson || seat.credit < stake) return std::nullopt;
+    if (!seat.isComputer() || seat.credit < stake) return std::nullopt;
 
     const int result = drawSeatMateResult(stake);
     addSaturated(seat.credit, result);

@@ -25,8 +25,7 @@ std::shared_ptr<Character> Character::createCharacter(Status status, int kind, H
     return createNode<Character>(status, kind, std::move(onChoice));
 }
 
-bool Character::init(Status newStatus, int newKind, Handler handler) {
-    status = newStatus;
+bool Character::init(Status status, int newKind, Handler handler) {
     kind = newKind;
     onChoice = std::move(handler);
     setFrame(fmt::format("character_{:02}_{}.png", kind, status == Status::Locked ? "lock" : "unlock"));

@@ -13,9 +13,8 @@ public:
 
     /// `kind` is the location's number, counted from 1.
     static std::shared_ptr<Character> createCharacter(Status status, int kind, Handler onChoice);
-    bool init(Status newStatus, int newKind, Handler handler);
+    bool init(Status status, int newKind, Handler handler);
 
-    Status getStatus() const { return status; }
     int getKind() const { return kind; }
 
     void setActive();
@@ -33,7 +32,6 @@ private:
     void addWeather();
     void buildButtons();
 
-    Status status = Status::Locked;
     int kind = 1;
     Handler onChoice;
     engine::MenuPtr menu;

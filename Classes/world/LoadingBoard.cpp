@@ -76,7 +76,7 @@ constexpr TourneyTexts kTourneyTexts[]{
 bool LoadingBoard::init(int location, TourneyMode mode) {
     setFrame("Loading_die_02.png");
     const float middle = contentSize().width / 2;
-    addAt(*this, Sprite::fromFrame("Loading_object_01.png"), {60, kTipY})->run(repeatForever(rotateBy(1, 180)));
+    addAt(*this, makeSpinner(), {60, kTipY});
     addAt(*this, Label::bitmap(kFont, loadingTips[sideRandom() % loadingTips.size()]), {middle, kTipY});
 
     const Vec2 barAt{middle, kBarY};

@@ -32,9 +32,13 @@ void readSeat(const Answer& room, int number, PLAYER_INFO& player) {
     assignIfPresent(player.isCpu, room.integer("isCpu", number));
 }
 
+std::string computerPicture(int kind) {
+    return fmt::format("bot{}.png", kind);
+}
+
 /// For someone who takes a seat in a running room; nothing is downloaded for it.
 std::string newcomerPicture(const PLAYER_INFO& player) {
-    if (player.isCpu % PLAYER_INFO::kGuest != 0) return fmt::format("bot{}.png", player.isCpu);
+    if (player.isComputer()) return computerPicture(player.isCpu);
     return ProfilePictures::isCached(player.id) ? ProfilePictures::path(player.id) : ProfilePictures::kGuestPicture;
 }
 
@@ -64,7 +68,7 @@ std::vector<int> Roster::read(const Answer& room, Scores scores) {
         if (kind == PLAYER_INFO::kGuest) {
             player.photo = ProfilePictures::kGuestPicture;
         } else if (kind != PLAYER_INFO::kRealPlayer) {
-            player.photo = fmt::format("bot{}.png", kind);
+            player.photo = computerPicture(kind);
         } else if (ProfilePictures::isSafeId(room.text("id", number).value_or(""))) {
             downloads.push_back(seat);
         } else {

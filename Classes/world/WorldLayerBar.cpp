@@ -27,6 +27,9 @@ namespace {
 constexpr float kCountUpSeconds = 1;
 constexpr int kCountUpSteps = 20;
 constexpr float kCoinSpeed = 800;
+/// The stream of the free bonus grows by a coin a level.
+constexpr int kFewestCoins = 20;
+constexpr int kMostCoins = 70;
 /// The top row hangs a little below the window's edge.
 constexpr float kTopAnchorY = 1.05f;
 
@@ -136,7 +139,8 @@ void WorldLayer::showCredits(double amount) {
 
 void WorldLayer::streamFreeBonus(Vec2 from) {
     const Vec2 to = creditButton->position();
-    addChild(CoinStream::streamWithNum(std::min(playerLevel(), 50) + 20, from, to, 0, true), kTutorialZ);
+    const int coins = std::min(kFewestCoins + playerLevel(), kMostCoins);
+    addChild(CoinStream::streamWithNum(coins, from, to, 0, true), kTutorialZ);
     QSUserDefaults::standardUserDefaults().setDouble(kCountUpSeconds, "count_time");
 
     const auto countUp = [this, start = shownCredits](float progress) {

@@ -13,14 +13,6 @@
 
 using engine::store;
 
-namespace {
-
-/// The server reports the friends' coins only once, so the answer must count even when the map has been left.
-struct : NetworkLayer {
-} bankClerk;
-
-}  // namespace
-
 void WorldLayer::withLogin(LoginPurpose purpose) {
     fbIndex = purpose;
     fb_log_status ? goOnAfterLogin() : FacebookInterface::login(purpose);
@@ -84,7 +76,7 @@ void WorldLayer::getGiftCount() {
 void WorldLayer::onLizardClick() {
     playEffect(Sound::ButtonTap);
     if (facebookId.empty()) return showLizardBank();
-    bankClerk.sendNetworkRequest(Request::toServer("checkBank").with("userId", facebookId), [](const Answer& answer) {
+    sendLastingRequest(Request::toServer("checkBank").with("userId", facebookId), [](const Answer& answer) {
         const auto coins = answer.integer("result");
         if (coins) {
             addSaturated(_cData->LizardBank, std::max(*coins, 0));

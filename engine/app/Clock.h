@@ -17,6 +17,8 @@ public:
 
     /// Whole seconds since 1970.
     std::int64_t seconds() const { return nanoseconds() / kNanosecondsPerSecond; }
+    /// The same with the fraction of the second.
+    double exactSeconds() const { return static_cast<double>(nanoseconds()) / kNanosecondsPerSecond; }
     std::int64_t nanoseconds() const;
 
     void setSeconds(std::int64_t seconds) { setNanoseconds(seconds * kNanosecondsPerSecond); }

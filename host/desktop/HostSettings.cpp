@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/ProfilePictures.h"
+
 namespace host {
 namespace {
 
@@ -34,9 +36,7 @@ std::string checkName(const std::string& text) {
 }
 
 std::string checkIdentifier(const std::string& text) {
-    const bool plain =
-        std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
-    return plain ? checkName(text) : "expected letters, digits, '_' and '-'";
+    return ProfilePictures::isSafeId(text) ? checkName(text) : "expected letters, digits, '_' and '-'";
 }
 
 void addPlayerOptions(CLI::App& app, HostSettings& settings) {

@@ -5,6 +5,9 @@
 
 namespace server {
 
+/// The "flag" of a request that was carried out, where it has no meaning of its own.
+constexpr int kDone = 1;
+
 /// A flat JSON object under construction. Lists travel as numbered keys, counted from 1: "name1", "name2" and so on.
 class Answer {
 public:
@@ -32,6 +35,11 @@ private:
     std::string members_;
     int item_ = 0;
 };
+
+/// The length of a list, as an answer gives it.
+int countOf(const auto& list) {
+    return static_cast<int>(list.size());
+}
 
 /// A text as a quoted JSON string.
 std::string jsonString(std::string_view text);

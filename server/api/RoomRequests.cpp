@@ -13,7 +13,6 @@ constexpr size_t kMaxCountryBytes = 16;
 constexpr size_t kMaxChatBytes = 512;
 
 // The values of "flag", which each request gives its own meaning.
-constexpr int kDone = 1;
 constexpr int kRoomFilling = 1;
 constexpr int kRoomReady = 2;
 constexpr int kNoClock = 1;
@@ -44,7 +43,7 @@ Answer withRoster(int flag, const Room& room) {
     answer.add("roomId", room.id())
         .add("game_mode", static_cast<int>(room.mode()))
         .add("ownerId", room.ownerId())
-        .add("playerCount", static_cast<int>(room.seats().size()));
+        .add("playerCount", countOf(room.seats()));
     for (const Seat& seat : room.seats()) {
         const Player& player = seat.player;
         answer.nextItem()
@@ -60,7 +59,7 @@ Answer withRoster(int flag, const Room& room) {
 }
 
 Answer chatOf(const Room& room) {
-    Answer answer = Answer::flag(kDone).add("count", static_cast<int>(room.chat().size()));
+    Answer answer = Answer::flag(kDone).add("count", countOf(room.chat()));
     for (const ChatLine& line : room.chat()) {
         answer.nextItem()
             .addToItem("chatId", line.number)
@@ -79,7 +78,7 @@ Answer GameApi::createUser(const Query& query) {
                   .standing = standingOf(query)};
     if (person.name.empty()) person.name = person.id;
     records_.registerPerson(person, query.text("country", kMaxCountryBytes));
-    return Answer::flag(kDone).add("friend", static_cast<int>(records_.friendsOf(person.id).size()));
+    return Answer::flag(kDone).add("friend", countOf(records_.friendsOf(person.id)));
 }
 
 Answer GameApi::findRoom(const Query& query) {

@@ -6,18 +6,12 @@ namespace server {
 
 namespace {
 
-constexpr int kDone = 1;
 constexpr int kGiftTypes = 4;
 /// A gift is worth its sender's highest bet, and this is that of the last level.
 constexpr int kLargestGift = 540'000;
 
 Answer doneIf(bool succeeded) {
     return Answer::flag(succeeded ? kDone : 0);
-}
-
-template <typename List>
-int countOf(const List& list) {
-    return static_cast<int>(list.size());
 }
 
 std::string accountName(const Query& query) {

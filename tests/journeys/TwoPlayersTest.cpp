@@ -38,7 +38,7 @@ protected:
         server.emplace(server::GameServer::Options{
             .dataDir = folder.path() / "server",
             .listsDir = options.lists,
-            .clock = [] { return static_cast<double>(engine::clock().nanoseconds()) / 1e9; },
+            .clock = [] { return engine::clock().exactSeconds(); },
             .waitHold = {},
             .tourney = {.play = 60},
         });

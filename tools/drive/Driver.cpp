@@ -6,6 +6,8 @@
 
 #include "core/GameData.h"
 #include "core/SavedState.h"
+#include "core/Symbols.h"
+#include "core/TourneyMode.h"
 #include "engine/app/Clock.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Texture.h"
@@ -21,9 +23,6 @@ namespace {
 
 using engine::Clock;
 using Steady = std::chrono::steady_clock;
-
-constexpr int kLocations = 8;
-constexpr int kGameModes = 5;
 
 int ticksIn(double seconds) {
     return engine::saturate(seconds * engine::kTicksPerSecond + 0.5);
@@ -43,13 +42,12 @@ double percentile(std::vector<double> samples, double share) {
 Driver::Driver(const Options& options) {
     engine::clock().followSystem();
     setClock(options.clock.value_or(engine::clock().seconds()));
-    _game = std::make_unique<host::DesktopGame>(
-        options.settings, engine::Window::Mode::Offscreen,
-        server::GameServer::Options{
-            .listsDir = options.lists,
-            .clock = [] { return static_cast<double>(engine::clock().nanoseconds()) / Clock::kNanosecondsPerSecond; },
-            .waitHold = {},
-        });
+    _game = std::make_unique<host::DesktopGame>(options.settings, engine::Window::Mode::Offscreen,
+                                                server::GameServer::Options{
+                                                    .listsDir = options.lists,
+                                                    .clock = [] { return engine::clock().exactSeconds(); },
+                                                    .waitHold = {},
+                                                });
     engine::http().setObserver([this](const std::string& url) { _log.requests.push_back(url); });
     engine::audio().setObserver([this](const std::string& file) { _log.sounds.push_back(file); });
     _game->services().observer = [this](const engine::HostCall& call) { _log.calls.push_back(call); };
@@ -157,7 +155,7 @@ engine::ValueMap Driver::state(const engine::ValueMap& changes) {
 
 void Driver::enter(int location, int mode) {
     requireStarted();
-    if (location < 0 || location >= kLocations || mode < 0 || mode >= kGameModes) {
+    if (location < 0 || location >= kLocationCount || static_cast<int>(tourneyModeFrom(mode)) != mode) {
         throw std::runtime_error("the location is 0 to 7 and the mode 0 to 4");
     }
     while (engine::director().isChangingScene()) tick();
