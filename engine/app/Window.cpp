@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals hold is reported as leaked.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
