@@ -174,7 +174,7 @@ void Ledger::watchResults(Node& machine) {
     _results = results;
     const bool ofFreeSpins = findPicture(*results, "freespins_results_01") != nullptr;
     // A bonus game that was left unplayed is paid at the next visit.
-    if (!_run) _run.emplace();
+    if (!_run) _run = Run{};
     (ofFreeSpins ? _run->awaitsFreeSpins : _run->awaitsBonusGame) = false;
     owe({ofFreeSpins ? "free spins" : "bonus game", amountOn(*findPicture(*results, "freespins_results_02")), true,
          true});
