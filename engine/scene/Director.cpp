@@ -40,7 +40,9 @@ void Director::reset(Size winSize) {
 
 void Director::advance() {
     advanceNodes();
-    if (_passage && (_passage->elapsed += kTickSeconds) + kTimeSlack >= _passage->transition.seconds) {
+    // A transition waits at its start for the new scene's pictures, so that the old scene moves on and nothing freezes.
+    if (_passage && (_passage->elapsed > 0 || !Texture::isAnyDecoding())) _passage->elapsed += kTickSeconds;
+    if (_passage && _passage->elapsed + kTimeSlack >= _passage->transition.seconds) {
         const Passage over = *std::exchange(_passage, std::nullopt);
         dismiss(over.outgoing, over.outgoingIsKept);
         _stack.back()->finishEntry();
