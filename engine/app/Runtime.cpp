@@ -2,7 +2,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <malloc.h>
 
 #include <filesystem>
 #include <thread>
@@ -42,10 +41,6 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     files().configure(_options.assetRoot, _options.dataDir);
     resetServices(onScreen ? _window->gameSize() : _options.size);
     Texture::setDecodesAhead(onScreen);
-#ifdef __GLIBC__
-    // Left to itself the allocator raises this threshold, and then keeps every picture's buffer for good.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
     forgetMissingAssets();
 
     if (onScreen) store().setProblemHandler([this](const std::string& problem) { _window->showMessage(problem); });

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Room for a machine with a gamble over it; the map's and the windows' sheets come and go.
-constexpr std::size_t kMemoryBudget = 170 << 20;
+constexpr std::size_t kMemoryBudget = 140 << 20;
 constexpr long kFramesKeptAtLeast = 30;
 
 /// Never destroyed, since textures in other statics may outlive it.

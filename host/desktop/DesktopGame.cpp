@@ -1,6 +1,10 @@
 #include "host/desktop/DesktopGame.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <mutex>
 
 #include "core/AppDelegate.h"
 #include "core/HostCallbacks.h"
@@ -18,6 +22,21 @@ std::string originOf(std::string url) {
     return url;
 }
 
+/// Each picture passes through three large buffers on its way to the screen, and touching fresh memory page by page
+/// took twice as long as decoding it. So all threads share one heap, of huge pages, that keeps what is freed.
+void keepHeapWarm() {
+#ifdef __GLIBC__
+    constexpr int kReserve = 512 << 20;
+    constexpr std::size_t kHugePage = 2 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 2 * kReserve);
+    // Only address space: the pages come when they are used.
+    const std::unique_ptr<void, decltype(&std::free)> reserve(std::aligned_alloc(kHugePage, kReserve), std::free);
+    if (reserve) madvise(reserve.get(), kReserve, MADV_HUGEPAGE);
+#endif
+}
+
 std::string existingAssetDir() {
     const std::filesystem::path folder = assetDir();
     if (!std::filesystem::is_directory(folder)) {
@@ -33,6 +52,8 @@ DesktopGame::DesktopGame(HostSettings hostSettings, engine::Window::Mode mode,
     : _settings(std::move(hostSettings)),
       _services(_settings, [this](std::function<void()> task) { _runtime.post(std::move(task)); }),
       _runtime({existingAssetDir(), _settings.dataDir, "Zarnova Slot", _settings.size, mode}) {
+    static std::once_flag tuned;
+    std::call_once(tuned, keepHeapWarm);
     if (_settings.server.empty()) {
         serverOptions.dataDir = _settings.dataDir / "server";
         serverOptions.applicationId = _settings.game.dataServiceAppId;
