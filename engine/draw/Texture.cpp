@@ -1,6 +1,9 @@
 #include "engine/draw/Texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <semaphore>
 #include <unordered_set>
 
 #include "engine/app/Log.h"
@@ -11,7 +14,7 @@ namespace engine {
 namespace {
 
 /// Room for a machine with a gamble over it; the map's and the windows' sheets come and go.
-constexpr std::size_t kMemoryBudget = 140 << 20;
+constexpr std::size_t kMemoryBudget = 120 << 20;
 constexpr long kFramesKeptAtLeast = 30;
 
 /// Never destroyed, since textures in other statics may outlive it.
@@ -36,7 +39,11 @@ PreparedPixels prepare(Image image) {
 
 /// Runs on any thread; `path` is absolute, so no search path is read.
 PreparedPixels decodeFile(const std::string& path) {
+    // A picture takes twice its room while it is decoded, and a new scene asks for dozens at once.
+    static std::counting_semaphore<> turns(3);
+    turns.acquire();
     std::optional<Image> image = Image::decode(files().read(path).value_or(""));
+    turns.release();
     if (!image) reportMissing("picture", path);
     return prepare(std::move(image).value_or(Image{}));
 }
@@ -81,6 +88,10 @@ bool Texture::isAnyDecoding() {
 
 void Texture::trimMemory() {
     ++drawnFrames;
+#ifdef __GLIBC__
+    // Pictures leave large holes in the heap, which would otherwise stay resident.
+    if (drawnFrames % kFramesKeptAtLeast == 0) malloc_trim(0);
+#endif
     std::size_t bytes = 0;
     std::vector<Texture*> idle;
     for (Texture* texture : liveTextures) {

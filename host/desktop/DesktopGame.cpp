@@ -23,17 +23,18 @@ std::string originOf(std::string url) {
 }
 
 /// Each picture passes through three large buffers on its way to the screen, and touching fresh memory page by page
-/// took twice as long as decoding it. So all threads share one heap, of huge pages, that keeps what is freed.
+/// took twice as long as decoding it. So all threads share one heap, of huge pages.
 void keepHeapWarm() {
 #ifdef __GLIBC__
     constexpr int kReserve = 512 << 20;
     constexpr std::size_t kHugePage = 2 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 2 * kReserve);
     // Only address space: the pages come when they are used.
     const std::unique_ptr<void, decltype(&std::free)> reserve(std::aligned_alloc(kHugePage, kReserve), std::free);
     if (reserve) madvise(reserve.get(), kReserve, MADV_HUGEPAGE);
+    // Lies above the reserve and is never touched. A heap that shrank would grow back with small pages.
+    [[maybe_unused]] static void* const volatile ceiling = std::malloc(kReserve / 4);
 #endif
 }
 
