@@ -135,6 +135,8 @@ void GameControllerView::showStoredField() {
 }
 
 void GameControllerView::onEnterTransitionDidFinish() {
+    // The way from a tourney's result to the map passes through here, with the display's pictures already unloaded.
+    if (isLeaving) return;
     xFadeMusic(currentMusic);
     enableAllButtons();
     linePatternNode->clear();
