@@ -28,6 +28,10 @@ SpritePtr makeTurningCoin(int kind) {
     return coin;
 }
 
+void playCoinJingle() {
+    playEffect(Sound::Coins0 + randomRounded(kLastCoinSound));
+}
+
 double getMPS(double ratio) {
     const int damping = roundToInt(ratio * std::sin(ratio / 60 * std::numbers::pi / 2));
     return std::min(roundToInt(2 * ratio - damping), 60);
@@ -46,7 +50,7 @@ void CoinRain::setRunning(bool on) {
     running = on;
     if (!on) return;
     scheduleUpdate();
-    after(0.2f, [] { playEffect(Sound::Coins0 + randomRounded(kLastCoinSound)); });
+    after(0.2f, playCoinJingle);
 }
 
 void CoinRain::update(float) {

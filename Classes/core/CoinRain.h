@@ -5,6 +5,9 @@
 /// A coin of the shared sheet that turns for ever; `kind` is 1 to `kCoinKinds`.
 engine::SpritePtr makeTurningCoin(int kind);
 
+/// One of the sounds of many coins at once.
+void playCoinJingle();
+
 /// The coin rate that goes with a win of `ratio` times the bet; at most 60.
 double getMPS(double ratio);
 

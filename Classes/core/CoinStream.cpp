@@ -19,10 +19,6 @@ float chance() {
     return static_cast<float>(randomUnit());
 }
 
-void soundEffect() {
-    playEffect(Sound::Coins0 + randomRounded(5));
-}
-
 /// The two control points of a curve.
 struct Bend {
     Vec2 first;
@@ -55,7 +51,7 @@ bool CoinStream::init(int count, Vec2 from, Vec2 to, double speed, bool withSoun
     const Bend course = bendBetween(from, to);
     const Action soundMoney = withSound ? call([] { playEffect(Sound::PayoutMoney); }) : Action();
 
-    after(0.2f, soundEffect);
+    after(0.2f, playCoinJingle);
     for (int index = 0; index < count; ++index) {
         const SpritePtr coin = addAt(*this, makeTurningCoin(sideRandom() % kCoinKinds + 1), from, fScaleN * 0.7f);
         const Bend path = jittered(course, coin->contentSize().height);
@@ -63,7 +59,7 @@ bool CoinStream::init(int count, Vec2 from, Vec2 to, double speed, bool withSoun
         coin->setOpacity(0);
         coin->run(sequence(wait, fadeIn(fade), delay(flight - 2 * fade), soundMoney, fadeOut(fade)));
         coin->run(sequence(wait, bezierTo(flight, path.first, path.second, to), removeSelf()));
-        if (chance() < kJingleChance) after(0.5f + 0.4f * chance(), soundEffect);
+        if (chance() < kJingleChance) after(0.5f + 0.4f * chance(), playCoinJingle);
     }
     run(sequence(delay(2 * gap + 2 * flight), removeSelf()));
     return true;

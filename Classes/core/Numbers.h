@@ -3,12 +3,11 @@
 #include <climits>
 #include <string>
 
+#include "engine/math/Saturate.h"
+
 /// Drops the fraction. A value beyond the range of int gives the nearest int, and not-a-number gives 0.
 constexpr int saturatedInt(double value) {
-    if (value != value) return 0;
-    if (value >= INT_MAX) return INT_MAX;
-    if (value <= INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return engine::saturate(value);
 }
 
 /// The integer part of `value + 0.5`: the nearest whole number for everything from -0.5 up.

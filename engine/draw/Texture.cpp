@@ -16,6 +16,8 @@ namespace {
 /// Room for a machine with a gamble over it; the map's and the windows' sheets come and go.
 constexpr std::size_t kMemoryBudget = 120 << 20;
 constexpr long kFramesKeptAtLeast = 30;
+constexpr long kFramesBetweenTrims = 30;
+constexpr int kDecodesAtOnce = 3;
 
 /// Never destroyed, since textures in other statics may outlive it.
 auto& liveTextures = *new std::unordered_set<Texture*>;
@@ -40,7 +42,7 @@ PreparedPixels prepare(Image image) {
 /// Runs on any thread; `path` is absolute, so no search path is read.
 PreparedPixels decodeFile(const std::string& path) {
     // A picture takes twice its room while it is decoded, and a new scene asks for dozens at once.
-    static std::counting_semaphore<> turns(3);
+    static std::counting_semaphore<> turns(kDecodesAtOnce);
     turns.acquire();
     std::optional<Image> image = Image::decode(files().read(path).value_or(""));
     turns.release();
@@ -90,7 +92,7 @@ void Texture::trimMemory() {
     ++drawnFrames;
 #ifdef __GLIBC__
     // Pictures leave large holes in the heap, which would otherwise stay resident.
-    if (drawnFrames % kFramesKeptAtLeast == 0) malloc_trim(0);
+    if (drawnFrames % kFramesBetweenTrims == 0) malloc_trim(0);
 #endif
     std::size_t bytes = 0;
     std::vector<Texture*> idle;
