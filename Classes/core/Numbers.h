@@ -20,5 +20,5 @@ constexpr void addSaturated(int& counter, double amount) {
     counter = saturatedInt(counter + amount);
 }
 
-/// An amount as the player reads it: "9999", then "10 000" and "1 234 567".
+/// An amount as the player reads it: "9999", then "10 000", "1 234 567" and on past any integer's range.
 std::string formatMoney(double amount);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "core/BonusCalendar.h"
 #include "core/CommonUtiles.h"
 #include "core/History.h"
@@ -15,13 +17,16 @@ using testing::ElementsAre;
 
 namespace {
 
-TEST(Numbers, MoneyIsGroupedFromTenThousand) {
+TEST(Numbers, MoneyIsGroupedFromTenThousandAndShownInFullPastTheIntegers) {
     for (const auto& [amount, text] : {std::pair{9999.4, "9999"},
                                        {9999.6, "10000"},
                                        {10000.9, "10 000"},
                                        {1000005.0, "1 000 005"},
                                        {-12345.0, "-12345"},
-                                       {1e12, "2 147 483 647"}}) {
+                                       {2147483647.0, "2 147 483 647"},
+                                       {2147483648.9, "2 147 483 648"},
+                                       {1e15 - 1, "999 999 999 999 999"},
+                                       {std::nan(""), "0"}}) {
         EXPECT_EQ(formatMoney(amount), text);
     }
 }
