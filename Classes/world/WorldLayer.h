@@ -67,6 +67,8 @@ private:
     void updateCredits();
     void showCredits(double amount);
     void streamFreeBonus(engine::Vec2 from);
+    /// The credit label's count to the balance, once the coins have arrived.
+    void countCreditsUp();
     void onCreditClick();
     void onMenuClick();
     void onIdolClick();

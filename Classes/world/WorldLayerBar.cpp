@@ -142,12 +142,29 @@ void WorldLayer::streamFreeBonus(Vec2 from) {
     const int coins = std::min(kFewestCoins + playerLevel(), kMostCoins);
     addChild(CoinStream::streamWithNum(coins, from, to, 0, true), kTutorialZ);
     QSUserDefaults::standardUserDefaults().setDouble(kCountUpSeconds, "count_time");
-
-    const auto countUp = [this, start = shownCredits](float progress) {
-        showCredits(std::lerp(start, _cData->z_value, std::floor(progress * kCountUpSteps) / kCountUpSteps));
-    };
     creditLabel->run(
-        sequence(delay(from.distanceTo(to) / kCoinSpeed + kCountUpSeconds / 2), tween(kCountUpSeconds, countUp)));
+        sequence(delay(from.distanceTo(to) / kCoinSpeed + kCountUpSeconds / 2), call([this] { countCreditsUp(); })));
+}
+
+void WorldLayer::countCreditsUp() {
+    // Whole steps from the whole amount shown, none of them past the balance, and the balance itself at the end.
+    const double shown = std::trunc(shownCredits);
+    const double balance = _cData->z_value;
+    const double step = std::ceil(std::trunc(balance - shown) / kCountUpSteps);
+    if (step == 0) return updateCredits();
+
+    constexpr float kStepSeconds = kCountUpSeconds / kCountUpSteps;
+    std::vector<Action> steps;
+    for (int each = 0; each < kCountUpSteps; ++each) {
+        const double amount = shown + each * step;
+        steps.push_back(call([this, amount = step > 0 ? std::min(amount, balance) : std::max(amount, balance)] {
+            showCredits(amount);
+        }));
+        steps.push_back(delay(kStepSeconds));
+    }
+    steps.push_back(delay(kStepSeconds));
+    steps.push_back(call([this] { updateCredits(); }));
+    creditLabel->run(sequence(std::move(steps)));
 }
 
 void WorldLayer::onCreditClick() {

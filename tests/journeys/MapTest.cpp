@@ -6,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "tests/support/MapJourney.h"
 #include "tests/support/ScriptedServer.h"
+#include "world/MapRules.h"
 #include "world/SplashScene.h"
 
 using engine::store;
@@ -104,6 +105,57 @@ TEST_F(Map, TheFreeBonusIsPaidOnceInTwoHours) {
     wait(0.1);
     EXPECT_TRUE(shows("00:59:"));
 }
+
+struct CountUpCase {
+    int levelIndex;
+    double credits;  ///< Laid over the game while the label still shows the first balance.
+    const char* name;
+
+    friend void PrintTo(const CountUpCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class MapCountUp : public MapJourney, public testing::WithParamInterface<CountUpCase> {};
+
+TEST_P(MapCountUp, TheCreditLabelStepsWholeFromWhatItShowsNeverPassesTheBalanceAndEndsOnIt) {
+    const auto [levelIndex, laidCredits, name] = GetParam();
+    openMap({{"stageCount", levelIndex}});
+    skip(7200);
+    ASSERT_TRUE(shows("1000$"));
+    game().state({{"credits", laidCredits}});
+
+    std::vector<double> shown;
+    game().afterTick = [&] {
+        for (std::string text : drive::look().texts) {
+            if (text.size() < 2 || !text.ends_with('$') || text.starts_with('$')) continue;
+            std::erase(text, ' ');
+            const double amount = std::stod(text);
+            if (shown.empty() || shown.back() != amount) shown.push_back(amount);
+        }
+    };
+    press("bonus_board.png");
+    wait(5);
+    game().afterTick = nullptr;
+
+    const double balance = credits();
+    EXPECT_EQ(balance, laidCredits + FreeBonus::amountAt(levelIndex));
+    ASSERT_GE(shown.size(), 3) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), 1000);
+    EXPECT_EQ(shown.back(), std::floor(balance));
+    const double step = std::ceil(std::trunc(balance - 1000) / 20);
+    for (std::size_t at = 1; at + 1 < shown.size(); ++at) {
+        EXPECT_EQ(shown[at], std::min(1000 + static_cast<double>(at) * step, balance)) << at;
+    }
+    EXPECT_LE(shown.size(), 21);
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](double amount) { return amount <= balance; }))
+        << testing::PrintToString(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapCountUp,
+                         testing::Values(CountUpCase{9, 1000, "InStepsOf50"}, CountUpCase{0, 1907, "InCeiledStepsOf51"},
+                                         CountUpCase{0, 907, "InStepsOf1ThatWouldPassTheBalance"},
+                                         CountUpCase{199, 1000.75, "ToAFraction"},
+                                         CountUpCase{9, 2147483000, "PastTheLargestInteger"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Map, TheBonusBoardKeepsTimeUnderAnotherSceneAndBurstsBesideAPopUp) {
     openMap();
