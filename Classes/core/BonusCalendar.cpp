@@ -1,6 +1,7 @@
 #include "core/BonusCalendar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Numbers.h"
 #include "engine/app/Clock.h"
@@ -21,6 +22,19 @@ std::string stateKey(int day) {
 
 std::string giftKey(int day) {
     return "gift_daily_bonus_" + std::to_string(day);
+}
+
+// A payment is kept under the state key's number.
+std::string paidKey(int day) {
+    return "day_paid" + std::to_string(day + 1LL);
+}
+
+std::string levelFactorKey(int day) {
+    return "day_level_factor" + std::to_string(day + 1LL);
+}
+
+std::string friendsFactorKey(int day) {
+    return "day_friends_factor" + std::to_string(day + 1LL);
 }
 
 void setState(int day, DayState state) {
@@ -52,6 +66,9 @@ void restart() {
     for (int day = 0; day < kCalendarDays; ++day) {
         setState(day, DayState::Locked);
         store().setInt(giftKey(day), 0);
+        for (const std::string& key : {paidKey(day), levelFactorKey(day), friendsFactorKey(day)}) {
+            store().set(key, engine::Value());
+        }
     }
     beginCycle();
 }
@@ -78,6 +95,22 @@ bool anyDayReady() {
         if (stateOf(day) == DayState::Ready) return true;
     }
     return false;
+}
+
+void notePayment(int day, const Payment& paid) {
+    store().setDouble(paidKey(day), paid.amount);
+    store().setDouble(levelFactorKey(day), paid.levelFactor);
+    store().setDouble(friendsFactorKey(day), paid.friendsFactor);
+}
+
+std::optional<Payment> paymentOf(int day) {
+    if (stateOf(day) != DayState::Collected || !store().has(paidKey(day))) return std::nullopt;
+    const Payment paid{store().getDouble(paidKey(day)), store().getDouble(levelFactorKey(day)),
+                       store().getDouble(friendsFactorKey(day))};
+    // A store that was tampered with shows what the day pays today.
+    const auto isSound = [](double value) { return std::isfinite(value) && value >= 0; };
+    if (!isSound(paid.amount) || !isSound(paid.levelFactor) || !isSound(paid.friendsFactor)) return std::nullopt;
+    return paid;
 }
 
 int giftOf(int day) {

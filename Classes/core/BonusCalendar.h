@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Tables.h"
 
 /// The daily-bonus calendar as the store keeps it: a cycle of `kCalendarDays` days of twenty hours each, which
@@ -23,6 +25,16 @@ int secondsLeft();
 DayState stateOf(int day);
 void markCollected(int day);
 bool anyDayReady();
+
+/// What a collected day paid, and the factors it was paid with, so that its card tells the same later.
+struct Payment {
+    double amount = 0;
+    double levelFactor = 0;
+    double friendsFactor = 0;
+};
+void notePayment(int day, const Payment& paid);
+/// Nothing for a day that is not collected, or that was collected before payments were kept.
+std::optional<Payment> paymentOf(int day);
 
 /// The coins that friends' gifts have added to a day.
 int giftOf(int day);

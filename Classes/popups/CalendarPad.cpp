@@ -57,9 +57,9 @@ void CalendarPad::showPrize(double amount, bool highlighted) {
     addLooping(*die, "Daily bonus_icon_01.png", "ReturnBonusCredit", belowTop(kIconDrop), 1, 0, kIconRestSeconds);
 }
 
-void CalendarPad::showCollected(double amount) {
+void CalendarPad::showCollected(const BonusCalendar::Payment& paid) {
     newDie("Daily bonus_die_01.png");
-    DailyRewards::isOrbDay(day) ? addOrb("orb_effect_1.png") : addBreakdown(amount);
+    DailyRewards::isOrbDay(day) ? addOrb("orb_effect_1.png") : addBreakdown(paid);
 }
 
 void CalendarPad::addOrb(std::string_view firstFrame) {
@@ -68,18 +68,18 @@ void CalendarPad::addOrb(std::string_view firstFrame) {
     addLabel(*die, kGoldFont, "XP", belowTop(kIconDrop), 0.5f);
 }
 
-void CalendarPad::addBreakdown(double amount) {
+void CalendarPad::addBreakdown(const BonusCalendar::Payment& paid) {
     const float height = die->contentSize().height;
     const auto addRow = [&](const char* caption, const std::string& figure, float up) {
         addLabel(*die, kWhiteFont, caption, {50, up * height}, 0.22f);
         fitWidth(*addLabel(*die, kWhiteFont, figure, {122, (up + 0.005f) * height}, kFigureScale), 68);
     };
     addRow("  BASE: ", std::to_string(dailyBonusBaseAmounts.at(day)), 0.67f);
-    addRow(" LEVEL: ", fmt::format("x{:.2f}", DailyRewards::levelFactor()), 0.56f);
-    addRow("FRIENDS:", fmt::format("x{:.2f}", DailyRewards::friendsFactor()), 0.45f);
+    addRow(" LEVEL: ", fmt::format("x{:.2f}", paid.levelFactor), 0.56f);
+    addRow("FRIENDS:", fmt::format("x{:.2f}", paid.friendsFactor), 0.45f);
 
     addLabel(*die, "fonts/GreenLight.fnt", "CREDITS:", {62, 0.32f * height}, kCaptionScale);
-    fitWidth(*addLabel(*die, kWhiteFont, wholeText(amount), {62, 0.22f * height}, kFigureScale), 84);
+    fitWidth(*addLabel(*die, kWhiteFont, wholeText(paid.amount), {62, 0.22f * height}, kFigureScale), 84);
     addLooping(*die, "Daily bonus_coins_01.png", "ReturnBonusCoin", {130, 61}, 1, 0, kIconRestSeconds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BonusCalendar.h"
 #include "engine/input/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -10,10 +11,11 @@ class CalendarPad : public engine::Sprite {
 public:
     bool init(int dayIndex);
 
-    /// The card of a day that is still to be collected. Today's and tomorrow's are `highlighted`.
+    /// The card of a day that is still to be collected, with the amount that it pays. Today's and tomorrow's are
+    /// `highlighted`.
     void showPrize(double amount, bool highlighted);
-    /// The card that explains how a collected day came to its amount.
-    void showCollected(double amount);
+    /// The card that explains how a collected day came to what it was paid.
+    void showCollected(const BonusCalendar::Payment& paid);
 
     // Additions to the card; the next `show` clears them.
     void addGlow();
@@ -27,7 +29,7 @@ public:
 private:
     void newDie(std::string_view frame);
     void addOrb(std::string_view firstFrame);
-    void addBreakdown(double amount);
+    void addBreakdown(const BonusCalendar::Payment& paid);
     /// A point on the card's centre line, so far below its top.
     engine::Vec2 belowTop(float distance) const;
 

@@ -24,10 +24,6 @@ constexpr float kRowY = 0.615f;
 constexpr float kFrameWidth = 28;
 constexpr float kCollectSeconds = 2;
 
-double downToTens(double amount) {
-    return std::floor(amount / 10) * 10;
-}
-
 }  // namespace
 
 ScenePtr DailyBonusLayer::scene() {
@@ -83,16 +79,15 @@ void DailyBonusLayer::addBonusPad() {
 void DailyBonusLayer::showDay(int day) {
     CalendarPad& pad = *pads[day];
     const bool highlighted = day == dayIndex || day == dayIndex + 1;
-    const double reward = DailyRewards::reward(day);
     switch (BonusCalendar::stateOf(day)) {
-        case DayState::Collected: pad.showCollected(downToTens(reward + BonusCalendar::giftOf(day))); break;
+        case DayState::Collected: pad.showCollected(DailyRewards::paymentOf(day)); break;
         case DayState::Ready:
-            pad.showPrize(downToTens(reward), highlighted);
+            pad.showPrize(DailyRewards::amountOf(day), highlighted);
             if (day == dayIndex) pad.addGlow();
             offerDay(day);
             break;
         case DayState::Locked:
-            pad.showPrize(downToTens(DailyRewards::forecast(day)), highlighted);
+            pad.showPrize(DailyRewards::amountOf(day), highlighted);
             if (BonusCalendar::stateOf(day - 1) == DayState::Collected) pad.addGlow();
             if (day == dayIndex + 1) pad.setCountdown(BonusCalendar::secondsLeft());
             break;
@@ -131,7 +126,7 @@ void DailyBonusLayer::beginNextDay() {
 
     offerDay(++dayIndex);
     if (CalendarPad* tomorrow = padAt(dayIndex + 1)) {
-        tomorrow->showPrize(DailyRewards::reward(dayIndex + 1), true);
+        tomorrow->showPrize(DailyRewards::amountOf(dayIndex + 1), true);
         tomorrow->setCountdown(BonusCalendar::secondsLeft());
     }
 }
@@ -146,7 +141,7 @@ void DailyBonusLayer::onBonusCollect(int day) {
 }
 
 void DailyBonusLayer::removeParticle(int day) {
-    pads[day]->showCollected(DailyRewards::reward(day));
+    pads[day]->showCollected(DailyRewards::paymentOf(day));
     if (CalendarPad* next = padAt(day + 1)) next->addGlow();
     if (tutorial && tutorStep() == TutorStep::CollectDailyBonus) tutorial->sendToMap();
 }

@@ -1,6 +1,5 @@
 #include "popups/DailyRewards.h"
 
-#include "core/BonusCalendar.h"
 #include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/SavedState.h"
@@ -11,18 +10,22 @@ namespace {
 constexpr double kLowestFactor = 1.1;
 constexpr double kFactorPerLevel = 0.04;
 constexpr double kFactorPerFriend = 0.02;
-constexpr double kForecastPerFriend = 0.01;
-
-double factorOfFriends(double perFriend) {
-    return friend_count <= 0 ? 1 : kLowestFactor + perFriend * friend_count;
-}
-
-int raisedAmount(int day, double factor) {
-    return saturatedInt(dailyBonusBaseAmounts.at(day) * levelFactor() * factor);
-}
 
 bool isReady(int day) {
     return BonusCalendar::stateOf(day) == BonusCalendar::DayState::Ready;
+}
+
+BonusCalendar::Payment presentPayment(int day) {
+    return {amountOf(day), levelFactor(), friendsFactor()};
+}
+
+/// Marks the day, pays it and keeps what it paid, all in the one step.
+void pay(int day) {
+    const BonusCalendar::Payment paid = presentPayment(day);
+    BonusCalendar::markCollected(day);
+    BonusCalendar::notePayment(day, paid);
+    gainCredits(reward(day), kStatDailyBonuses);
+    gainCredits(BonusCalendar::giftOf(day));
 }
 
 }  // namespace
@@ -32,22 +35,24 @@ double levelFactor() {
 }
 
 double friendsFactor() {
-    return factorOfFriends(kFactorPerFriend);
+    return friend_count <= 0 ? 1 : kLowestFactor + kFactorPerFriend * friend_count;
 }
 
 int reward(int day) {
-    return raisedAmount(day, friendsFactor());
+    return saturatedInt(dailyBonusBaseAmounts.at(day) * levelFactor() * friendsFactor());
 }
 
-double forecast(int day) {
-    return static_cast<double>(raisedAmount(day, factorOfFriends(kForecastPerFriend))) + BonusCalendar::giftOf(day);
+double amountOf(int day) {
+    return static_cast<double>(reward(day)) + BonusCalendar::giftOf(day);
+}
+
+BonusCalendar::Payment paymentOf(int day) {
+    return BonusCalendar::paymentOf(day).value_or(presentPayment(day));
 }
 
 bool collect(int day) {
     if (!isReady(day)) return false;
-    BonusCalendar::markCollected(day);
-    gainCredits(reward(day), kStatDailyBonuses);
-    gainCredits(BonusCalendar::giftOf(day));
+    pay(day);
     saveLastDictionary();
     return true;
 }
@@ -55,9 +60,7 @@ bool collect(int day) {
 void collectLeftovers() {
     if (!BonusCalendar::anyDayReady()) return;
     for (int day = 0; day < kCalendarDays; ++day) {
-        if (!isReady(day)) continue;
-        BonusCalendar::markCollected(day);
-        _cData->z_value += raisedAmount(day, kLowestFactor);
+        if (isReady(day)) pay(day);
     }
     saveLastDictionary();
 }

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "core/BonusCalendar.h"
+#include "core/Globals.h"
+#include "core/SavedState.h"
 #include "core/Tutorial.h"
 #include "engine/store/Store.h"
 #include "tests/support/Journey.h"
@@ -51,7 +55,55 @@ TEST_F(Calendar, HastyTapsAndAHastyClosePayEachDayOnceAndForGood) {
     waitForScene("WorldLayer");
     restart();
     EXPECT_EQ(drive::runningSceneName(), "WorldLayer");
-    EXPECT_EQ(credits(), 1000 + 1100 + 550 + 60);
+    EXPECT_EQ(credits(), 1000 + 1100 + 550 + 55) << "the cross pays what a tap would";
+}
+
+TEST_F(Calendar, EachCardShowsWhatItsDayPaysWhicheverWayItIsTakenAndKeepsWhatItWasPaid) {
+    // Level 40 with three friends: the level counts x2.66 and the friends x1.16. The first day was collected by a
+    // version that kept no payments, the second is ready with a friend's gift of 7, and the third is today.
+    game();
+    setTutorStep(TutorStep::Done);
+    store().setInt("last_day", kStartOfTime + 5000);
+    store().setInt("start_day", kStartOfTime + 5000 - 3 * kDaySeconds);
+    store().setInt("day_bonus1", 2);
+    store().setInt("gift_daily_bonus_1", 7);
+    start();
+    game().state({{"stageCount", 39}});
+    friend_count = 3;
+    store().setInt("day_bonus2", 1);
+    store().setInt("day_bonus3", 1);
+    const auto showsExactly = [](std::string_view text) { return std::ranges::count(drive::look().texts, text) > 0; };
+    const auto openCalendar = [this] {
+        press("idol_01.png");
+        waitForScene("DailyBonusLayer");
+        wait(0.5);
+    };
+
+    openCalendar();
+    EXPECT_TRUE(showsExactly("154")) << "day 1, priced as of now: 50 x 2.66 x 1.16";
+    EXPECT_TRUE(showsExactly("1549")) << "day 2: 500 x 2.66 x 1.16 and the gift";
+    EXPECT_TRUE(showsExactly("3085")) << "today: 1000 x 2.66 x 1.16";
+    EXPECT_TRUE(showsExactly("4628")) << "tomorrow: 1500 x 2.66 x 1.16";
+    std::vector<engine::Vec2> ready = collectButtons();
+    ASSERT_EQ(ready.size(), 2);
+    std::ranges::sort(ready, {}, &engine::Vec2::x);
+    game().tap(ready[1]);
+    EXPECT_EQ(credits(), 1000 + 3085);
+    wait(2.1);
+    EXPECT_TRUE(showsExactly("3085")) << "the collected card";
+    press(kClose);
+    waitForScene("WorldLayer");
+    EXPECT_EQ(credits(), 1000 + 3085 + 1549) << "the cross pays what the card showed";
+
+    // A higher level and no friends change what is to come, and nothing that was paid.
+    game().state({{"stageCount", 79}});
+    saveLastDictionary();
+    restart();
+    openCalendar();
+    for (const char* text : {"1549", "3085", "x2.66", "x1.16"}) EXPECT_TRUE(showsExactly(text)) << text;
+    for (const char* text : {"213", "x4.26", "x1.00"}) EXPECT_TRUE(showsExactly(text)) << text << ", the old day";
+    EXPECT_TRUE(showsExactly("6390")) << "tomorrow: 1500 x 4.26";
+    EXPECT_EQ(credits(), 1000 + 3085 + 1549);
 }
 
 TEST_F(Calendar, ADayThatBeginsWhileItIsOpenBecomesReadyEvenIfItsSecondIsMissed) {

@@ -112,7 +112,7 @@ void Ledger::observe() {
 void Ledger::watchScene() {
     const ScenePtr scene = director().runningScene();
     const bool hasChanged = scene != _scene.lock();
-    if (_sceneName == "DailyBonusLayer") watchCalendar(hasChanged);
+    if (_sceneName == "DailyBonusLayer") watchCalendar();
     if (!hasChanged) return;
     _scene = scene;
     _sceneName = drive::runningSceneName();
@@ -219,9 +219,9 @@ void Ledger::watchTourney() {
     owe({"tourney", amountOn(*you->parent()), true});
 }
 
-void Ledger::watchCalendar(bool hasClosed) {
-    // A day that is left lying is paid on the way out, as to a player with the fewest friends.
-    const double friends = hasClosed ? 1.1 : friend_count > 0 ? 1.1 + 0.02 * friend_count : 1;
+void Ledger::watchCalendar() {
+    // A day that is left lying is paid on the way out, as a tap on it would have.
+    const double friends = friend_count > 0 ? 1.1 + 0.02 * friend_count : 1;
     for (int day = 0; day < kCalendarDays; ++day) {
         const DayState state = BonusCalendar::stateOf(day);
         if (std::exchange(_days[day], state) != DayState::Ready || state != DayState::Collected) continue;

@@ -61,7 +61,7 @@ private:
     void watchGamble(engine::Node& machine);
     void watchLevel();
     void watchTourney();
-    void watchCalendar(bool hasClosed);
+    void watchCalendar();
     void watchFreeBonus();
     void watchMonthlyCard();
     void watchStore();

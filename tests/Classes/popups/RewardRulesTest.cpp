@@ -41,13 +41,12 @@ protected:
 
 TEST_F(RewardRules, ADaysRewardIsCutAfterBothFactors) {
     const struct {
-        int day, levelIndex, friends, reward, forecast;
-    } cases[] = {{0, 0, 0, 55, 55}, {1, 0, 1, 616, 610}, {0, 29, 0, 112, 112}, {4, 0, 0, 275, 275}};
-    for (const auto& [day, levelIndex, friends, reward, forecast] : cases) {
+        int day, levelIndex, friends, reward;
+    } cases[] = {{0, 0, 0, 55}, {1, 0, 1, 616}, {0, 29, 0, 112}, {4, 0, 0, 275}, {0, 39, 0, 133}};
+    for (const auto& [day, levelIndex, friends, reward] : cases) {
         _cData->stageCount = levelIndex;
         friend_count = friends;
         EXPECT_EQ(DailyRewards::reward(day), reward);
-        EXPECT_EQ(DailyRewards::forecast(day), forecast);
     }
 }
 
@@ -59,16 +58,38 @@ TEST_F(RewardRules, NoDayAndNoGiftIsPaidTwiceHoweverItIsTaken) {
 
     EXPECT_TRUE(DailyRewards::collect(0));
     EXPECT_EQ(_cData->z_value, 55) << "an old day must not bring today's gift";
+    EXPECT_EQ(DailyRewards::amountOf(2), 1100 + 9);
     EXPECT_TRUE(DailyRewards::collect(2));
     EXPECT_FALSE(DailyRewards::collect(2));
     EXPECT_FALSE(DailyRewards::collect(3));
     EXPECT_EQ(_cData->z_value, 55 + 1100 + 9);
 
     friend_count = 50;
+    EXPECT_EQ(DailyRewards::amountOf(1), 1155 + 7);
     DailyRewards::collectLeftovers();
     DailyRewards::collectLeftovers();
-    EXPECT_EQ(_cData->z_value, 55 + 1100 + 9 + 605) << "a day left behind comes without its gift";
-    EXPECT_EQ(_cData->sessionStats[kStatDailyBonuses], 55 + 1100);
+    EXPECT_EQ(_cData->z_value, 55 + 1100 + 9 + 1155 + 7) << "a day left behind pays what a tap would";
+    EXPECT_EQ(_cData->sessionStats[kStatDailyBonuses], 55 + 1100 + 1155);
+}
+
+TEST_F(RewardRules, ACollectedDayKeepsWhatItWasPaidAndOneFromBeforeIsPricedAsOfNow) {
+    friend_count = 2;
+    passDay();
+    EXPECT_TRUE(DailyRewards::collect(1));
+    BonusCalendar::markCollected(0);
+    _cData->stageCount = 50;
+    friend_count = 0;
+
+    const BonusCalendar::Payment paid = DailyRewards::paymentOf(1);
+    EXPECT_EQ(paid.amount, 627);  // 500 x 1.1 x 1.14
+    EXPECT_EQ(paid.levelFactor, 1.1);
+    EXPECT_DOUBLE_EQ(paid.friendsFactor, 1.14);
+    EXPECT_EQ(DailyRewards::paymentOf(0).amount, 155);  // 50 x 3.1
+    EXPECT_DOUBLE_EQ(DailyRewards::paymentOf(0).levelFactor, 3.1);
+
+    engine::clock().setSeconds(engine::clock().seconds() + 3 * BonusCalendar::kDaySeconds);
+    BonusCalendar::advance();
+    EXPECT_FALSE(BonusCalendar::paymentOf(1)) << "a new cycle forgets the old one";
 }
 
 TEST_F(RewardRules, ALevelBringsWhatTheTablesSayAlsoPastTheirEnd) {
