@@ -72,7 +72,9 @@ public:
     SymbolField drawFreeSpin();
     /// Adds the free spin that has just stopped, with its combo share, to the total and counts it off.
     void bookFreeSpin();
-    /// Ends free-spin mode and returns the total, multiplied and held within its bounds, for `finalizeRun` to pay.
+    /// What the series pays for a sum `won` in its spins: multiplied and held within its bounds.
+    double freeSpinsPay(double won) const;
+    /// Ends free-spin mode and returns the total, as `freeSpinsPay` prices it, for `finalizeRun` to pay.
     double finishFreeSpins();
 
     // The end of a spin.

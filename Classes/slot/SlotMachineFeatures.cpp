@@ -143,9 +143,13 @@ void SlotMachine::bookFreeSpin() {
     _cData->prevResult = bscr;
 }
 
-double SlotMachine::finishFreeSpins() {
+double SlotMachine::freeSpinsPay(double won) const {
     const double factor = distribution->payouts()->find(kPlaySymbolFreeSpin, _cData->freeSpinTriggerCount).value_or(1);
-    _cData->freeSpinsWin = heldNear(featureBase(factor * kFreeSpinsAwarded), _cData->freeSpinsWin * factor);
+    return heldNear(featureBase(factor * kFreeSpinsAwarded), won * factor);
+}
+
+double SlotMachine::finishFreeSpins() {
+    _cData->freeSpinsWin = freeSpinsPay(_cData->freeSpinsWin);
     // Bonus symbols in a free spin start no game, so the prize drawn for them is not paid.
     _cData->bonusGameSumm = 0;
     if (finalizeBonusSpins()) needShowLuckDelta = true;

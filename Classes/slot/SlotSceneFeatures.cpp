@@ -21,6 +21,7 @@
 #include "slot/GameControllerView.h"
 #include "slot/RoomStanding.h"
 #include "slot/SceneAssets.h"
+#include "slot/hud/CountUp.h"
 #include "slot/hud/FreeSpinInterface.h"
 #include "slot/hud/Layout.h"
 #include "slot/hud/LevelGauge.h"
@@ -95,10 +96,18 @@ void GameControllerView::continueFreeSpins() {
 }
 
 void GameControllerView::continueAfterBonusSpins() {
-    const double total = finishFreeSpins();
-    gameField->switchToNormal();
-    switchToMainInterface();
-    showFreeSpinsResult(total);
+    // The counter settles on what the series pays, and the player sees it there before the results open.
+    constexpr float kSettleSeconds = 0.65f;
+    constexpr float kReadSeconds = 0.5f;
+    isSpinning = true;
+    countUp->countWinTotalTo(freeSpinsPay(_cData->freeSpinsWin), kSettleSeconds);
+    after(kSettleSeconds + kReadSeconds, [this] {
+        setTotalLabelTo(freeSpinsPay(_cData->freeSpinsWin), true);
+        const double total = finishFreeSpins();
+        gameField->switchToNormal();
+        switchToMainInterface();
+        showFreeSpinsResult(total);
+    });
 }
 
 void GameControllerView::switchToMainInterface() {

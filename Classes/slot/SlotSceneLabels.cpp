@@ -1,5 +1,6 @@
 // Keeping the display's figures and glows up to date, and the orbs that fly to the level gauge.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Audio.h"
@@ -79,7 +80,8 @@ void GameControllerView::setWinLabelByCurrrentValue(double shownTotal) {
     if (!_cData->freeSpinMode) {
         creditsLabel->setText(formatMoney(shownTotal));
     } else if (freeInterfaceLayer) {
-        freeInterfaceLayer->showTotalWin(shownTotal);
+        // The wins as they come, but never more than the series will pay for what it has won so far.
+        freeInterfaceLayer->showTotalWin(std::min(shownTotal, freeSpinsPay(_cData->freeSpinsWin)));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/Tables.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "slot/GameControllerView.h"
 #include "tests/support/SlotJourney.h"
@@ -109,6 +111,90 @@ TEST_F(SlotSpin, FreeSpinsPayTheirTriggerAtOnceAndTheirTotalOnce) {
     EXPECT_EQ(machine().doubleGameWin, total);
     expectCreditsEverywhere(std::ceil(afterTrigger + total));
 }
+
+engine::Sprite* findPicture(std::string_view frame) {
+    engine::Sprite* found = nullptr;
+    engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+        if (!found && sprite && sprite->hasPicture() && sprite->frame()->name == frame) found = sprite;
+    });
+    return found;
+}
+
+/// The amount on a label of this picture whose text ends with `unit`.
+std::optional<double> amountOn(std::string_view frame, std::string_view unit = "") {
+    const engine::Sprite* panel = findPicture(frame);
+    if (!panel) return std::nullopt;
+    for (const engine::NodePtr& child : panel->children()) {
+        const auto* label = dynamic_cast<engine::Label*>(child.get());
+        if (!label || label->text().empty() || !label->text().ends_with(unit)) continue;
+        std::string text = label->text();
+        std::erase(text, ' ');
+        return std::stod(text);
+    }
+    return std::nullopt;
+}
+
+struct FreeSpinsCase {
+    const char* name;
+    std::array<int, kReelCount> reels;
+    int pendingSpins;  ///< Free spins laid ready before the first spin, as a jackpot field leaves them.
+    int triggerSymbols;
+    double paidInBets;  ///< 0 where the combos' shares make it uneven.
+
+    friend void PrintTo(const FreeSpinsCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class FreeSpinCounter : public SlotSpin, public testing::WithParamInterface<FreeSpinsCase> {};
+
+TEST_P(FreeSpinCounter, NeverShowsMoreThanTheSeriesPaysAndEndsOnItBeforeTheResults) {
+    const FreeSpinsCase& each = GetParam();
+    sitDown(each.reels);
+    _cData->freeSpinCount = each.pendingSpins;
+    _cData->freeSpinTriggerCount = static_cast<std::uint16_t>(each.triggerSymbols);
+    spin();
+    waitUntil([] { return _cData->slotState == SlotState::FreeSpinsStarting; });
+    const double before = credits();
+
+    std::vector<double> shown;
+    std::optional<double> atResults;
+    double total = 0;  ///< What the series pays, before the credits are made whole.
+    game().afterTick = [&] {
+        const std::optional<double> counter = amountOn("CurrentWin.png");
+        if (counter && (shown.empty() || shown.back() != *counter)) shown.push_back(*counter);
+        if (!atResults && findPicture("freespins_results_02")) {
+            atResults = shown.empty() ? 0 : shown.back();
+            total = _cData->freeSpinsWin;
+        }
+    };
+    playFreeSpins();
+    game().afterTick = nullptr;
+    const std::optional<double> results = amountOn("freespins_results_02", "$");
+    ASSERT_TRUE(results);
+    press("temno.png");
+    waitForRest();
+
+    EXPECT_EQ(results, std::stod(formatMoney(total)));
+    EXPECT_EQ(atResults, results) << testing::PrintToString(shown);
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](double amount) { return amount <= *results; }))
+        << testing::PrintToString(shown);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    // Credits are made whole upwards at the end of every run.
+    const double paid = credits() - before;
+    EXPECT_EQ(paid, std::ceil(before + total) - before);
+    if (each.paidInBets > 0) {
+        EXPECT_EQ(paid, each.paidInBets * bet());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreeSpinCounter,
+    testing::Values(
+        FreeSpinsCase{
+            "HeldToTheMostItPays", {kPlaySymbolFreeSpin, kPlaySymbolFreeSpin, kPlaySymbolFreeSpin, 0, 1}, 0, 0, 15},
+        FreeSpinsCase{"RaisedToTheLeastItPays", {0, 1, 2, 0, 1}, 10, 3, 5},
+        FreeSpinsCase{"ThreefoldOfWhatTheyWon", {0, 0, 0, 1, 2}, 3, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SlotSpin, PendingFreeSpinsStartWhateverTheFieldShowsAndSpareTheNextWin) {
     sitDown(kThreeOfAKind);
