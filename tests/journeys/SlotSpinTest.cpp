@@ -80,6 +80,15 @@ TEST_F(SlotSpin, ALineWinIsCountedUpPaidAndOfferedToTheGamble) {
     expectCreditsEverywhere(kCredits - bet() + win);
 }
 
+TEST_F(SlotSpin, ABalancePastTheLargestIntegerIsShownInFull) {
+    sitDown(kThreeOfAKind);
+    game().state({{"credits", 2'147'483'700.0 - (kPays[3] - 1) * bet()}});
+    spinToEnd();
+    wait(1);
+    EXPECT_EQ(credits(), 2'147'483'700);
+    EXPECT_TRUE(showsExactly("2 147 483 700"));
+}
+
 TEST_F(SlotSpin, AMoneyPotPaysABetForEachPair) {
     const auto [pot, neighbour] = locationScatterPairs[0];
     sitDown({pot, neighbour, 0, 1, 2});
