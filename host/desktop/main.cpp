@@ -1,3 +1,4 @@
+#include <SDL_error.h>
 #include <SDL_misc.h>
 
 #include <CLI/CLI.hpp>
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
         host::DesktopGame game(settings, fullscreen ? Mode::Fullscreen : Mode::Windowed,
                                {.seed = std::random_device{}()});
         game.services().openLink = [](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0) engine::logWarning("the desktop cannot open {}", url);
+            if (SDL_OpenURL(url.c_str()) == 0) return true;
+            engine::logWarning("the desktop cannot open {}: {}", url, SDL_GetError());
+            return false;
         };
         game.launch();
         game.runtime().run();

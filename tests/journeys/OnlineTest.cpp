@@ -163,10 +163,11 @@ TEST_F(Online, ALevelUpIsPaidWhenTheServerFailsUnderIt) {
 
 TEST_F(Online, TheResultIsSharedOnlyWhenItsTickComesOn) {
     openResult();
-    for (int taps = 0; taps < 2; ++taps) {
-        press("Fast level Up_Share_01.png");
-        wait(1);
-    }
+    press("Fast level Up_Share_01.png");
+    closeMessage("No mail program could be\nopened for a letter.");
+    press("Fast level Up_Share_01.png");
+    wait(1);
+    EXPECT_FALSE(shows("E-MAIL"));
     EXPECT_EQ(std::ranges::count(game().takeLog().calls, "logFriendsShareEvent", &engine::HostCall::method), 1);
 }
 
