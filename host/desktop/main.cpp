@@ -1,5 +1,7 @@
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
+#include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -7,6 +9,18 @@
 
 #include "engine/app/Log.h"
 #include "host/desktop/DesktopGame.h"
+
+namespace {
+
+/// On standard error, and in a message box wherever there is a display, since a game started from a menu has no
+/// terminal to read.
+void tellWhyItCannotStart(const std::string& reason) {
+    std::cerr << "zarnova: " << reason << '\n';
+    const std::string text = fmt::format("The game cannot start:\n{}.", reason);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarnova Slot", text.c_str(), nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     host::HostSettings settings{.dataDir = host::defaultDataDir()};
@@ -34,7 +48,7 @@ int main(int argc, char** argv) {
         game.launch();
         game.runtime().run();
     } catch (const std::exception& error) {
-        std::cerr << "zarnova: " << error.what() << '\n';
+        tellWhyItCannotStart(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
