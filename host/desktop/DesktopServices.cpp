@@ -18,6 +18,8 @@ constexpr std::string_view kProfileIdKey = "localProfileId";
 constexpr int kLoginSucceeded = 0;
 /// More names would not fit the message window.
 constexpr std::size_t kNamesShown = 3;
+/// Longer lines of an address are drawn small.
+constexpr std::size_t kAddressLine = 40;
 
 template <class T>
 T firstArgument(const engine::HostCall& call) {
@@ -31,6 +33,17 @@ std::string describe(const engine::HostCall& call) {
         arguments.push_back(std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
     }
     return fmt::format("{}({})", call.method, fmt::join(arguments, ", "));
+}
+
+/// Broken after a slash where it is long, to be read in a message.
+std::string inLines(std::string address) {
+    for (std::size_t start = 0; address.size() - start > kAddressLine;) {
+        const std::size_t slash = address.rfind('/', start + kAddressLine - 1);
+        if (slash == std::string::npos || slash < start || slash + 1 == address.size()) break;
+        address.insert(slash + 1, "\n");
+        start = slash + 2;
+    }
+    return address;
 }
 
 std::string localeName() {
@@ -100,8 +113,13 @@ void DesktopServices::invite() {
                                 profileId()));
     }
     const std::size_t shown = std::min(friends.size(), kNamesShown);
-    std::string names = fmt::format("{}", fmt::join(friends.begin(), friends.begin() + shown, ", "));
-    if (friends.size() > shown) names += fmt::format("\nand {} more", friends.size() - shown);
+    const auto named = [&friends](std::size_t count) {
+        return fmt::format("{}", fmt::join(friends.begin(), friends.begin() + count, ", "));
+    };
+    const std::string names = friends.size() > shown
+                                  ? fmt::format("{}\nand {} more", named(shown), friends.size() - shown)
+                              : shown > 1 ? fmt::format("{} and {}", named(shown - 1), friends.back())
+                                          : friends.front();
     tell("INVITED", fmt::format("You invited\n{}.", names));
 }
 
@@ -116,8 +134,8 @@ void DesktopServices::mail() {
 }
 
 void DesktopServices::openPage(const std::string& url) {
-    tell("LINK", open(url) ? fmt::format("Your browser opens\n{}", url)
-                           : fmt::format("This address could not be opened:\n{}", url));
+    tell("LINK", open(url) ? fmt::format("Your browser opens\n{}", inLines(url))
+                           : fmt::format("This address could not be opened:\n{}", inLines(url)));
 }
 
 bool DesktopServices::open(const std::string& url) const {
