@@ -88,7 +88,7 @@ private:
         if (!locked) locked = ask(fmt::format("gameTimer?roomId={}", room)) == 3;
         ask(fmt::format("getChat?roomId={}", room));
         if (turn % kChatLineEvery == 0) ask(fmt::format("addChat?userId={}&roomId={}&content=Good_luck!", id, room));
-        // An upload that crossed the final result would rightly be refused.
+        // An upload that crossed the lock would rightly be refused.
         if (turn % kUploadEvery == 0 && !locked) {
             ask(
                 fmt::format("updatePlayers?userId={0}&roomId={1}&level=20&credit=9000&xp=5&levelUp=0&score={2}"

@@ -8,7 +8,7 @@ struct TourneyTimes {
     double fill = 10;
     /// The stage with the running clock.
     double play = 180;
-    /// From the first result screen to the final result; scores still count.
+    /// From the first result screen to the final result, which is the same: no score moves after the clock.
     double countdown = 20;
     /// A level-up brings the final result forward to this long after it, as the rules on the loading screen promise.
     double afterLevelUp = 60;

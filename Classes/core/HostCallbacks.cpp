@@ -6,6 +6,8 @@
 #include "core/FacebookInterface.h"
 #include "core/Globals.h"
 #include "core/MixPanel.h"
+#include "core/VyxMultiWindow.h"
+#include "engine/scene/Director.h"
 #include "online/GameOverView.h"
 #include "slot/GameControllerView.h"
 #include "world/WorldLayer.h"
@@ -33,6 +35,13 @@ void loginFinished(int code, const std::string& profileURL, int flag) {
 void friendsInvited(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) CommonUtiles::insertInvertFriend(id);
     MixPanel::logFriendsInviteEvent(static_cast<int>(ids.size()));
+}
+
+void showMessage(const std::string& title, const std::string& text) {
+    const engine::ScenePtr scene = engine::director().runningScene();
+    if (!scene) return;
+    VyxMultiWindow::initWithTitle(VyxMultiWindow::kPlain, title, text, nullptr, {}, {"OK", "green"})
+        ->addWithAnimationTo(*scene);
 }
 
 }  // namespace HostCallbacks

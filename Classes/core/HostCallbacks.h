@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-/// The seven calls that the host makes into the game. All of them belong on the engine's main thread.
+/// The calls that the host makes into the game. All of them belong on the engine's main thread.
 namespace HostCallbacks {
 
 /// The store sold a coin pack; `product` indexes `iapProductIds`.
@@ -22,5 +22,9 @@ void loginFinished(int code, const std::string& profileURL, int flag);
 
 /// The player invited these friends.
 void friendsInvited(const std::vector<std::string>& ids);
+
+/// For a host without screens of its own for its services: what it did with a request of the player's, or why it
+/// could not, in the game's message window over the screen on top.
+void showMessage(const std::string& title, const std::string& text);
 
 }  // namespace HostCallbacks

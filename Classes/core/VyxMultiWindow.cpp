@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float kFontScale = 0.5f;
+/// Of the panel's width: a long address is drawn smaller rather than past the frame.
+constexpr float kTextWidth = 0.8f;
 constexpr float kPopSeconds = 0.3f;
 
 }  // namespace
@@ -39,7 +41,8 @@ bool VyxMultiWindow::init(Type type, std::string_view title, std::string_view te
     addAt(*background, Label::bitmap("fonts/Multiwindow_header_font.fnt", title, Align::Center), panel.at(0.5f, 0.905f),
           kFontScale);
     addAt(*background, Label::bitmap("fonts/Multiwindow_main_font.fnt", text, Align::Center), panel.at(0.5f, 0.47f),
-          kFontScale);
+          kFontScale)
+        ->setMaxWidth(kTextWidth * panel.width / kFontScale);
     if (picture) background->addChild(std::move(picture), 1)->setPosition(panel.at(0.5f, 0.45f));
 
     const bool both = !cancel.text.empty() && !ok.text.empty();

@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::string_view kProfileIdKey = "localProfileId";
 constexpr int kLoginSucceeded = 0;
+/// More names would not fit the message window.
+constexpr std::size_t kNamesShown = 3;
+/// Longer lines of an address are drawn small.
+constexpr std::size_t kAddressLine = 40;
 
 template <class T>
 T firstArgument(const engine::HostCall& call) {
@@ -29,6 +33,17 @@ std::string describe(const engine::HostCall& call) {
         arguments.push_back(std::visit([](const auto& value) { return fmt::format("{}", value); }, argument));
     }
     return fmt::format("{}({})", call.method, fmt::join(arguments, ", "));
+}
+
+/// Broken after a slash where it is long, to be read in a message.
+std::string inLines(std::string address) {
+    for (std::size_t start = 0; address.size() - start > kAddressLine;) {
+        const std::size_t slash = address.rfind('/', start + kAddressLine - 1);
+        if (slash == std::string::npos || slash < start || slash + 1 == address.size()) break;
+        address.insert(slash + 1, "\n");
+        start = slash + 2;
+    }
+    return address;
 }
 
 std::string localeName() {
@@ -47,14 +62,15 @@ void DesktopServices::call(const engine::HostCall& call) {
     } else if (call.method == "login") {
         logIn(firstArgument<int>(call));
     } else if (call.method == "sendRequests") {
-        engine::logInfo("friends invite you with --friend {}", profileId());
-        _post([friends = _settings.friends] { HostCallbacks::friendsInvited(friends); });
+        invite();
     } else if (call.method == "showURL") {
-        open(firstArgument<std::string>(call));
+        openPage(firstArgument<std::string>(call));
+    } else if (call.method == "rateUS" && _settings.ratingURL.empty()) {
+        tell("RATE US", "No rating page is set:\nname one with rating-url\nin settings.ini.");
     } else if (call.method == "rateUS") {
-        open(_settings.ratingURL);
+        openPage(_settings.ratingURL);
     } else if (call.method == "sendEmail") {
-        open(fmt::format("mailto:{}?subject=Zarnova%20Slot", _settings.game.supportEmail));
+        mail();
     } else if (call.method.starts_with("log") && call.method.ends_with("Event")) {
         engine::logDebug("{}", describe(call));
     }
@@ -69,6 +85,9 @@ void DesktopServices::sell(const std::string& productId) {
     const auto product = static_cast<int>(std::ranges::find(iapProductIds, productId) - iapProductIds.begin());
     if (_settings.refusePurchases || product == std::ssize(iapProductIds)) {
         _post(HostCallbacks::purchaseFailed);
+        tell("DECLINED", _settings.refusePurchases
+                             ? "No money was taken: this game\nrefuses purchases, as its\nsettings.ini says."
+                             : "The store does not sell this.");
     } else if (product == kMonthlyCardProduct) {
         _post(HostCallbacks::monthlyCardPurchased);
     } else if (product == kLizardBankProduct) {
@@ -84,12 +103,51 @@ void DesktopServices::logIn(int code) {
     _post([code, profileURL] { HostCallbacks::loginFinished(code, profileURL, kLoginSucceeded); });
 }
 
-void DesktopServices::open(const std::string& url) const {
-    if (url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:")) {
-        if (openLink) openLink(url);
-    } else if (!url.empty()) {
-        engine::logWarning("not opening \"{}\": only http, https and mailto addresses are", url);
+void DesktopServices::invite() {
+    const std::vector<std::string>& friends = _settings.friends;
+    engine::logInfo("friends invite you with --friend {}", profileId());
+    _post([friends] { HostCallbacks::friendsInvited(friends); });
+    if (friends.empty()) {
+        return tell("NO FRIENDS SET",
+                    fmt::format("Name them with --friend ID,\nor friend = ID in settings.ini.\nYour own ID is {}.",
+                                profileId()));
     }
+    const std::size_t shown = std::min(friends.size(), kNamesShown);
+    const auto named = [&friends](std::size_t count) {
+        return fmt::format("{}", fmt::join(friends.begin(), friends.begin() + count, ", "));
+    };
+    const std::string names = friends.size() > shown
+                                  ? fmt::format("{}\nand {} more", named(shown), friends.size() - shown)
+                              : shown > 1 ? fmt::format("{} and {}", named(shown - 1), friends.back())
+                                          : friends.front();
+    tell("INVITED", fmt::format("You invited\n{}.", names));
+}
+
+void DesktopServices::mail() {
+    const std::string& address = _settings.game.supportEmail;
+    const std::string to = address.empty() ? "" : fmt::format(" to\n{}", address);
+    if (open(fmt::format("mailto:{}?subject=Zarnova%20Slot", address))) {
+        tell("E-MAIL", fmt::format("A letter{} is waiting\nin your mail program.", to));
+    } else {
+        tell("E-MAIL", fmt::format("No mail program could be\nopened for a letter{}.", to));
+    }
+}
+
+void DesktopServices::openPage(const std::string& url) {
+    tell("LINK", open(url) ? fmt::format("Your browser opens\n{}", inLines(url))
+                           : fmt::format("This address could not be opened:\n{}", inLines(url)));
+}
+
+bool DesktopServices::open(const std::string& url) const {
+    if (url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:")) {
+        return openLink && openLink(url);
+    }
+    if (!url.empty()) engine::logWarning("not opening \"{}\": only http, https and mailto addresses are", url);
+    return false;
+}
+
+void DesktopServices::tell(std::string title, std::string text) {
+    _post([title = std::move(title), text = std::move(text)] { HostCallbacks::showMessage(title, text); });
 }
 
 std::string DesktopServices::profileId() const {

@@ -9,6 +9,9 @@ namespace host {
 
 /// A phone's services on a PC: a store that takes no money, a local profile in place of a social network, and links
 /// that open on the desktop. Ads do nothing, and analytics go no further than the debug log.
+///
+/// A phone answers an invitation, a letter or a link with a screen of its own; here the game's message window says
+/// what was done, or why not.
 class DesktopServices final : public engine::HostBridge {
 public:
     /// Has a task run on a later frame, since the game never expects an answer from inside its question.
@@ -20,15 +23,20 @@ public:
     void call(const engine::HostCall& call) override;
     std::string callForText(const engine::HostCall& call) override;
 
-    /// Gets only http, https and mailto addresses.
-    std::function<void(const std::string& url)> openLink;
+    /// Gets only http, https and mailto addresses, and tells whether the desktop took the address. Unset, none opens.
+    std::function<bool(const std::string& url)> openLink;
     /// Hears every call.
     std::function<void(const engine::HostCall&)> observer;
 
 private:
     void sell(const std::string& productId);
     void logIn(int code);
-    void open(const std::string& url) const;
+    void invite();
+    void mail();
+    void openPage(const std::string& url);
+    /// Whether the address went to the desktop.
+    bool open(const std::string& url) const;
+    void tell(std::string title, std::string text);
     std::string profileId() const;
 
     const HostSettings& _settings;

@@ -1,4 +1,7 @@
+#include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
+#include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -6,6 +9,18 @@
 
 #include "engine/app/Log.h"
 #include "host/desktop/DesktopGame.h"
+
+namespace {
+
+/// On standard error, and in a message box wherever there is a display, since a game started from a menu has no
+/// terminal to read.
+void tellWhyItCannotStart(const std::string& reason) {
+    std::cerr << "zarnova: " << reason << '\n';
+    const std::string text = fmt::format("The game cannot start:\n{}.", reason);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarnova Slot", text.c_str(), nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     host::HostSettings settings{.dataDir = host::defaultDataDir()};
@@ -26,12 +41,14 @@ int main(int argc, char** argv) {
         host::DesktopGame game(settings, fullscreen ? Mode::Fullscreen : Mode::Windowed,
                                {.seed = std::random_device{}()});
         game.services().openLink = [](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0) engine::logWarning("the desktop cannot open {}", url);
+            if (SDL_OpenURL(url.c_str()) == 0) return true;
+            engine::logWarning("the desktop cannot open {}: {}", url, SDL_GetError());
+            return false;
         };
         game.launch();
         game.runtime().run();
     } catch (const std::exception& error) {
-        std::cerr << "zarnova: " << error.what() << '\n';
+        tellWhyItCannotStart(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

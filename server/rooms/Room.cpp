@@ -126,7 +126,7 @@ void Room::notePoll() {
 }
 
 bool Room::report(const std::string& personId, const Standing& standing, bool levelledUp) {
-    if (stage_ == Stage::Filling || stage_ == Stage::Final || !hearFrom(personId)) return false;
+    if (stage_ == Stage::Filling || isLocked() || !hearFrom(personId)) return false;
     if (stage_ == Stage::Loading) startClock(now_);
 
     Seat& seat = *seatOf(personId);
@@ -184,7 +184,7 @@ void Room::startClock(double at) {
 }
 
 void Room::playComputers() {
-    const double played = std::min(now_, finalAt_) - startedAt_;
+    const double played = std::min(now_, lockAt_) - startedAt_;
     for (Seat& seat : seats_) {
         if (seat.computer) seat.scoredAt = seat.computer->playUntil(played, mode_, seat.player.standing);
     }

@@ -59,6 +59,8 @@ public:
     double secondsToFinal() const { return std::max(0.0, finalAt_ - now_); }
     /// Five digits, each the place of the seat at that position.
     int rankCode() const;
+    /// The clock has run out: from here to the end of the room no score moves, so the first result is the final one.
+    bool isLocked() const { return stage_ == Stage::Countdown || stage_ == Stage::Final; }
 
     /// Moves the stages, the computer players and the expiry of silent people on to `now`.
     void advance(double now);
@@ -74,7 +76,7 @@ public:
     bool hearFrom(const std::string& personId);
     /// Notes the once-a-second poll of a game that has finished loading.
     void notePoll();
-    /// False when the person is not seated here or the scores do not count at this stage.
+    /// False when the person is not seated here or the scores do not count at this stage, as after the lock.
     bool report(const std::string& personId, const Standing& standing, bool levelledUp);
     /// False unless this is a computer player of a casual room.
     bool reportSeatMate(const std::string& computerId, const Standing& standing);

@@ -213,8 +213,10 @@ TEST_F(Map, TwoAnswersAtOnceOpenOneBankAndARefusedPurchaseCanBeTriedAgain) {
     waitUntil([] { return shows("$ 1750"); });
     EXPECT_THAT(game().takeLog().requests, testing::Contains(server.urlOf("checkBank?userId=a%26b")).Times(2));
 
-    press("buttonIAP_01.png");
-    press("buttonIAP_01.png");
+    for (int tries = 0; tries < 2; ++tries) {
+        press("buttonIAP_01.png");
+        closeMessage("No money was taken");
+    }
     press("menu_close.png");
     EXPECT_TRUE(hasButton("casual_01.png"));
     restart();
@@ -236,6 +238,7 @@ TEST_F(Map, TheGiftButtonLogsAGuestInAndGoesOnToTheGifts) {
 
     tapTwiceInOneFrame("PopUp_gift_03.png");
     press("button_InviteFriends_01.png");
+    closeMessage("Your own ID is p77.");
     press("menu_close.png");
     EXPECT_TRUE(hasButton("gift_01.png"));
     EXPECT_EQ(store().getString("facebookId"), "p77");

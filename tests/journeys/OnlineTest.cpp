@@ -10,6 +10,7 @@
 #include "core/Tables.h"
 #include "engine/input/Input.h"
 #include "online/FriendLayer.h"
+#include "slot/RoomStanding.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/SlotJourney.h"
 #include "world/WorldLayer.h"
@@ -43,15 +44,28 @@ TEST_P(LoneTourney, IsPlayedThroughBothResultScreensToItsReward) {
 
     waitForScene("GameOverView", 200);
     EXPECT_FALSE(hasButton(kCollect));
+    const auto seatScores = [] {
+        std::vector<int> all;
+        for (int seat = 0; seat < pCount; ++seat) all.push_back(pInfo[seat].score);
+        return all;
+    };
+    const std::vector<int> locked = seatScores();
+    const int lockedRank = tourneyRank;
+    const auto lockedTexts = drive::look().texts;
     press(kPlayOn);
     waitForScene("GameControllerView");
+    // Too late to count.
     spinToEnd();
     const double before = credits();
     waitForScene("GameOverView");
     EXPECT_FALSE(hasButton(kPlayOn));
+    EXPECT_EQ(seatScores(), locked);
+    EXPECT_EQ(tourneyRank, lockedRank);
+    for (const std::string& text : lockedTexts) EXPECT_TRUE(showsExactly(text)) << text;
 
-    const auto isAhead = [](const PLAYER_INFO& seat) { return seat.score > score; };
-    const auto isLevel = [](const PLAYER_INFO& seat) { return seat.score == score; };
+    const int own = pInfo[findOwnSeat().value()].score;
+    const auto isAhead = [own](const PLAYER_INFO& seat) { return seat.score > own; };
+    const auto isLevel = [own](const PLAYER_INFO& seat) { return seat.score == own; };
     constexpr std::array kFactors{5.0, 3.0, 2.0, 1.5, 1.0};
     const auto tiedFactors =
         std::span(kFactors).subspan(std::ranges::count_if(pInfo, isAhead), std::ranges::count_if(pInfo, isLevel));
@@ -163,10 +177,11 @@ TEST_F(Online, ALevelUpIsPaidWhenTheServerFailsUnderIt) {
 
 TEST_F(Online, TheResultIsSharedOnlyWhenItsTickComesOn) {
     openResult();
-    for (int taps = 0; taps < 2; ++taps) {
-        press("Fast level Up_Share_01.png");
-        wait(1);
-    }
+    press("Fast level Up_Share_01.png");
+    closeMessage("No mail program could be\nopened for a letter.");
+    press("Fast level Up_Share_01.png");
+    wait(1);
+    EXPECT_FALSE(shows("E-MAIL"));
     EXPECT_EQ(std::ranges::count(game().takeLog().calls, "logFriendsShareEvent", &engine::HostCall::method), 1);
 }
 

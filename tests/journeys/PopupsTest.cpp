@@ -171,6 +171,7 @@ TEST_F(Popups, TheInfoPageLinksToPagesThatExist) {
     for (const std::string& address :
          {settings.privacyPolicyURL, settings.termsOfUseURL, settings.licenceAgreementURL}) {
         press(address);
+        closeMessage("This address could not be opened:\n" + address);
         EXPECT_EQ(hostCalls("showURL"), 1);
         std::optional<bool> served;
         http().send({.url = address, .onResponse = [&served](const HttpResponse& answer) { served = answer.ok; }});
@@ -190,6 +191,7 @@ TEST_F(Popups, TheReviewRequestRatesOrNotesTheTimeAndGoes) {
         wait(1);
         EXPECT_FALSE(hasButton("spin_01.png"));
         press(answer);
+        if (answer == std::string_view("askreview-okback.png")) closeMessage("No rating page is set");
         waitForButton("spin_01.png");
     }
     EXPECT_EQ(hostCalls("rateUS"), 1);

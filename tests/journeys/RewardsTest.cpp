@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "slot/GameControllerView.h"
 #include "tests/support/SlotJourney.h"
+#include "world/MapRules.h"
 
 namespace {
 
@@ -157,11 +158,26 @@ TEST_F(Rewards, TheSavingsBankIsPaidOutOnce) {
     EXPECT_EQ(_cData->LizardBank, 0);
 }
 
-TEST_F(Rewards, ARefusedPurchaseLeavesTheShopUsable) {
+TEST_F(Rewards, ARefusedPurchaseSaysSoAndGivesBackThePacksButNotARunningCard) {
+    constexpr const char* kDeclined = "No money was taken";
     options.settings.refusePurchases = true;
     sitDown(kLoss);
     openShop();
-    for (const char* item : {"shop_item1.png", "shop_item5.png", "shop_item1.png"}) press(item);
+    for (const char* item : {"shop_item1.png", "shop_item5.png", "shop_item1.png"}) {
+        press(item);
+        waitUntil([kDeclined] { return shows(kDeclined); });
+        EXPECT_FALSE(hasButton("shop_item3.png"));
+        closeMessage(kDeclined);
+        EXPECT_TRUE(hasButton("shop_item1.png") && hasButton("shop_item3.png")) << item;
+    }
+    leaveShop();
+
+    MonthlyCard::begin();
+    openShop();
+    press("shop_item3.png");
+    closeMessage(kDeclined);
+    EXPECT_TRUE(hasButton("shop_item3.png"));
+    EXPECT_FALSE(hasButton("shop_item1.png"));
     leaveShop();
     EXPECT_EQ(credits(), kCredits);
     EXPECT_EQ(_cData->purchase_times, 0);

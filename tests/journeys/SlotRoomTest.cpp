@@ -136,6 +136,7 @@ TEST_F(SlotRoom, TheInviteButtonLogsInMovesTheSeatAndKeepsTheRoomGoing) {
     EXPECT_NE(facebookId, guestId);
     EXPECT_TRUE(engine::files().exists(ProfilePictures::ownPath()));
     waitUntil([] { return std::ranges::count(pInfo, facebookId, &PLAYER_INFO::id) == 1; }, 5);
+    closeMessage("NO FRIENDS SET");
 
     // Logged in, the button only invites, and no answer tells that the dialog has closed.
     press("fb_btn1.png");

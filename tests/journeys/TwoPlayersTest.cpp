@@ -150,7 +150,7 @@ TEST_F(TwoPlayers, AnInvitedFriendGetsEachKindOfGiftOnce) {
     // Bob's game is the one that sends, since only this one's record can be looked into.
     press("gift_01.png");
     press("PopUp_F_01.png");
-    wait(1);
+    closeMessage("You invited\nbob.");
     press("menu_close.png");
 
     bobPresses("gift_01.png");

@@ -54,16 +54,19 @@ TEST_F(Tourney, TakesTwoPlayersFromTheSearchToTheRanking) {
     EXPECT_EQ(locked.flag(), 3);
     EXPECT_THAT(rankOf(locked), StartsWith("12"));
 
+    // Nothing moves after the lock, neither a person's late score nor the computer players.
     pass(5);
-    other.upload("bob", room, kTopScore + 2);
+    EXPECT_EQ(other.upload("bob", room, kTopScore + 2).flag(), 0);
     const Reply counting = game->continueGame("ann", room);
     EXPECT_EQ(counting.flag(), 1);
     EXPECT_EQ(counting.integer("time"), kTimes.countdown - 5);
+    EXPECT_EQ(counting.integers("score"), locked.integers("score"));
 
     pass(kTimes.countdown - 5);
     const Reply result = game->continueGame("ann", room);
     EXPECT_EQ(result.flag(), 2);
-    EXPECT_THAT(rankOf(result), StartsWith("21"));
+    EXPECT_EQ(rankOf(result), rankOf(locked));
+    EXPECT_EQ(result.integers("score"), locked.integers("score"));
     EXPECT_EQ(result.texts("id"), ready.texts("id"));
     EXPECT_EQ(game->upload("ann", room, kTopScore + 3).flag(), 0);
 
@@ -74,7 +77,7 @@ TEST_F(Tourney, TakesTwoPlayersFromTheSearchToTheRanking) {
     EXPECT_EQ(rankOf(later), rankOf(result));
     EXPECT_EQ(later.texts("id"), result.texts("id"));
     EXPECT_EQ(later.integers("score"), result.integers("score"));
-    EXPECT_THAT(game->ranking("ann", kCredits).texts("userId"), ElementsAre("bob", "ann"));
+    EXPECT_THAT(game->ranking("ann", kCredits).texts("userId"), ElementsAre("ann", "bob"));
 }
 
 TEST_F(Tourney, MatchesByModeAndLevelAndSeatsFive) {

@@ -73,6 +73,14 @@ void Journey::press(std::string_view name) {
     game().tap(*findButton(name));
 }
 
+void Journey::closeMessage(std::string_view text) {
+    waitUntil([text] { return shows(text); });
+    press("multiwindow_btn_green");
+    // The window shrinks away in well under a second.
+    wait(1);
+    if (shows(text)) throw std::runtime_error(fmt::format("the message \"{}\" stays", text));
+}
+
 std::optional<engine::Vec2> Journey::findButton(std::string_view name) {
     for (const drive::Look::Button& button : drive::reachableButtons()) {
         if (button.name == name) return button.at;

@@ -34,6 +34,8 @@ protected:
 
     /// Waits until the button is within reach, and taps it.
     void press(std::string_view name);
+    /// Waits for the message window that says this, and closes it with its OK.
+    void closeMessage(std::string_view text);
     /// Where a tap would reach the topmost button of this name.
     static std::optional<engine::Vec2> findButton(std::string_view name);
     static bool hasButton(std::string_view name) { return findButton(name).has_value(); }

@@ -59,6 +59,10 @@ Driver::~Driver() {
     engine::audio().setObserver({});
 }
 
+host::DesktopServices& Driver::services() {
+    return _game->services();
+}
+
 void Driver::start() {
     if (std::exchange(_started, true)) throw std::runtime_error("the game has already started");
     _game->launch();

@@ -10,7 +10,8 @@
 
 namespace host {
 class DesktopGame;
-}
+class DesktopServices;
+}  // namespace host
 
 namespace drive {
 
@@ -75,6 +76,9 @@ public:
     FrameTimes frames(int count);
     /// Draws and times every frame of whatever `play` does, as a game in a window would.
     FrameTimes measure(const std::function<void()>& play);
+
+    /// The phone's services that the game is given. Off screen, no link opens unless `openLink` is set.
+    host::DesktopServices& services();
 
     /// Called after every `tick`, also those of a wait, a touch or the monkey.
     std::function<void()> afterTick;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* kGame = ZARNOVA_BIN_DIR "/zarnova";
 constexpr const char* kDrive = ZARNOVA_BIN_DIR "/zarnova-drive";
 constexpr const char* kRefusal = R"("ok":false)";
+constexpr const char* kScreen = "/usr/bin/Xvfb";
+constexpr const char* kWindowList = "/usr/bin/xwininfo";
 
 /// Enters a location, spins and stops the reels. Returns all that the program has printed.
 std::string playASpin(const fs::path& dataDir, const std::string& drive = kDrive) {
@@ -26,6 +30,15 @@ std::string playASpin(const fs::path& dataDir, const std::string& drive = kDrive
     std::string printed;
     while (const auto line = game.readLine()) printed += *line + '\n';
     EXPECT_EQ(game.wait(), EXIT_SUCCESS) << printed;
+    return printed;
+}
+
+/// All that a program printed on standard output.
+std::string outputOf(std::vector<std::string> command) {
+    ChildProcess program(std::move(command));
+    std::string printed;
+    while (const auto line = program.readLine()) printed += *line + '\n';
+    program.wait();
     return printed;
 }
 
@@ -60,6 +73,28 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(game.readLine(), std::nullopt);
         EXPECT_EQ(game.wait(), EXIT_FAILURE);
     }
+}
+
+TEST(DesktopProgram, AlsoSaysWhyInAMessageBoxWhereThereIsADisplay) {
+    if (!fs::exists(kScreen) || !fs::exists(kWindowList)) GTEST_SKIP() << "needs Xvfb and xwininfo";
+    const TempFolder folder;
+    folder.write("settings.ini", "size = big");
+    ChildProcess screen({kScreen, "-displayfd", "1", "-nolisten", "tcp"});
+    const std::string display = ":" + screen.readLine().value();
+
+    ChildProcess game(
+        {"/usr/bin/env", "-i", "SDL_VIDEODRIVER=x11", "DISPLAY=" + display, kGame, "--data-dir", folder.path()},
+        ChildProcess::Errors::WithOutput);
+    ASSERT_THAT(game.readLine(), Optional(HasSubstr("settings.ini: --size")));
+    const auto shown = [&display] {
+        return outputOf({kWindowList, "-display", display, "-root", "-tree"}).find(R"("Zarnova Slot")") !=
+               std::string::npos;
+    };
+    for (int look = 0; look < 100 && !shown(); ++look) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(shown());
+    // Only the player's OK ends it.
+    EXPECT_EQ(game.stop(SIGTERM), -SIGTERM);
+    screen.stop(SIGTERM);
 }
 
 TEST(DesktopProgram, ADamagedServerDatabaseIsMovedAsideAndTheSaveKept) {

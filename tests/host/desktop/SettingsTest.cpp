@@ -52,9 +52,12 @@ TEST(HostSettings, AMalformedFileIsRefusedByName) {
 
 TEST(DesktopServices, OnlyWebAndMailLinksOpen) {
     const host::HostSettings settings;
-    host::DesktopServices services(settings, {});
+    host::DesktopServices services(settings, [](const std::function<void()>&) {});
     std::vector<std::string> opened;
-    services.openLink = [&opened](const std::string& url) { opened.push_back(url); };
+    services.openLink = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     for (const std::string url : {"http://a/", "file:///etc/passwd", "https://b/", "/bin/sh", "--help", "",
                                   " http://c/", "javascript:http://d/", "mailto:e@f"}) {
         services.call({.method = "showURL", .arguments = {url}});
