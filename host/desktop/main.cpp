@@ -17,7 +17,10 @@ namespace {
 void tellWhyItCannotStart(const std::string& reason) {
     std::cerr << "zarnova: " << reason << '\n';
     const std::string text = fmt::format("The game cannot start:\n{}.", reason);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarnova Slot", text.c_str(), nullptr);
+    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarnova Slot", text.c_str(), nullptr) != 0 && hasDisplay) {
+        std::cerr << "zarnova: the message box could not be shown either: " << SDL_GetError() << '\n';
+    }
 }
 
 }  // namespace

@@ -91,9 +91,14 @@ TEST(DesktopProgram, AlsoSaysWhyInAMessageBoxWhereThereIsADisplay) {
                std::string::npos;
     };
     for (int look = 0; look < 100 && !shown(); ++look) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(shown());
+    const bool wasShown = shown();
     // Only the player's OK ends it.
     EXPECT_EQ(game.stop(SIGTERM), -SIGTERM);
+    if (!wasShown) {
+        std::string rest;
+        while (const auto line = game.readLine()) rest += *line + '\n';
+        ADD_FAILURE() << "no message box; the game also said:\n" << rest;
+    }
     screen.stop(SIGTERM);
 }
 
