@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "tests/server/Client.h"
+#include "tests/server/StoreFile.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,6 +47,8 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStart) {
     const ServerProcess running(folder.path() / "running");
     const std::string takenPort = running.url().substr(running.url().rfind(':') + 1);
     const std::string file = folder.write("damaged/server.db", std::string(4096, 'x'));
+    std::filesystem::create_directories(folder.path() / "shapeless");
+    makeStore(folder.path() / "shapeless/server.db", "CREATE TABLE people (id TEXT PRIMARY KEY)");
 
     struct Case {
         std::string port;
@@ -57,6 +60,7 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStart) {
              Case{"0", file + "/below", "cannot create the folder " + file},
              Case{"0", "/proc", "cannot use /proc/server.db"},
              Case{"0", folder.path() / "damaged", "not a database"},
+             Case{"0", folder.path() / "shapeless", R"(its table "people" is not the server's)"},
          }) {
         ChildProcess program({ZARNOVA_BIN_DIR "/zarnova-server", "--port", port, "--data-dir", dataDir},
                              ChildProcess::Errors::WithOutput);
