@@ -1,13 +1,19 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 
 #include "tests/server/Client.h"
+#include "tests/server/Crowd.h"
 #include "tests/server/StoreFile.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TempFolder.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -68,6 +74,41 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(program.readLine(), std::nullopt);
         EXPECT_EQ(program.wait(), EXIT_FAILURE);
     }
+}
+
+TEST(ServerProgram, TakesMoreConnectionsThanTheCommonLimitOfOpenFiles) {
+    constexpr rlim_t kCommon = 1024;
+    constexpr int kHeld = 1100;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max < 2 * kCommon) GTEST_SKIP() << "this system allows only " << files.rlim_max << " open files";
+    const rlimit common{.rlim_cur = kCommon, .rlim_max = files.rlim_max};
+    const rlimit most{.rlim_cur = files.rlim_max, .rlim_max = files.rlim_max};
+
+    const TempFolder folder;
+    setrlimit(RLIMIT_NOFILE, &common);
+    std::optional<ServerProcess> running;
+    try {
+        running.emplace(folder.path());
+    } catch (...) {
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    setrlimit(RLIMIT_NOFILE, &most);
+    ASSERT_TRUE(running);
+    const int port = std::stoi(running->url().substr(running->url().rfind(':') + 1));
+
+    std::vector<int> held;
+    for (int n = 0; n < kHeld; ++n) {
+        held.push_back(connectFrom(fmt::format("127.0.2.{}", n / 50 + 1), port));
+        sendAll(held.back(), "GET /privacy-policy HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_THAT(readAnswer(held.back(), 2s), StartsWith("HTTP/1.1 200")) << n;
+    }
+    httplib::Client newcomer(running->url());
+    sendFrom(newcomer, "127.0.3.1");
+    newcomer.set_read_timeout(2);
+    EXPECT_EQ(newcomer.Get("/privacy-policy")->status, 200);
+    for (const int socket : held) close(socket);
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace
