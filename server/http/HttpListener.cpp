@@ -71,8 +71,8 @@ bool carriesBody(const httplib::Request& request) {
 
 }  // namespace
 
-/// httplib's server with our own connection loop. Its own polls every idle connection a hundred times a second, makes a
-/// stop wait for their time-outs, and drops what arrives beyond the first request.
+/// httplib's server with our own connection loop. Its own polls every idle connection a hundred times a second and
+/// makes a stop wait for their time-outs, and a stream of its own for each request would lose what came after it.
 class HttpListener::Server : public httplib::Server {
 public:
     Server(HttpListener::Handler handler, const HttpLimits& limits)
