@@ -47,7 +47,7 @@ int openSocket(const std::string& from, int port, bool wait) {
     return made;
 }
 
-/// Waits for bytes; false at the end of `patience`.
+/// Waits for bytes; false when `until` comes first.
 bool awaitBytes(int socket, Steady::time_point until) {
     pollfd waiting{.fd = socket, .events = POLLIN};
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Steady::now()).count();
