@@ -1,4 +1,5 @@
-// 500 players in 100 tourneys on loopback, each with a connection of their own, asking as often as the game does.
+// 500 players in 100 tourneys on loopback, each with a connection of their own, asking as often as the game does; then
+// the same while one more client holds 2,100 connections, half of them silent and half sending a byte every 4 s.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -6,10 +7,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "server/GameServer.h"
+#include "tests/server/Crowd.h"
 #include "tests/support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -23,6 +26,8 @@ constexpr int kPlayers = 500;
 constexpr server::TourneyTimes kTimes{.fill = 30, .play = 15, .countdown = 5};
 /// A player who has no result by then has failed.
 constexpr auto kLongestRun = 60s;
+constexpr int kSiege = 2100;
+constexpr auto kSiegeByteEvery = 4s;
 
 // In seconds. A spin takes about four, and sends two uploads when it wins.
 constexpr int kUploadEvery = 2;
@@ -34,6 +39,8 @@ public:
     SimulatedGame(const std::string& url, int number) : http(url), number(number), id(fmt::format("p{}", number)) {
         http.set_keep_alive(true);
         http.set_tcp_nodelay(true);
+        // Each from an address of their own, as the server shares its places out by address.
+        sendFrom(http, fmt::format("127.1.{}.{}", number / 200, number % 200 + 1));
     }
 
     void play(Steady::time_point start) {
@@ -105,11 +112,13 @@ private:
     bool locked = false;
 };
 
-void fullHouse(benchmark::State& state) {
+void play(benchmark::State& state, int siegeConnections) {
     const TempFolder folder;
     const server::GameServer gameServer({.dataDir = folder.path(), .listsDir = folder.path(), .tourney = kTimes});
     std::deque<SimulatedGame> games;
     for (int number = 0; number < kPlayers; ++number) games.emplace_back(gameServer.url(), number);
+    std::optional<Siege> siege;
+    if (siegeConnections > 0) siege.emplace(gameServer.port(), "127.0.0.1", siegeConnections, kSiegeByteEvery);
 
     for ([[maybe_unused]] const auto run : state) {
         const auto start = Steady::now() + 500ms;
@@ -132,8 +141,21 @@ void fullHouse(benchmark::State& state) {
     state.counters["p50_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["max_ms"] = times.back();
+    if (siege) {
+        state.counters["siege_refused"] = siege->refused();
+        state.counters["siege_cut_off"] = siege->closed();
+    }
+}
+
+void fullHouse(benchmark::State& state) {
+    play(state, 0);
+}
+
+void fullHouseUnderSiege(benchmark::State& state) {
+    play(state, kSiege);
 }
 
 BENCHMARK(fullHouse)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
+BENCHMARK(fullHouseUnderSiege)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <rapidjson/document.h>
-#include <spdlog/spdlog.h>
 
 #include <condition_variable>
 
+#include "server/Log.h"
 #include "server/api/GameApi.h"
 #include "server/content/LegalPages.h"
 #include "server/content/LocationFiles.h"
@@ -100,7 +100,7 @@ private:
             sendError(response, kBadRequest, "bad request");
         } catch (const std::exception& error) {
             // No "flag" here: the game would read a refusal as a verdict, such as a gift that is gone for good.
-            spdlog::error("The server failed to answer: {}", error.what());
+            logger().error("The server failed to answer: {}", error.what());
             sendError(response, kServerError, "server error");
         }
     }

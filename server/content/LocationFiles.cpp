@@ -1,12 +1,12 @@
 #include "server/content/LocationFiles.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 
+#include "server/Log.h"
 #include "server/api/Answer.h"
 
 namespace server {
@@ -23,7 +23,7 @@ LocationFiles::LocationFiles(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         files_.emplace(entry.path().filename().string(), entry.path());
     }
-    if (error) spdlog::warn("No location lists in {}: {}", folder.string(), error.message());
+    if (error) logger().warn("No location lists in {}: {}", folder.string(), error.message());
 }
 
 std::optional<std::string> LocationFiles::listAnswer(int locationIndex) const {

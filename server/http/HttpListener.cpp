@@ -2,19 +2,23 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
-#include <poll.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <map>
 #include <system_error>
 
+#include "server/http/Connection.h"
+#include "server/http/Refusals.h"
+
 namespace server {
 
 namespace {
 
-constexpr size_t kMaxConnections = 2000;
-constexpr int kIdleMilliseconds = 60'000;
 constexpr int kMethodNotAllowed = 405;
+/// For the refusals on their way out, the database, and whatever else shares the process.
+constexpr rlim_t kFilesKeptBack = 512;
 
 /// Runs a job on the accepting thread; the job only hands its socket to a new thread.
 class AtOnce : public httplib::TaskQueue {
@@ -23,24 +27,59 @@ public:
     void shutdown() override {}
 };
 
-bool waitForRequest(socket_t socket) {
-    pollfd waiting{.fd = socket, .events = POLLIN};
-    int ready = 0;
-    do {
-        ready = poll(&waiting, 1, kIdleMilliseconds);
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
+/// Raises the soft limit of open files to the hard one, and returns the limit. The common soft limit of 1,024 would
+/// have connections fail to be accepted long before the server is full.
+rlim_t raiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
+    if (files.rlim_cur < files.rlim_max) {
+        const rlim_t before = files.rlim_cur;
+        files.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) files.rlim_cur = before;
+    }
+    return files.rlim_cur;
+}
+
+size_t placesFor(size_t wanted) {
+    static const rlim_t files = raiseFileLimit();
+    return files > kFilesKeptBack ? std::min<size_t>(wanted, files - kFilesKeptBack) : 0;
+}
+
+/// The client's IPv4 address, or its IPv6 network of 64 bits, as bytes.
+std::string clientOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+        return {reinterpret_cast<const char*>(&ipv4), sizeof ipv4};
+    }
+    if (address.ss_family != AF_INET6) return {};
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    const auto* bytes = reinterpret_cast<const char*>(&ipv6);
+    constexpr size_t kNetworkBytes = 8;
+    constexpr size_t kIpv4Bytes = 4;
+    if (IN6_IS_ADDR_V4MAPPED(&ipv6)) return {bytes + sizeof ipv6 - kIpv4Bytes, kIpv4Bytes};
+    return {bytes, kNetworkBytes};
+}
+
+/// httplib leaves a GET's body unread, and it would be taken for the next request.
+bool carriesBody(const httplib::Request& request) {
+    const std::string length = request.get_header_value("Content-Length");
+    return request.has_header("Transfer-Encoding") || (!length.empty() && length != "0");
 }
 
 }  // namespace
 
-/// httplib's server with our own connection loop. Its own polls every idle connection a hundred times a second, and
-/// makes a stop wait for their time-outs.
+/// httplib's server with our own connection loop. Its own polls every idle connection a hundred times a second and
+/// makes a stop wait for their time-outs, and a stream of its own for each request would lose what came after it.
 class HttpListener::Server : public httplib::Server {
 public:
-    explicit Server(HttpListener::Handler handler) {
+    Server(HttpListener::Handler handler, const HttpLimits& limits)
+        : limits_(limits), places_(placesFor(limits.connections)) {
         new_task_queue = [] { return new AtOnce; };
         set_tcp_nodelay(true);
+        keep_alive_timeout_sec_ = std::chrono::ceil<std::chrono::seconds>(limits.idle).count();
         // The default also sets SO_REUSEPORT, which would let a second server take half of the requests unnoticed.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -71,38 +110,55 @@ public:
 
     void closeConnections() {
         std::unique_lock lock(mutex_);
-        for (const auto& [socket, thread] : connections_) ::shutdown(socket, SHUT_RDWR);
+        for (const auto& [socket, place] : connections_) ::shutdown(socket, SHUT_RDWR);
         connectionClosed_.wait(lock, [this] { return connections_.empty(); });
         if (lastFinished_.joinable()) lastFinished_.join();
     }
 
 private:
+    struct Place {
+        std::thread thread;
+        std::string client;
+    };
+
     bool process_and_close_socket(socket_t socket) override {
-        const std::lock_guard lock(mutex_);
-        if (connections_.size() < kMaxConnections && startThread(socket)) return true;
-        ::close(socket);
+        if (admit(socket)) return true;
+        refusals_.refuse(socket);
         return false;
     }
 
-    bool startThread(socket_t socket) {
+    bool admit(socket_t socket) {
+        const std::string client = clientOf(socket);
+        const std::lock_guard lock(mutex_);
+        const auto known = perClient_.find(client);
+        const size_t fromThere = known == perClient_.end() ? 0 : known->second;
+        if (connections_.size() >= places_ || fromThere >= limits_.connectionsPerAddress) return false;
         try {
-            connections_.emplace(socket, std::thread([this, socket] {
-                                     serve(socket);
-                                     finish(socket);
-                                 }));
-            return true;
+            connections_.emplace(socket, Place{std::thread([this, socket] {
+                                                   serve(socket);
+                                                   finish(socket);
+                                               }),
+                                               client});
         } catch (const std::system_error&) {
             return false;
         }
+        ++perClient_[client];
+        return true;
     }
 
     void serve(socket_t socket) {
+        Connection connection(socket, limits_);
         bool closedByPeer = false;
-        const auto answer = [&](httplib::Stream& stream) { return process_request(stream, false, closedByPeer, {}); };
-        while (!closedByPeer && waitForRequest(socket)) {
-            if (!httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0, answer)) {
-                return;
+        const auto setUp = [&connection](httplib::Request& request) {
+            connection.beginAnswer();
+            if (carriesBody(request)) {
+                request.headers.erase("Connection");
+                request.headers.emplace("Connection", "close");
+                connection.closeAfterAnswer();
             }
+        };
+        while (!closedByPeer && connection.awaitRequest()) {
+            if (!process_request(connection, false, closedByPeer, setUp)) return;
         }
     }
 
@@ -110,19 +166,25 @@ private:
     void finish(socket_t socket) {
         const std::lock_guard lock(mutex_);
         if (lastFinished_.joinable()) lastFinished_.join();
-        lastFinished_ = std::move(connections_.extract(socket).mapped());
+        Place place = std::move(connections_.extract(socket).mapped());
+        lastFinished_ = std::move(place.thread);
+        if (--perClient_[place.client] == 0) perClient_.erase(place.client);
         ::close(socket);
         connectionClosed_.notify_all();
     }
 
+    const HttpLimits limits_;
+    const size_t places_;
+    Refusals refusals_;
     std::mutex mutex_;
     std::condition_variable connectionClosed_;
-    std::map<socket_t, std::thread> connections_;
+    std::map<socket_t, Place> connections_;
+    std::map<std::string, size_t> perClient_;
     std::thread lastFinished_;
 };
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler)
-    : server_(std::make_unique<Server>(std::move(handler))),
+HttpListener::HttpListener(const std::string& address, int port, Handler handler, const HttpLimits& limits)
+    : server_(std::make_unique<Server>(std::move(handler), limits)),
       port_(server_->bind(address, port)),
       acceptor_([this] { server_->listen_after_bind(); }) {
     // A stop that came before the accept loop had begun would be lost.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "server/DamagedData.h"
 
 namespace server {
@@ -14,6 +16,30 @@ constexpr int kBusyMilliseconds = 2000;
 /// A commit survives the death of the process without making every request wait for the disk. Writing the version
 /// makes a read-only file fail now, at the start, and not at the first registration.
 constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA user_version = 1;";
+
+/// Each table with its columns, their types, constraints and defaults, and whether its numbers are ever given again.
+constexpr const char* kShapes = R"(
+    SELECT t.name, instr(upper(t.sql), 'AUTOINCREMENT') > 0, c.name, c.type, c."notnull", c.dflt_value, c.pk
+    FROM sqlite_master AS t JOIN pragma_table_info(t.name) AS c
+    WHERE t.type = 'table' AND t.name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY t.name, c.cid)";
+
+using Shapes = std::map<std::string, std::vector<std::string>>;
+
+Shapes shapesIn(sqlite3* connection) {
+    Shapes shapes;
+    sqlite3_stmt* made = nullptr;
+    if (sqlite3_prepare_v2(connection, kShapes, -1, &made, nullptr) != SQLITE_OK) return shapes;
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(made, sqlite3_finalize);
+    while (sqlite3_step(made) == SQLITE_ROW) {
+        std::string column;
+        for (int i = 1; i < sqlite3_column_count(made); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(made, i));
+            column += fmt::format("{}|", text ? text : "NULL");
+        }
+        shapes[reinterpret_cast<const char*>(sqlite3_column_text(made, 0))].push_back(std::move(column));
+    }
+    return shapes;
+}
 
 int bindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
@@ -49,10 +75,27 @@ Database::Database(const std::filesystem::path& file, const char* schema) : file
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
     transaction([&] { check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+    requireShape(schema);
     // Damage further in would otherwise show only as requests that fail for ever.
     forEachRow("PRAGMA quick_check(1)", {}, [this](const Row& verdict) {
         if (verdict.text(0) != "ok") throw DamagedData(complaint(sqlite3_errstr(SQLITE_CORRUPT)));
     });
+}
+
+void Database::requireShape(const char* schema) {
+    sqlite3* made = nullptr;
+    const int opened = sqlite3_open(":memory:", &made);
+    const std::unique_ptr<sqlite3, Close> model(made);
+    if (opened != SQLITE_OK || sqlite3_exec(made, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(complaint("the schema does not build"));
+    }
+    const Shapes found = shapesIn(connection_.get());
+    for (const auto& [table, columns] : shapesIn(made)) {
+        const auto there = found.find(table);
+        if (there == found.end() || there->second != columns) {
+            throw DamagedData(complaint(fmt::format("its table \"{}\" is not the server's", table)));
+        }
+    }
 }
 
 int Database::run(const char* sql, Values values) {

@@ -32,7 +32,8 @@ public:
         sqlite3_stmt* statement_;
     };
 
-    /// Opens or creates the file and runs `schema` on it. A damaged one throws `DamagedData`.
+    /// Opens or creates the file and runs `schema` on it. A damaged one throws `DamagedData`, and so does one whose
+    /// tables differ from those that `schema` makes, since every request that used them would fail.
     Database(const std::filesystem::path& file, const char* schema);
 
     /// Returns the number of rows changed.
@@ -49,6 +50,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void requireShape(const char* schema);
     sqlite3_stmt* prepared(const char* sql);
     void check(int status) const;
     std::string complaint(std::string_view reason) const;

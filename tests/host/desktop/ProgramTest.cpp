@@ -8,9 +8,11 @@
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Optional;
+using testing::StartsWith;
 
 namespace {
 
@@ -116,19 +118,37 @@ TEST(DesktopProgram, ADamagedServerDatabaseIsMovedAsideAndTheSaveKept) {
     EXPECT_TRUE(fs::exists(folder.path() / "server.damaged-2/server.db"));
 }
 
+/// Installs the drive in `folder` without one of the files or folders that it ships with. Returns the program.
+std::string installWithout(const fs::path& folder, const std::string& missing) {
+    fs::create_directories(folder / "bin");
+    fs::create_directories(folder / "share/zarnova");
+    fs::copy(kDrive, folder / "bin");
+    for (const fs::directory_entry& asset : fs::directory_iterator(ZARNOVA_ASSET_DIR)) {
+        if (asset.path().filename() != missing) {
+            fs::create_symlink(asset, folder / "share/zarnova" / asset.path().filename());
+        }
+    }
+    return folder / "bin/zarnova-drive";
+}
+
 TEST(DesktopProgram, PlaysOnWithoutItsLayoutFile) {
     const TempFolder folder;
-    fs::create_directories(folder.path() / "bin");
-    fs::create_directories(folder.path() / "share/zarnova");
-    fs::copy(kDrive, folder.path() / "bin");
-    for (const fs::directory_entry& asset : fs::directory_iterator(ZARNOVA_ASSET_DIR)) {
-        fs::create_symlink(asset, folder.path() / "share/zarnova" / asset.path().filename());
-    }
-    ASSERT_TRUE(fs::remove(folder.path() / "share/zarnova/positions.plist"));
-
-    const std::string printed = playASpin(folder.path() / "data", folder.path() / "bin/zarnova-drive");
+    const std::string printed = playASpin(folder.path() / "data", installWithout(folder.path(), "positions.plist"));
     EXPECT_THAT(printed, HasSubstr(R"(missing or unreadable property list "positions.plist")"));
     EXPECT_THAT(printed, Not(HasSubstr(kRefusal)));
+}
+
+TEST(DesktopProgram, KeepsTheDrivesOutputForItsAnswersWhenTheServerComplains) {
+    const TempFolder folder;
+    ChildProcess drive({installWithout(folder.path(), "locations"), "--data-dir", folder.path() / "data"});
+    drive.writeLine("start\nwait 3\nlook");
+    drive.closeInput();
+    int answers = 0;
+    for (std::optional<std::string> line; (line = drive.readLine()); ++answers) {
+        EXPECT_THAT(*line, AllOf(StartsWith("{"), HasSubstr(R"("ok":true)")));
+    }
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(drive.wait(), EXIT_SUCCESS);
 }
 
 }  // namespace
