@@ -69,6 +69,10 @@ const trophyStand = (w, h) => [
   k.rays({ x: w / 2, y: h - 370, r: w / 2 }),
   s.pillar({ x: w / 2, y: h, w: 170, h: 270 }),
   illustration('trophy', { x: w / 2, y: h - 392, size: 280, outlineWidth: 0.015 }),
+  // The illustration's own plate is small and bare; a wider one, engraved, covers it.
+  k.rect(w / 2 - 62, h - 331, 124, 42, { fill: k.metal(), ...k.stroke('#4f2304', 3) }, 9),
+  k.rect(w / 2 - 55, h - 325, 110, 30, k.stroke('#fff3b090', 2), 6),
+  k.caption('No.1', { x: w / 2, y: h - 310, size: 30, colour: '#6a3208', tracking: 0.06 }),
   k.coinPile({ x: w / 2, y: h + 6, w, h: 120, coinSize: 60, gems: 3 }),
 ];
 
