@@ -65,6 +65,7 @@ const scoreIcon = (name, text, colour) =>
     { scale: 2 },
   );
 
+/** As narrow as the trophy: the leaderboard shrinks the stand to the room beside its window. */
 const trophyStand = (w, h) => [
   k.rays({ x: w / 2, y: h - 370, r: w / 2 }),
   s.pillar({ x: w / 2, y: h, w: 170, h: 270 }),
@@ -117,7 +118,7 @@ export default [
         scoreIcon('Leaderboards_BigWins_01.png', 'BIG', 'orange'),
         scoreIcon('Leaderboards_MaxBet_01.png', 'MAX', 'purple'),
       ],
-      k.picture('character_09_unlock.png', 370, 620, trophyStand, { scale: 1.2 }),
+      k.picture('character_09_unlock.png', 290, 620, trophyStand, { scale: 1.2 }),
     ],
     STORED,
   ),
