@@ -31,7 +31,7 @@ function payTableFigures(cast, location) {
     ...cast.highs.map((member, i) =>
       named(`high ${i}`, member.pot ? () => k.place({ scale: 0.85 }, member.pot(0)) : plain(member[0])),
     ),
-    ...['wild', 'freeSpins', 'bonus'].map((role) => named(role, plain(cast[role]))),
+    ...['wild', 'freeSpins', 'bonus', 'jackpot'].map((role) => named(role, plain(cast[role]))),
   ];
 }
 
