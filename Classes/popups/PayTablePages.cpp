@@ -1,5 +1,6 @@
 #include "popups/PayTablePages.h"
 
+#include <algorithm>
 #include <span>
 
 #include "core/Globals.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kLinesPerPage = 16;
 constexpr float kTextScale = 0.4f;
+// The rules fill their panels in a narrower face, large enough to read in the smallest window.
+constexpr const char* kRulesFont = "fonts/RulesWhite.fnt";
+constexpr float kRulesScale = 0.54f;
+constexpr float kLineScale = 0.36f;
 
 /// A feature's rule, for each place where its symbols can be counted.
 struct FeatureRule {
@@ -77,11 +82,19 @@ SpritePtr addShiningSymbol(Node& parent, int symbol, Vec2 position, float scale 
     return addFrame(parent, symbolFrameName(symbol), position, 1.35f * scale, 1);
 }
 
-LabelPtr addRuleText(Node& panel, std::string_view text) {
+/// A rule wider than its share of the panel flows as one paragraph, rather than breaking each of its lines in two,
+/// unless its lines must keep their places.
+LabelPtr addRuleText(Node& panel, std::string_view text, float share = 0.56f, bool flowing = true) {
     const Size size = panel.contentSize();
-    LabelPtr label = addLabel(panel, kWhiteFont, text, size.at(0.65f, 0.5f), kTextScale, 2);
-    const float room = 0.58f * size.width / kTextScale;
-    if (label->contentSize().width > room) label->setBox({room, 0});
+    LabelPtr label = addLabel(panel, kRulesFont, text, size.at(0.65f, 0.5f), kRulesScale, 2);
+    const float room = share * size.width / kRulesScale;
+    if (label->contentSize().width <= room) return label;
+    if (flowing) {
+        std::string paragraph(text);
+        std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+        label->setText(paragraph);
+    }
+    label->setBox({room, 0});
     return label;
 }
 
@@ -96,22 +109,25 @@ void addMoneyPotPanel(Node& page, Vec2 position) {
     const auto [pot, trigger] = moneyPotPair();
     for (const auto& [symbol, name, up] : {std::tuple{pot, "MONEY-POT", 0.75f}, {trigger, "MONEY-TRIGGER", 0.27f}}) {
         const SpritePtr picture = addShiningSymbol(*panel, symbol, panel->contentSize().at(0.2f, up));
-        addLabel(*picture, kWhiteFont, name, {picture->contentSize().width / 2, -12}, 0.3f)->setColor(kYellow);
+        addLabel(*picture, kRulesFont, name, {picture->contentSize().width / 2, -12}, 0.4f)->setColor(kYellow);
     }
 
     const LabelPtr text = addRuleText(*panel,
                                       "FOR EVERY            SYMBOL THAT\n\nIS VERTICALLY OR HORIZONTALLY\n\n"
                                       "ADJACENT TO A             SYMBOL,\n\n          OF YOUR BET IS \n"
-                                      "IMMEDIATELY PAIDBACK TO YOU.");
+                                      "IMMEDIATELY PAIDBACK TO YOU.",
+                                      0.64f, false);
     // Its gaps are found by measuring what leads up to their middles, so they fit whatever the font.
     const auto gap = [&text](int row, std::string_view lead) {
-        const Size before = Label::bitmap(kWhiteFont, lead)->contentSize();
+        const Size before = Label::bitmap(kRulesFont, lead)->contentSize();
         return Vec2(before.width, text->contentSize().height - (row + 0.5) * before.height);
     };
-    addFrame(*text, symbolFrameName(pot), gap(0, "FOR EVERY      "), 1.1f);
-    addFrame(*text, symbolFrameName(trigger), gap(4, "ADJACENT TO A       "), 1.1f);
+    addFrame(*text, symbolFrameName(pot), gap(0, "FOR EVERY      "), 1);
+    addFrame(*text, symbolFrameName(trigger), gap(4, "ADJACENT TO A       "), 1);
     const std::string share = fmt::format("{}%", saturatedInt(moneypotMultiplier * 100));
-    fitWidth(*addLabel(*text, "fonts/Yellow.fnt", share, gap(6, "    "), 1.1f), gap(6, "         ").x);
+    const LabelPtr percentage = addLabel(*text, kRulesFont, share, gap(6, "     "), 1);
+    percentage->setColor(kYellow);
+    fitWidth(*percentage, gap(6, "        ").x);
 }
 
 NodePtr rulesPage(Size size) {
@@ -158,8 +174,8 @@ NodePtr paylinePage(Size size, std::span<const std::string> lines, int first) {
         const int row = place / kColumns;
         const float across = 0.2f + 0.2f * static_cast<float>(place % kColumns);
         const float drop = 0.2f * static_cast<float>(row);
-        addLabel(*page, kWhiteFont, fmt::format("LINE {}", first + place + 1), size.at(across, 0.885f - drop), 0.32f,
-                 1);
+        addLabel(*page, kWhiteFont, fmt::format("LINE {}", first + place + 1), size.at(across, 0.885f - drop),
+                 kLineScale, 1);
         addLineDiagram(*page, size.at(across, 0.8f - drop), lines[first + place]);
     }
     return page;

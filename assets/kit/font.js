@@ -12,13 +12,22 @@ const LINE_HEIGHT = 1.15;
 const GAP = 2;
 const even = (length) => 2 * Math.ceil(length / 2);
 
+/** A glyph's outline at `size`, its widths times `narrow`. */
+function outlineOf(glyph, size, narrow) {
+  const shape = glyph.getPath(0, 0, size);
+  if (narrow !== 1)
+    for (const command of shape.commands)
+      for (const key of ['x', 'x1', 'x2']) if (key in command) command[key] *= narrow;
+  return shape;
+}
+
 /** Gives each character its cell on the page, row by row. */
-function layOut(characters, font, { size, margin, drop }) {
+function layOut(characters, font, { size, margin, drop, narrow }) {
   const pageWidth = even(Math.sqrt(characters.length * 1.1) * size);
   let [x, y, rowHeight] = [GAP, GAP, 0];
   const cells = characters.map((character) => {
     const glyph = font.charToGlyph(character);
-    const shape = glyph.getPath(0, 0, size);
+    const shape = outlineOf(glyph, size, narrow);
     const bounds = shape.getBoundingBox();
     const [left, top] = [Math.floor(bounds.x1 - margin), Math.floor(bounds.y1 - margin)];
     const [width, height] = [Math.ceil(bounds.x2 + margin) - left, Math.ceil(bounds.y2 + margin + drop) - top];
@@ -46,11 +55,22 @@ function kerningLines(cells, font, unit) {
 
 /**
  * NAME.fnt, NAME.png and NAME_half.png for small text, in any style of lettering(). Capitals sit in the middle of a
- * line 1.15 sizes high. `substitutes` maps a character to the {character, style} that is drawn in its place.
+ * line `lineHeight` sizes high. `narrow` below 1 condenses the face, for text that must say much in little room.
+ * `substitutes` maps a character to the {character, style} that is drawn in its place.
  */
 export function bitmapFont(
   name,
-  { size, characters = ASCII, face, outlineWidth = 0.07, depth = 0.05, substitutes = {}, ...paint },
+  {
+    size,
+    characters = ASCII,
+    face,
+    outlineWidth = 0.07,
+    depth = 0.05,
+    lineHeight: lineSizes = LINE_HEIGHT,
+    narrow = 1,
+    substitutes = {},
+    ...paint
+  },
 ) {
   const font = typeface(face);
   const unit = size / font.unitsPerEm;
@@ -59,21 +79,21 @@ export function bitmapFont(
   const page = layOut(
     wanted.map((character) => substitutes[character]?.character ?? character),
     font,
-    { size, margin: edge + 2, drop: size * depth },
+    { size, margin: edge + 2, drop: size * depth, narrow },
   );
   page.cells.forEach((cell, i) =>
     Object.assign(cell, { id: wanted[i].codePointAt(0), style: substitutes[wanted[i]]?.style }),
   );
 
-  const lineHeight = Math.round(size * LINE_HEIGHT);
+  const lineHeight = Math.round(size * lineSizes);
   const base = Math.round((lineHeight + size * (CAP_HEIGHT - depth)) / 2);
   // Letters stand a little apart, so that one's contour does not cover the face of the one before.
   const spacing = edge * 0.62;
   const charLine = (cell) =>
     `char id=${cell.id} x=${cell.x} y=${cell.y} width=${cell.width} ` +
     `height=${cell.height} xoffset=${Math.round(cell.left + spacing / 2)} ` +
-    `yoffset=${base + cell.top} xadvance=${Math.round(cell.glyph.advanceWidth * unit + spacing)} page=0 chnl=15`;
-  const kernings = kerningLines(page.cells, font, unit);
+    `yoffset=${base + cell.top} xadvance=${Math.round(cell.glyph.advanceWidth * unit * narrow + spacing)} page=0 chnl=15`;
+  const kernings = kerningLines(page.cells, font, unit * narrow);
   const stem = name.replace(/\.fnt$/, '');
   const shortName = stem.split('/').pop();
   const description = [

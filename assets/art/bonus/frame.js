@@ -46,9 +46,10 @@ function banner(w) {
   ];
 }
 
+/** Its label sits at a quarter of its height, so the plank is the lower half and the hand points from above it. */
 const tapPlate = (w, h) => [
-  k.panel({ y: 44, w, h: h + 10, radius: 40, border: 10 }),
-  k.emoji('backhand-index-pointing-up', { x: w / 2, y: 34, size: 62, outline: true }),
+  k.panel({ x: 6, y: h / 2 + 2, w: w - 12, h: h / 2 - 6, radius: 30, border: 9 }),
+  k.emoji('backhand-index-pointing-up', { x: w / 2, y: h / 2 - 26, size: 58, outline: true }),
 ];
 
 export default [
@@ -64,8 +65,8 @@ export default [
       centred('congrats_bonus', 440, 180, () =>
         k.title('BONUS\nGAME', { size: 76, colour: 'white', lineHeight: 0.95, y: 2 }),
       ),
-      k.picture('feature_taptostart_base', 460, 130, tapPlate),
-      centred('feature_taptostart_label', 400, 64, () => k.lettering('TAP TO START', { size: 48, colour: 'white' })),
+      k.picture('feature_taptostart_base', 460, 172, tapPlate),
+      centred('feature_taptostart_label', 400, 64, () => k.lettering('TAP TO START', { size: 46, colour: 'white' })),
     ],
     { scale: 1.7 },
   ),

@@ -103,7 +103,7 @@ function toucan({ nod = 0, gape = 0, blink = 0, wing = 0, tail = 0, puff = 0 }) 
       eye({ x: 19, y: -76, r: 20, look: [0.25, 0], shut: blink, skin: '#3aa8f8' }),
     ),
     k.place(
-      { x: 150, y: 240, rotate: wing * 42 },
+      { x: 150, y: 240, rotate: wing * 26 },
       [
         [-44, 16],
         [-20, 8],

@@ -4,6 +4,8 @@ import { bitmapFont, file, LATIN, liberationSans, NUMERALS } from '../../kit/ind
 
 const FONTS = {
   White: { size: 64, colour: 'white', characters: LATIN },
+  // The pay table's rules: much to say in small panels.
+  RulesWhite: { size: 64, colour: 'white', characters: LATIN, narrow: 0.85, lineHeight: 0.96, outlineWidth: 0.05 },
   Yellow: { size: 64, colour: 'yellow', characters: LATIN },
   Gold_1: { size: 64, colour: 'gold', characters: LATIN },
   Gold: { size: 88, colour: 'gold' },

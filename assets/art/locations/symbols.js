@@ -111,10 +111,10 @@ const bonus = (cast) => [
   word('BONUS', { y: 35, size: 38, colour: 'white', outline: '#0a1f57' }),
 ];
 
-const jackpot = ({ accent }) => [
+const jackpot = (cast, { accent }) => [
   k.halo({ y: -4, r: 88, ry: 60, colour: '#ffb43e' }),
   k.coinPile({ y: 40, w: 172, h: 62, coinSize: 36 }),
-  k.gem({ y: -20, size: 88, colour: 'silver' }),
+  figure(cast.jackpot, { y: -20, size: 88 }),
   k.mirrored(0, k.gem({ x: -54, y: 2, size: 38, rotate: -22, colour: accent })),
   k.sparkle({ x: 32, y: -44, size: 38 }),
   word('JACKPOT', { size: 42, colour: 'gold', outline: '#6a0618' }),
@@ -166,7 +166,7 @@ export default CASTS.map((cast, location) =>
       spinning('Normal_Objects_Wild_f2', () => wild(cast, true)),
       spinning('Normal_Objects_Freespins_Small', () => freeSpins(cast)),
       spinning('Normal_Objects_Bonusgame_Pic', () => bonus(cast)),
-      spinning('Normal_Objects_Jackpot_Pic', () => jackpot(k.themes[location])),
+      spinning('Normal_Objects_Jackpot_Pic', () => jackpot(cast, k.themes[location])),
       spinning('Normal_Objects_Orb', orb),
       still('BonusWhite', () => k.halo({ r: 90, ry: 64, colour: '#fff' }), { scale: 0.5 }),
     ],

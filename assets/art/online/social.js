@@ -65,10 +65,15 @@ const scoreIcon = (name, text, colour) =>
     { scale: 2 },
   );
 
+/** As narrow as the trophy: the leaderboard shrinks the stand to the room beside its window. */
 const trophyStand = (w, h) => [
   k.rays({ x: w / 2, y: h - 370, r: w / 2 }),
   s.pillar({ x: w / 2, y: h, w: 170, h: 270 }),
   illustration('trophy', { x: w / 2, y: h - 392, size: 280, outlineWidth: 0.015 }),
+  // The illustration's own plate is small and bare; a wider one, engraved, covers it.
+  k.rect(w / 2 - 62, h - 331, 124, 42, { fill: k.metal(), ...k.stroke('#4f2304', 3) }, 9),
+  k.rect(w / 2 - 55, h - 325, 110, 30, k.stroke('#fff3b090', 2), 6),
+  k.caption('No.1', { x: w / 2, y: h - 310, size: 30, colour: '#6a3208', tracking: 0.06 }),
   k.coinPile({ x: w / 2, y: h + 6, w, h: 120, coinSize: 60, gems: 3 }),
 ];
 
@@ -113,7 +118,7 @@ export default [
         scoreIcon('Leaderboards_BigWins_01.png', 'BIG', 'orange'),
         scoreIcon('Leaderboards_MaxBet_01.png', 'MAX', 'purple'),
       ],
-      k.picture('character_09_unlock.png', 370, 620, trophyStand, { scale: 1.2 }),
+      k.picture('character_09_unlock.png', 290, 620, trophyStand, { scale: 1.2 }),
     ],
     STORED,
   ),

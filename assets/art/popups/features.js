@@ -30,7 +30,10 @@ const resultPanel = (w, h) => [
   k.ribbon({ x: 160, y: h - 58, w: w - 320, h: 58, text: 'YOU WON', size: 30, arch: 0.02 }),
 ];
 
-/** The heading sits low, on the panel's edge: the reel field's talk bubble passes above it. */
+/**
+ * The heading sits low, on the panel's edge, and its stars stand beside it: the host's talk bubble, which the reel
+ * field shows over the middle of the upper half, passes above them.
+ */
 const logo = (name, heading, colour) =>
   k.picture(name, 700, 230, (w) => [
     k.mirrored(
@@ -39,9 +42,9 @@ const logo = (name, heading, colour) =>
         [-52, 190],
         [-78, 300],
       ].map(([angle, length]) => s.frond({ x: 340, y: 156, length, angle, droop: 0.2 })),
+      k.star({ x: w / 2 - 214, y: 150, size: 54, rotate: -14 }),
     ),
-    k.star({ x: w / 2, y: 96, size: 92 }),
-    k.title(heading, { x: w / 2, y: 160, size: 64, colour, maxWidth: 520 }),
+    k.title(heading, { x: w / 2, y: 157, size: 58, colour, maxWidth: 360 }),
   ]);
 
 const guard = (side, paint) =>
@@ -62,7 +65,7 @@ export default [
   k.sheet(
     'bfresults',
     [
-      k.picture('freespins_results_02', 560, 200, resultPanel),
+      k.picture('freespins_results_02', 560, 170, resultPanel),
       logo('bonusgame_results_01', 'BONUS GAME', 'yellow'),
       logo('freespins_results_01', 'FREE SPINS', 'blue'),
     ],

@@ -20,14 +20,18 @@ const countBadge = (w) => [
   }),
 ];
 
+/**
+ * The game sets the banner's middle at nine tenths of its height above the bet panel and lays the higher-bet offer
+ * over the middle of the window: a banner this low keeps its title below the offer's lower edge.
+ */
 const maxBetBanner = (w, h) => [
-  k.path(`M${w / 2 - 20} ${h - 32}L${w / 2} ${h - 8}L${w / 2 + 20} ${h - 32}Z`, {
+  k.path(`M${w / 2 - 18} ${h - 14}L${w / 2} ${h - 1}L${w / 2 + 18} ${h - 14}Z`, {
     fill: k.metal(),
     ...k.stroke(k.ramps.gold.deep, 2.5),
   }),
-  k.panel({ x: 14, y: 20, w: w - 28, h: h - 46, material: 'velvet', radius: 18, border: 8 }),
-  k.ribbon({ w, h: 52, text: 'NEW MAX BET', size: 22 }),
-  k.lettering('TAP TO SET', { x: w / 2, y: h - 43, size: 13, colour: 'white', tracking: 0.08 }),
+  k.panel({ x: 14, y: 16, w: w - 28, h: h - 28, material: 'velvet', radius: 16, border: 7 }),
+  k.ribbon({ w, h: 42, text: 'NEW MAX BET', size: 20 }),
+  k.lettering('TAP TO SET', { x: w / 2, y: h - 22, size: 12, colour: 'white', tracking: 0.08 }),
 ];
 
 const offerBoard = (w, h) => [
@@ -75,7 +79,7 @@ export default [
   k.sheet(
     'bet',
     [
-      k.picture('maxbet_main', 230, 140, maxBetBanner),
+      k.picture('maxbet_main', 230, 104, maxBetBanner),
       k.picture('HigherBet_effect_01.png', 660, 440, offerBoard, { scale: 1.4 }),
       k.picture('HigherBet_text_01.png', 440, 96, (w, h) => k.ribbon({ w, h, text: 'HIGHER BET' })),
       k.picture('HigherBet_object_04.png', 240, 24, (w, h) => k.divider({ x: w / 2, y: h / 2 + 2, w })),

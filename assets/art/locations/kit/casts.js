@@ -1,6 +1,6 @@
 // Who plays which symbol in each location. A figure is the name of an illustration or a function that draws one.
 // `lows` are symbols 0 to 3 and `highs` 4 to 8, each with the colour of its plaque; the money pot stands among the
-// highs, and the low that sets it off suits it. Their places are those of locationScatterPairs in
+// highs, and the low that sets it off suits it. The jackpot's treasure crowns its pile of coins. Their places are those of locationScatterPairs in
 // Classes/core/Tables.h.
 import * as k from '../../../kit/index.js';
 import * as s from '../../../kit/scenery/index.js';
@@ -29,13 +29,14 @@ export const CASTS = [
     highs: [
       ['frog', 'orange'],
       ['monkey-face', 'green'],
-      ['parrot', 'blue'],
-      { pot: pots.jar('#d9772c', 'yellow') },
+      ['elephant', 'blue'],
+      { pot: pots.beehive },
       ['tiger-face', 'purple'],
     ],
     wild: 'lion',
     freeSpins: 'hibiscus',
     bonus: figures.toucan,
+    jackpot: 'crown',
     host: 'monkey-face',
     garnish: leaves(s.greens.bright),
   },
@@ -56,6 +57,7 @@ export const CASTS = [
     wild: figures.goldenMask,
     freeSpins: 'fire',
     bonus: figures.shrine,
+    jackpot: 'trophy',
     host: figures.goldenMask,
     garnish: plumes(['teal', 'red', 'yellow', 'teal']),
   },
@@ -65,6 +67,7 @@ export const CASTS = [
     wild: 'full-moon-face',
     freeSpins: 'butterfly',
     bonus: figures.fireflyJar,
+    jackpot: 'crystal-ball',
     host: 'owl',
     garnish: leaves(k.ramp('#22b8a0')),
   },
@@ -79,7 +82,8 @@ export const CASTS = [
     ],
     wild: 'phoenix-bird',
     freeSpins: 'volcano',
-    bonus: figures.lavaTotem,
+    bonus: figures.lavaDisc,
+    jackpot: 'coin',
     host: 'dragon-face',
     garnish: flames,
   },
@@ -95,6 +99,7 @@ export const CASTS = [
     wild: 'trident-emblem',
     freeSpins: 'blowfish',
     bonus: figures.seahorse,
+    jackpot: figures.jewel('silver'),
     host: 'dolphin',
     garnish: corals,
   },
@@ -110,11 +115,12 @@ export const CASTS = [
     wild: 'sun-with-face',
     freeSpins: 'ring-buoy',
     bonus: 'palm-tree',
+    jackpot: 'glowing-star',
     host: 'sun-with-face',
     garnish: fronds,
   },
   {
-    lows: [figures.recoloured('thong-sandal', { hue: 100, rotate: 24 }), 'maracas', 'spiral-shell', 'mango'],
+    lows: [figures.recoloured('thong-sandal', { hue: 100, rotate: 24 }), 'maracas', 'kite', 'mango'],
     highs: [
       { pot: pots.jar('teal', 'red') },
       ['long-drum', 'green'],
@@ -125,6 +131,7 @@ export const CASTS = [
     wild: figures.greatIdol,
     freeSpins: 'rainbow',
     bonus: 'water-wave',
+    jackpot: 'bell',
     host: 'seal',
     garnish: plumes(['white', 'orange', 'white', 'orange']),
   },
@@ -133,18 +140,19 @@ export const CASTS = [
       figures.recoloured('anchor', { tint: 'silver' }),
       figures.powderBomb,
       figures.jewel('green', 'hexagon'),
-      'old-key',
+      'compass',
     ],
     highs: [
       ['world-map', 'orange'],
       ['crossed-swords', 'purple'],
       ['shark', 'blue'],
       ['parrot', 'green'],
-      { pot: pots.casket('wood', 'gold') },
+      { pot: pots.cask },
     ],
     wild: figures.captain,
     freeSpins: figures.shipWheel,
     bonus: figures.galleon,
+    jackpot: 'money-bag',
     host: 'parrot',
     garnish: doubloons,
   },

@@ -111,7 +111,6 @@ export const captain = () => [
 ];
 
 export const goldenMask = () => s.tiki({ y: 54, h: 104, colour: 'gold', eyes: '#5cf0d2' });
-export const lavaTotem = () => s.tiki({ y: 54, h: 104, colour: '#9a7080', paint: 'orange' });
 export const shrine = () => s.pyramid({ y: 34, w: 116, doorway: '#fff0a0' });
 export const galleon = () => s.ship({ x: -4, y: 42, w: 104 });
 export const greatIdol = () => s.idol({ y: 56, h: 108, colour: 'silver', eyes: '#13e0b0' });
@@ -153,3 +152,28 @@ export const powderBomb = () => [
   s.skull({ x: -7, y: 12, size: 46, holes: '#6a0618' }),
   k.star({ x: 39, y: -36, size: 26 }),
 ];
+
+/** A carved sun stone, lava glowing in its grooves. */
+export const lavaDisc = () => {
+  const lava = { fill: 'none', ...stroke('#ffb020', 5) };
+  const glowing = (content) => [k.glow({ colour: '#ff5a12', blur: 4, strength: 1.2 }, content), content];
+  return [
+    times(8, (i) =>
+      place(
+        { rotate: i * 45 + 22.5 },
+        path('M-9-44L0-58L9-44Z', { fill: plump('#8a6a78'), ...stroke('#2a1418', 2.5) }),
+      ),
+    ),
+    circle(0, 0, 46, { fill: plump('#8a6a78'), ...stroke('#2a1418', 3) }),
+    circle(0, 0, 36, stroke('#4a2a34', 3)),
+    glowing([
+      circle(0, 0, 36, stroke('#ff7a1a', 2)),
+      path(
+        'M0-22C12-22 20-12 20 0C20 14 8 22-2 22C-14 22-20 12-20 2C-20-8-12-14-4-14C4-14 10-8 10 0C10 8 4 12-2 12',
+        lava,
+      ),
+      times(12, (i) => place({ rotate: i * 30 }, k.line(0, -28, 0, -34, '#ffb020', 3))),
+    ]),
+    path('M-30-18Q-34-4-30 8', stroke('#ffffff50', 4)),
+  ];
+};

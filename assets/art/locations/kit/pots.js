@@ -1,7 +1,7 @@
 // The money pots. Each is a function of how far it has opened (0 to 1), and fills about 130 by 116 around the origin.
 import * as k from '../../../kit/index.js';
 import * as s from '../../../kit/scenery/index.js';
-import { plump } from './figures.js';
+import { bee, plump } from './figures.js';
 
 const { at, circle, clip, ellipse, linear, path, place, stroke, times } = k;
 const INK = stroke('#261006', 3);
@@ -136,4 +136,66 @@ export function oyster(open) {
         valve(k.radial(['#fbe8ff', '#d898ff', '#9a48e0'], { y: 0.7, r: 0.8 })),
       ),
   );
+}
+
+/** A straw hive whose cap lifts on a hoard, and whose bees come out to see. */
+export function beehive(open) {
+  const bell = 'M-54 54C-66 10-50-34-34-40H34C50-34 66 10 54 54Z';
+  const straw = k.ramp('#e8a436');
+  const coils = (top, bottom, width) =>
+    times(Math.round((bottom - top) / 15), (i) => {
+      const y = top + 8 + i * 15;
+      return path(`M${-width} ${y}Q0 ${y + 9} ${width} ${y}`, stroke(straw.dark, 3.4));
+    });
+  const cap = [
+    path('M-36-38C-34-72 34-72 36-38Z', { fill: plump('#e8a436'), ...INK }),
+    clip(path('M-36-38C-34-72 34-72 36-38Z', '#000'), coils(-68, -38, 40)),
+    path('M-20-58Q-8-66 6-66', stroke('#fff6c090', 4)),
+  ];
+  return place(
+    { y: 6, scale: 0.9 },
+    path(bell, { fill: plump('#e8a436'), ...INK }),
+    clip(path(bell, '#000'), coils(-40, 54, 70)),
+    path('M-40-24Q-52 4-48 30', stroke('#fff6c090', 5)),
+    path('M-17 54V40Q-17 26 0 26Q17 26 17 40V54Z', { fill: '#3a1a08', ...INK }),
+    path('M-30-36Q-42-22-38-12Q-30-22-22-36Z', { fill: plump('#ffc21c'), ...stroke('#a85a08', 2) }),
+    hoard(-34, 78, open),
+    place({ x: -open * 58, y: open * 14 - k.pulse(open * 0.85) * 8, rotate: -open * 58, scale: 1 - open * 0.25 }, cap),
+    open > 0 &&
+      [
+        [44, -40, 0.26],
+        [-52, -8, 0.22],
+      ].map(([x, y, scale]) =>
+        place({ x: x * open, y: y * open - 10, scale: scale * open, rotate: -10 }, k.outline({ width: 6 }, bee())),
+      ),
+  );
+}
+
+/** A cask bound in gold whose head springs off a hoard. */
+export function cask(open) {
+  const timber = k.ramp('wood');
+  const hoop = (top) =>
+    path(`M-54 ${top}Q0 ${top + 14} 54 ${top}V${top + 11}Q0 ${top + 25}-54 ${top + 11}Z`, {
+      fill: linear(['#ffe9a0', '#f9b21d', '#b86a0c']),
+      ...stroke('#5a2c04', 2.2),
+    });
+  const head = [
+    ellipse(0, 0, 46, 12, { fill: linear([timber.light, timber.dark]), ...INK }),
+    path('M-24-9V9M0-12V12M24-9V9', stroke(k.alpha(timber.deep, 0.6), 2)),
+  ];
+  return [
+    path('M-46-42Q-70 6-46 54Q0 66 46 54Q70 6 46-42Z', { fill: plump('#a0602c'), ...INK }),
+    k.mirrored(0, path('M-28-40Q-42 6-28 56M-10-42Q-14 6-10 58', stroke(k.alpha(timber.deep, 0.55), 2.2))),
+    path('M-38-26Q-50 4-40 34', stroke('#ffffff60', 5)),
+    hoop(-30),
+    hoop(28),
+    open > 0 && [ellipse(0, -42, 46, 12, '#2e1406'), k.halo({ y: -50, r: 60 * open, ry: 40 * open })],
+    hoard(-34, 80, open),
+    open === 0 && place({ y: -42 }, head),
+    open > 0 &&
+      place(
+        { x: open * 60, y: -42 + open * 20 - k.pulse(open * 0.85) * 8, rotate: open * 80, scale: 1 - open * 0.22 },
+        head,
+      ),
+  ];
 }
