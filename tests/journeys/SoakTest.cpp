@@ -1,8 +1,6 @@
 // Random play, with a ledger beside it. `scripts/endure monkey` runs the long version.
 
 #include <fmt/ranges.h>
-#include <malloc.h>
-
 #include <random>
 #include <regex>
 #include <span>
@@ -13,14 +11,11 @@
 #include "engine/Engine.h"
 #include "reels/SlotReel.h"
 #include "slot/GameControllerView.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Ledger.h"
 #include "tests/support/SensiblePlayer.h"
 #include "world/WorldLayer.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using namespace engine;
 
@@ -59,11 +54,7 @@ int lastColumnSprites(const Node& node, bool inReel = false) {
 struct Usage {
     int nodes = Node::liveCount() - (director().runningScene() ? lastColumnSprites(*director().runningScene()) : 0);
     int textures = Texture::liveCount();
-#ifdef __SANITIZE_ADDRESS__
-    int heapKB = static_cast<int>(__sanitizer_get_current_allocated_bytes() >> 10);
-#else
-    int heapKB = static_cast<int>((mallinfo2().uordblks + mallinfo2().hblkhd) >> 10);
-#endif
+    int heapKB = static_cast<int>(heapInUse() >> 10);
 };
 
 int treeSize(const Node& root) {
