@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Request.h"
+
 class Answer;
 
 /// Players' pictures: fetched from the social network by user id and kept as files in the writable folder.
@@ -17,6 +19,9 @@ bool isSafeId(std::string_view userId);
 /// Where the user's picture is downloaded from; empty for an unsafe id.
 std::string address(std::string_view userId);
 
+/// Asks for the user's picture.
+Request request(std::string_view userId);
+
 /// The file that holds the user's picture once it is saved; empty for an unsafe id.
 std::string path(std::string_view userId);
 
@@ -25,8 +30,17 @@ std::string ownPath();
 
 bool isCached(std::string_view userId);
 
-/// Saves a downloaded picture. A failed transfer, a body that is no picture or an empty path saves nothing and
-/// gives false.
+/// A picture is kept no larger than this many pixels either way, which is more than any badge, row or portrait shows.
+inline constexpr int kKeptSide = 256;
+/// A picture that is larger either way, by what its header states, is refused before it is decoded.
+inline constexpr int kLargestSide = 2048;
+
+/// Saves a downloaded picture, shrunk to the kept size. A failed transfer, a body that is no picture or too large a
+/// one, or an empty path saves nothing and gives false.
 bool save(const Answer& download, const std::string& path);
+
+/// Whether a file in the writable folder is a picture that may be shown. One that an earlier start kept at a larger
+/// size is shrunk in place; one that is too large or damaged is removed. Other files are left to the caller.
+bool fit(const std::string& path);
 
 }  // namespace ProfilePictures

@@ -2,12 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "engine/net/Http.h"
 
 Request Request::toServer(std::string_view name) {
-    return Request(fmt::format("{}/{}", serverURL, name));
+    constexpr std::array<std::string_view, 4> kLists = {"getChat", "getRank", "getFriendInfo", "checkGift"};
+    Request request(fmt::format("{}/{}", serverURL, name));
+    return std::ranges::find(kLists, name) != kLists.end() ? request.carrying(kListAnswer) : request;
 }
 
 Request& Request::with(std::string_view key, std::string_view value) {
@@ -34,6 +39,12 @@ Request& Request::confidential() {
     return *this;
 }
 
+Request& Request::carrying(std::size_t mostBytes) {
+    bodyLimit = mostBytes;
+    return *this;
+}
+
 void Request::sendAndForget() const {
-    engine::http().send({.url = address, .headers = headerLines, .confidential = isConfidential});
+    engine::http().send(
+        {.url = address, .headers = headerLines, .confidential = isConfidential, .maxBodyBytes = bodyLimit});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,14 @@
 /// A screen that wants the answer hands the request to `NetworkLayer::sendNetworkRequest`.
 class Request {
 public:
-    /// A request for any address, taken as it is.
+    /// The longest answers that each kind of request can honestly get. A row of a list, with the longest name and
+    /// chat line the server keeps, is under 4 KB, and no list is longer than 200 rows.
+    static constexpr std::size_t kShortAnswer = std::size_t{64} << 10;
+    static constexpr std::size_t kListAnswer = std::size_t{1} << 20;
+    static constexpr std::size_t kPicture = std::size_t{4} << 20;
+    static constexpr std::size_t kArchive = std::size_t{64} << 20;
+
+    /// A request for any address, taken as it is, whose answer is a short one.
     explicit Request(std::string url) : address(std::move(url)) {}
     /// The game server's request of this name.
     static Request toServer(std::string_view name);
@@ -26,6 +34,8 @@ public:
 
     /// For an address that may hold a token, which must reach no log.
     Request& confidential();
+    /// A longer answer is refused while it arrives, as a failed transfer, and never read.
+    Request& carrying(std::size_t mostBytes);
 
     /// Sends the request without waiting for an answer.
     void sendAndForget() const;
@@ -38,4 +48,5 @@ private:
     std::string address;
     std::vector<std::string> headerLines;
     bool isConfidential = false;
+    std::size_t bodyLimit = kShortAnswer;
 };

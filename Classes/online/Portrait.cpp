@@ -12,7 +12,8 @@ namespace {
 
 /// A player without a picture is nothing unusual, so the file is looked for before it is asked for.
 TexturePtr loadIfPresent(const std::string& file) {
-    return !file.empty() && files().exists(file) ? textureCache().load(file) : nullptr;
+    const bool usable = !file.empty() && files().exists(file) && ProfilePictures::fit(file);
+    return usable ? textureCache().load(file) : nullptr;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void FramedPortrait::getPhoto(const std::string& userId) {
     if (!ProfilePictures::isSafeId(userId)) return show(guestPortrait());
     const std::string path = ProfilePictures::path(userId);
     if (const TexturePtr saved = loadIfPresent(path)) return show(Sprite::fromTexture(saved));
-    sendNetworkRequest(Request(ProfilePictures::address(userId)),
+    sendNetworkRequest(ProfilePictures::request(userId),
                        [this, path](const Answer& download) { save_photo(download, path); });
 }
 

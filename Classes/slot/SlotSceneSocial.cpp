@@ -54,7 +54,7 @@ void GameControllerView::on_fb_id_response(const Answer& answer) {
                            .with("order", seat.value_or(0) + 1));
     facebookId = *newId;
     engine::store().setString("facebookId", facebookId);
-    sendNetworkRequest(Request(ProfilePictures::address(facebookId)),
+    sendNetworkRequest(ProfilePictures::request(facebookId),
                        [this, seat](const Answer& download) { save_photo(download, seat); });
 }
 

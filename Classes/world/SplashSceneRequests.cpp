@@ -41,7 +41,8 @@ void SplashScene::ask(const Request& request, void (SplashScene::*handler)(const
 
 void SplashScene::downloadLevelAssets() {
     if (locationIndex < kLocationCount || files().exists(getLocationAssetsZipFile())) return login();
-    ask(Request(fmt::format("{}/Location_{}_assets.zip", settings.archiveURL, locationIndex + 1)),
+    ask(Request(fmt::format("{}/Location_{}_assets.zip", settings.archiveURL, locationIndex + 1))
+            .carrying(Request::kArchive),
         &SplashScene::on_assets_download_cb);
 }
 
@@ -123,7 +124,7 @@ void SplashScene::fetchPhotos(std::vector<int> seats) {
 }
 
 void SplashScene::getPhoto() {
-    ask(Request(ProfilePictures::address(pInfo[photoSeats.back()].id)), &SplashScene::save_photo);
+    ask(ProfilePictures::request(pInfo[photoSeats.back()].id), &SplashScene::save_photo);
 }
 
 void SplashScene::save_photo(const Answer& picture) {
@@ -141,7 +142,8 @@ void SplashScene::fetch_config_from_parse(int location) {
     ask(Request(settings.dataServiceURL + "/1/classes/velmor_locations")
             .with("where", fmt::format(R"({{"location":{}}})", location))
             .withHeader("X-Application-Id", settings.dataServiceAppId)
-            .withHeader("X-REST-API-Key", settings.dataServiceRestKey),
+            .withHeader("X-REST-API-Key", settings.dataServiceRestKey)
+            .carrying(Request::kListAnswer),
         &SplashScene::on_http_response);
 }
 

@@ -104,7 +104,7 @@ void WorldLayer::addPlayerBoards() {
 }
 
 void WorldLayer::showOwnPhoto() {
-    if (!files().exists(ProfilePictures::ownPath())) return;
+    if (!files().exists(ProfilePictures::ownPath()) || !ProfilePictures::fit(ProfilePictures::ownPath())) return;
     const SpritePtr picture = Sprite::fromFile(ProfilePictures::ownPath());
     if (!picture->hasPicture()) return;
     const Size board = photoBoard->contentSize();

@@ -29,7 +29,7 @@ void WorldLayer::on_fb_id_response(const Answer& profile) {
 
     CommonUtiles::updatePlayerWithFacebook(facebookId, *id, facebookName);
     store().setString("facebookId", facebookId = *id);
-    sendNetworkRequest(Request(ProfilePictures::address(*id)), [this](const Answer& picture) { save_photo(picture); });
+    sendNetworkRequest(ProfilePictures::request(*id), [this](const Answer& picture) { save_photo(picture); });
 }
 
 void WorldLayer::save_photo(const Answer& picture) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -74,6 +75,36 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     image->pixels.assign(pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h);
     return image;
+}
+
+Image Image::shrunk(int side) const {
+    if (side <= 0 || (width <= side && height <= side) || pixels.empty()) return *this;
+    const double ratio = static_cast<double>(side) / std::max(width, height);
+    Image small{std::max(1, static_cast<int>(width * ratio)), std::max(1, static_cast<int>(height * ratio)), {}, scale};
+    small.pixels.resize(static_cast<std::size_t>(small.width) * small.height * kBytesPerPixel);
+    // Colours are weighed by their alpha, so that clear pixels lend no colour to their neighbours.
+    const auto span = [](int to, int from, int at) { return std::pair(at * from / to, (at + 1) * from / to); };
+    for (int y = 0; y < small.height; ++y) {
+        const auto [top, bottom] = span(small.height, height, y);
+        for (int x = 0; x < small.width; ++x) {
+            const auto [left, right] = span(small.width, width, x);
+            std::uint64_t sums[4] = {};
+            for (int row = top; row < bottom; ++row) {
+                const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(row) * width + left) * kBytesPerPixel];
+                for (int column = left; column < right; ++column, pixel += kBytesPerPixel) {
+                    for (int channel = 0; channel < 3; ++channel) sums[channel] += pixel[channel] * pixel[3];
+                    sums[3] += pixel[3];
+                }
+            }
+            const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+            std::uint8_t* out = &small.pixels[(static_cast<std::size_t>(y) * small.width + x) * kBytesPerPixel];
+            for (int channel = 0; channel < 3; ++channel) {
+                out[channel] = static_cast<std::uint8_t>(sums[3] ? (sums[channel] + sums[3] / 2) / sums[3] : 0);
+            }
+            out[3] = static_cast<std::uint8_t>((sums[3] + count / 2) / count);
+        }
+    }
+    return small;
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -21,6 +21,10 @@ struct Image {
     /// Only the size that the file's header states; the pixels stay empty.
     static std::optional<Image> decodeHeader(std::string_view bytes);
 
+    /// No more than `side` pixels either way, keeping the proportions; each pixel is the average of those it covers.
+    /// A picture that fits already stays as it is.
+    [[nodiscard]] Image shrunk(int side) const;
+
     /// Writes a PNG, whole or not at all.
     [[nodiscard]] bool savePng(const std::string& path) const;
 };

@@ -21,11 +21,15 @@ constexpr auto kPatience = 30s;
 constexpr long kConnectSeconds = 5;
 constexpr long kSilentSeconds = 10;
 constexpr auto kGraceAtExit = 1s;
-constexpr std::size_t kMaxBodyBytes = 64 << 20;
 
-std::size_t appendToBody(const char* bytes, std::size_t, std::size_t count, std::string* body) {
-    if (body->size() + count > kMaxBodyBytes) return 0;
-    body->append(bytes, count);
+struct Body {
+    std::string bytes;
+    std::size_t limit = 0;
+};
+
+std::size_t appendToBody(const char* bytes, std::size_t, std::size_t count, Body* body) {
+    if (body->bytes.size() + count > body->limit) return 0;
+    body->bytes.append(bytes, count);
     return count;
 }
 
@@ -52,7 +56,8 @@ public:
 
     void add(HttpRequest request) {
         const std::lock_guard lock(_mutex);
-        _jobs.push_back({request.url, request.headers, request.confidential, Steady::now() + kPatience});
+        _jobs.push_back(
+            {request.url, request.headers, request.confidential, request.maxBodyBytes, Steady::now() + kPatience});
         waiting.push_back(std::move(request));
         _changed.notify_all();
     }
@@ -74,6 +79,7 @@ private:
         std::string url;
         std::vector<std::string> headers;
         bool confidential;
+        std::size_t maxBodyBytes;
         Steady::time_point deadline;
     };
 
@@ -99,7 +105,7 @@ private:
 
         std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
         for (const std::string& line : job.headers) headers.reset(curl_slist_append(headers.release(), line.c_str()));
-        std::string body;
+        Body body{.limit = job.maxBodyBytes};
         const curl_xferinfo_callback stopWhenTold = [](void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
             return static_cast<Worker*>(worker)->_stopping ? 1 : 0;
         };
@@ -120,6 +126,7 @@ private:
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kSilentSeconds);
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBodyBytes));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -131,10 +138,12 @@ private:
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         const bool ok = result == CURLE_OK && status / 100 == 2;
         if (!ok) {
+            const bool tooLong = result == CURLE_FILESIZE_EXCEEDED || result == CURLE_WRITE_ERROR;
             logDebug("request failed: {} ({}, status {})", job.confidential ? "address withheld" : job.url,
-                     curl_easy_strerror(result), status);
+                     tooLong ? fmt::format("answer over {} bytes", job.maxBodyBytes) : curl_easy_strerror(result),
+                     status);
         }
-        return {ok, static_cast<int>(status), ok ? std::move(body) : std::string()};
+        return {ok, static_cast<int>(status), ok ? std::move(body.bytes) : std::string()};
     }
 
     std::mutex _mutex;

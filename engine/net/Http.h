@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct HttpRequest {
     std::weak_ptr<const void> owner;
     /// The address may hold a token: keep it out of every log.
     bool confidential = false;
+    /// A longer body fails the transfer as soon as it is announced or has arrived this far.
+    std::size_t maxBodyBytes = std::size_t{64} << 20;
 };
 
 /// Sends requests one after another, in the order given, on a thread of its own.

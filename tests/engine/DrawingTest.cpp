@@ -214,4 +214,17 @@ TEST_F(Drawing, BadAssetsAreReportedAndNeverRemembered) {
     EXPECT_EQ(Sprite::fromFile("bad.png")->contentSize(), Size(7, 7));
 }
 
+TEST_F(Drawing, AShrunkPictureKeepsItsProportionsAndClearPixelsLendNoColour) {
+    // Red and clear in turn, two rows of them.
+    Image stripes = plain(600, 2, {255, 0, 0, 255});
+    for (std::size_t at = 4; at < stripes.pixels.size(); at += 8) std::fill_n(&stripes.pixels[at], 4, 0);
+    const Image small = stripes.shrunk(300);
+    ASSERT_EQ(std::pair(small.width, small.height), std::pair(300, 1));
+    EXPECT_THAT(std::vector(small.pixels.begin(), small.pixels.begin() + 4), ElementsAre(255, 0, 0, 128));
+    EXPECT_EQ(small.pixels.size(), 300u * 4);
+
+    EXPECT_EQ(plain(2, 900, {}).shrunk(300).width, 1);
+    EXPECT_EQ(stripes.shrunk(600).pixels, stripes.pixels);
+}
+
 }  // namespace

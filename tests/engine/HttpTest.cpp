@@ -16,6 +16,15 @@ protected:
             heard.push_back(request.matches[1]);
             response.set_content(request.matches[1], "text/plain");
         });
+        peer.Get("/bytes/(\\d+)(/chunked)?", [](const httplib::Request& request, httplib::Response& response) {
+            const std::string body(std::stoul(request.matches[1]), 'x');
+            if (!request.matches[2].matched) return response.set_content(body, "text/plain");
+            response.set_chunked_content_provider("text/plain", [body](std::size_t, httplib::DataSink& sink) {
+                for (std::size_t at = 0; at < body.size(); at += 1000) sink.write(body.data() + at, 1000);
+                sink.done();
+                return true;
+            });
+        });
         peer.Get("/local",
                  [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hostname"); });
         origin = "http://127.0.0.1:" + std::to_string(peer.bind_to_any_port("127.0.0.1"));
@@ -65,6 +74,27 @@ TEST_F(Http, EveryFailureIsAnsweredWithAnEmptyBody) {
     client.waitUntilIdle();
     client.deliver();
     EXPECT_EQ(answers, std::vector<std::string>(5));
+}
+
+TEST_F(Http, ABodyOverItsLimitIsRefusedWhetherItsLengthIsAnnouncedOrNot) {
+    const struct {
+        std::string path;
+        bool ok;
+    } cases[]{
+        {"/bytes/4000", true},      {"/bytes/4000/chunked", true},  {"/bytes/4001", false},
+        {"/bytes/50000000", false}, {"/bytes/5000/chunked", false}, {"/bytes/50000000/chunked", false},
+    };
+    for (const auto& [path, ok] : cases) {
+        client.send({.url = origin + path,
+                     .onResponse =
+                         [&](const engine::HttpResponse& response) {
+                             EXPECT_EQ(response.ok, ok) << path;
+                             EXPECT_EQ(response.body.size(), ok ? 4000 : 0) << path;
+                         },
+                     .maxBodyBytes = 4000});
+    }
+    client.waitUntilIdle();
+    client.deliver();
 }
 
 TEST_F(Http, WhatIsQueuedAtExitStillLeaves) {

@@ -1,8 +1,6 @@
 // Random play, with a ledger beside it. `scripts/endure monkey` runs the long version.
 
 #include <fmt/ranges.h>
-#include <malloc.h>
-
 #include <random>
 #include <regex>
 #include <span>
@@ -11,15 +9,13 @@
 #include "core/SavedState.h"
 #include "core/Tutorial.h"
 #include "engine/Engine.h"
+#include "reels/SlotReel.h"
 #include "slot/GameControllerView.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Ledger.h"
 #include "tests/support/SensiblePlayer.h"
 #include "world/WorldLayer.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using namespace engine;
 
@@ -46,14 +42,19 @@ int setting(const char* name, int usual) {
     return value ? std::atoi(value) : usual;
 }
 
+/// The hidden sprites under a reel: it keeps those of the column that its last spin ran through until the next spin
+/// lays out another, so their number follows the length of that spin and none of them can pile up.
+int lastColumnSprites(const Node& node, bool inReel = false) {
+    inReel = inReel || dynamic_cast<const SlotReel*>(&node);
+    int count = inReel && !node.isVisible();
+    for (const NodePtr& child : node.children()) count += lastColumnSprites(*child, inReel);
+    return count;
+}
+
 struct Usage {
-    int nodes = Node::liveCount();
+    int nodes = Node::liveCount() - (director().runningScene() ? lastColumnSprites(*director().runningScene()) : 0);
     int textures = Texture::liveCount();
-#ifdef __SANITIZE_ADDRESS__
-    int heapKB = static_cast<int>(__sanitizer_get_current_allocated_bytes() >> 10);
-#else
-    int heapKB = static_cast<int>((mallinfo2().uordblks + mallinfo2().hblkhd) >> 10);
-#endif
+    int heapKB = static_cast<int>(heapInUse() >> 10);
 };
 
 int treeSize(const Node& root) {
