@@ -6,6 +6,7 @@
 #include "core/Screen.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
+#include "online/Claims.h"
 #include "online/GiftReceiveCell.h"
 #include "online/GiftSendCell.h"
 #include "online/ListAnswer.h"
@@ -108,12 +109,16 @@ void FriendLayer::checkGift() {
 }
 
 void FriendLayer::on_checkGift_response(const Answer& answer) {
-    const std::vector<Gift> gifts = readGifts(answer);
+    const std::vector<Gift> gifts = claims::claimable(readGifts(answer));
     showWaitingGifts(static_cast<int>(gifts.size()));
+    for (const Gift& gift : gifts) offerAgain(gift);
+}
+
+void FriendLayer::offerAgain(const Gift& gift) {
     const auto removeSoon = [this](Node& row) {
         row.after(kClaimedRowSeconds, [this, &row] { claimGiftAction(row); });
     };
-    for (const Gift& gift : gifts) list->append(GiftReceiveCell::createCell(gift, removeSoon));
+    list->append(GiftReceiveCell::createCell(gift, removeSoon));
 }
 
 void FriendLayer::claimGiftAction(Node& row) {

@@ -5,6 +5,7 @@
 #include "engine/input/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "online/Gift.h"
 
 class RowList;
 
@@ -19,6 +20,8 @@ public:
 
     /// One gift fewer waits: counts down the badge here and on the map.
     void decreaseCellCount();
+    /// Lists a gift that waits, such as one whose claim went unanswered, with its claim button.
+    void offerAgain(const Gift& gift);
 
 protected:
     void onExit() override { cleanNetworkRequests(); }

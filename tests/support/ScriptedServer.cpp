@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <optional>
 #include <utility>
 
 #include "core/Settings.h"
@@ -14,15 +15,56 @@ struct ScriptedServer::State {
     std::mutex mutex;
     std::map<std::string, std::string> answers;
     std::map<std::string, int> counts;
+    std::map<std::string, Loss> losses;
+    bool relaying = false;
+
+    /// The game's own server's answer, or an empty body.
+    std::string relayed(const std::string& target) const {
+        const std::size_t path = formerURL.find('/', formerURL.find("//") + 2);
+        httplib::Client client(formerURL.substr(0, path));
+        const httplib::Result result = client.Get(formerURL.substr(path) + target);
+        return result ? result->body : std::string();
+    }
 };
+
+namespace {
+
+void spoil(httplib::Response& response, ScriptedServer::Loss how) {
+    switch (how) {
+        case ScriptedServer::Loss::BadGateway:
+            response.status = 502;
+            response.set_content("<html><body>Bad Gateway</body></html>", "text/html");
+            return;
+        case ScriptedServer::Loss::Dropped:
+            // The headers go out, then the connection ends before the body.
+            response.body.clear();
+            response.set_content_provider(64, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        case ScriptedServer::Loss::Garbled: response.set_content(R"({"flag":1,"gift_amo)", "application/json"); return;
+    }
+}
+
+}  // namespace
 
 ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
     State& state = *_state;
     state.server.Get("/(.*)", [&state](const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.matches[1];
-        const std::lock_guard lock(state.mutex);
+        std::unique_lock lock(state.mutex);
         ++state.counts[name];
-        response.set_content(state.answers.try_emplace(name, R"({"flag":0})").first->second, "application/json");
+        const auto scripted = state.answers.find(name);
+        const bool relays = state.relaying && scripted == state.answers.end();
+        std::string body = scripted != state.answers.end() ? scripted->second : R"({"flag":0})";
+        std::optional<Loss> loss;
+        if (const auto lost = state.losses.find(name); lost != state.losses.end()) {
+            loss = lost->second;
+            state.losses.erase(lost);
+        }
+        lock.unlock();
+        if (relays) body = state.relayed(request.target);
+        response.set_content(body, "application/json");
+        if (loss) spoil(response, *loss);
     });
     // A connection that is kept open would hold up the server's end.
     state.server.set_keep_alive_max_count(1);
@@ -45,6 +87,20 @@ void ScriptedServer::answer(const std::string& name, std::string body) {
 
 std::string ScriptedServer::urlOf(const std::string& name) const {
     return _state->origin + "/" + name;
+}
+
+void ScriptedServer::relay() {
+    const std::lock_guard lock(_state->mutex);
+    _state->relaying = true;
+}
+
+void ScriptedServer::lose(const std::string& name, Loss how) {
+    const std::lock_guard lock(_state->mutex);
+    _state->losses[name] = how;
+}
+
+std::string ScriptedServer::ask(const std::string& request) const {
+    return _state->relayed("/" + request);
 }
 
 int ScriptedServer::count(const std::string& name) const {

@@ -4,9 +4,12 @@
 #include <string>
 
 /// Takes the game server's place in a running game, and answers each request with whatever the test has set for it.
-/// Requests with no answer of their own get `{"flag":0}`.
+/// Requests with no answer of their own get `{"flag":0}`, or with `relay` go on to the game's own server.
 class ScriptedServer {
 public:
+    /// How an answer can fail to reach the game.
+    enum class Loss { BadGateway, Dropped, Garbled };
+
     ScriptedServer();
     /// Gives the game its own server back.
     ~ScriptedServer();
@@ -16,6 +19,14 @@ public:
     std::string urlOf(const std::string& name) const;
     /// How often the request has come.
     int count(const std::string& name) const;
+
+    /// From now on, requests with no answer of their own are carried out by the game's own server.
+    void relay();
+    /// The next answer to `name` is lost on its way back, though the request has been carried out.
+    void lose(const std::string& name, Loss how);
+    /// Sends `request`, such as "getGiftCount?userId=ann", to the game's own server as another game would; returns
+    /// the answer's body.
+    std::string ask(const std::string& request) const;
 
 private:
     struct State;

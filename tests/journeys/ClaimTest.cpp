@@ -1,0 +1,91 @@
+// Gifts and the savings bank against answers that are lost on their way, and against a server that lies.
+
+#include <fmt/core.h>
+
+#include "core/Globals.h"
+#include "tests/support/MapJourney.h"
+#include "tests/support/ScriptedServer.h"
+
+using Loss = ScriptedServer::Loss;
+
+namespace {
+
+constexpr int kGift = 5000;
+
+/// A player on the map, logged in as "bob", whose friend "ann" has sent him a gift of coins on the game's own server.
+class Claim : public MapJourney {
+protected:
+    void SetUp() override {
+        openMap();
+        server.emplace();
+        server->relay();
+        for (const char* id : {"ann", "bob"}) {
+            server->ask(fmt::format(
+                "createUser?name={0}&username={0}&level=10&credit=900&xp=5&fb_status=1&score=0&country=FI", id));
+        }
+        server->ask("inviteFriend?userId=ann&friendId=bob");
+        server->ask(fmt::format("sendGift?sender=ann&receiver=bob&type=2&amount={}", kGift));
+        engine::store().setString("facebookId", facebookId = "bob");
+        engine::store().setBool("facebook_login", fb_log_status = true);
+    }
+
+    /// The game's own server is a new one after the restart, though it keeps its data.
+    void restartGame() {
+        server.reset();
+        restart();
+        server.emplace();
+        server->relay();
+    }
+
+    void openGifts() {
+        press("gift_01.png");
+        press("PopUp_gift_01.png");
+        waitForScene("WorldLayer");
+        wait(1);
+    }
+
+    void closeGifts() {
+        while (hasButton("menu_close.png")) {
+            press("menu_close.png");
+            wait(0.5);
+        }
+    }
+
+    std::optional<ScriptedServer> server;
+};
+
+class LostClaim : public Claim, public testing::WithParamInterface<std::optional<Loss>> {};
+
+TEST_P(LostClaim, IsListedAgainAndPaysOnceWhenMadeAgain) {
+    const double before = credits();
+    openGifts();
+    if (GetParam()) server->lose("getGift", *GetParam());
+    press("button_claim_01.png");
+    wait(2);
+    if (GetParam()) {
+        EXPECT_EQ(credits(), before);
+        // The row comes back at once, and after a restart.
+        waitForButton("button_claim_01.png");
+        restartGame();
+        openGifts();
+        // Twice in one frame, as an impatient player taps.
+        tapTwiceInOneFrame("button_claim_01.png");
+        wait(2);
+        EXPECT_EQ(server->count("getGift"), 1);
+    }
+    EXPECT_EQ(credits(), before + kGift);
+    press("multiwindow_btn_green");
+    wait(1);
+    EXPECT_FALSE(hasButton("button_claim_01.png"));
+    closeGifts();
+
+    restartGame();
+    EXPECT_EQ(credits(), before + kGift);
+    openGifts();
+    EXPECT_FALSE(hasButton("button_claim_01.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostClaim,
+                         testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled));
+
+}  // namespace
