@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/GameData.h"
 #include "core/Globals.h"
 #include "tests/support/MapJourney.h"
 #include "tests/support/ScriptedServer.h"
@@ -86,6 +87,47 @@ TEST_P(LostClaim, IsListedAgainAndPaysOnceWhenMadeAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostClaim,
+                         testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled));
+
+class LostBankReport : public MapJourney, public testing::WithParamInterface<std::optional<Loss>> {
+protected:
+    /// A server that answers as ours does, for a bank that a friend's two tourneys have filled.
+    void serve(bool reported) {
+        server.emplace();
+        server->answer("checkBank",
+                       fmt::format(R"({{"result":{},"bank_total":200,"bank_recent":200}})", reported ? 0 : 200));
+    }
+
+    void lookIntoTheBank(std::string_view shown) {
+        press("sales_01.png");
+        waitUntil([shown] { return shows(shown); });
+        press("menu_close.png");
+    }
+
+    std::optional<ScriptedServer> server;
+};
+
+TEST_P(LostBankReport, IsPaidOnceByTheNextLook) {
+    openMap({{"LizardBank", 1500}});
+    saveLastDictionary();
+    engine::store().setString("facebookId", facebookId = "bob");
+    serve(false);
+    if (GetParam()) {
+        server->lose("checkBank", *GetParam());
+        lookIntoTheBank("$ 1500");
+        server.reset();
+        restart();
+        serve(true);
+    }
+    lookIntoTheBank("$ 1700");
+    serve(true);
+    lookIntoTheBank("$ 1700");
+    server.reset();
+    restart();
+    EXPECT_EQ(_cData->LizardBank, 1700);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostBankReport,
                          testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled));
 
 }  // namespace
