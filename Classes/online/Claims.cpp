@@ -114,6 +114,10 @@ std::vector<Gift> claimable(std::vector<Gift> listed) {
     return listed;
 }
 
+int unansweredCount() {
+    return static_cast<int>(std::ranges::count_if(sentClaims(), [](const Gift& gift) { return !wasPaid(gift.id); }));
+}
+
 void noteClaim(const Gift& gift) {
     std::vector<Gift> gifts = sentClaims();
     if (std::ranges::none_of(gifts, [&gift](const Gift& sent) { return sent.id == gift.id; })) gifts.push_back(gift);

@@ -18,6 +18,9 @@ namespace claims {
 /// lists those no more, but answers their claim again. Gifts paid before are left out.
 std::vector<Gift> claimable(std::vector<Gift> listed);
 
+/// The claims sent and never answered, which the server's count of waiting gifts leaves out.
+int unansweredCount();
+
 /// To be called just before the claim is sent: until it is answered the gift stays claimable.
 void noteClaim(const Gift& gift);
 

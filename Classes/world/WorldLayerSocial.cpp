@@ -45,7 +45,9 @@ void WorldLayer::goOnAfterLogin() {
         case kLoginMapSendGifts:
         case kLoginMapReceiveGifts: return find_friend();
         case kLoginMapInvite: return FacebookInterface::sendRequests();
-        case kLoginMapGiftCount: return askForCount("getGiftCount", [this](int gifts) { showGiftInterface(gifts); });
+        case kLoginMapGiftCount:
+            return askForCount("getGiftCount",
+                               [this](int gifts) { showGiftInterface(gifts + claims::unansweredCount()); });
         default: return;
     }
 }
@@ -70,7 +72,7 @@ void WorldLayer::find_friend() {
 
 void WorldLayer::getGiftCount() {
     sendNetworkRequest(Request::toServer("getGiftCount").with("userId", facebookId), [this](const Answer& answer) {
-        if (answer.flag()) showGiftNotification(*answer.flag());
+        if (answer.flag()) showGiftNotification(*answer.flag() + claims::unansweredCount());
     });
 }
 
