@@ -2,16 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <httplib.h>
+
+#include <csignal>
+
 #include "core/GameData.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "tests/support/MapJourney.h"
 #include "tests/support/ScriptedServer.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TempFolder.h"
 
 using Loss = ScriptedServer::Loss;
 
 namespace {
 
 constexpr int kGift = 5000;
+/// Of 1 March 2027, as in every journey.
+constexpr std::int64_t kNoon = 1'803'902'400;
 
 /// A player on the map, logged in as "bob", whose friend "ann" has sent him a gift of coins on the game's own server.
 class Claim : public MapJourney {
@@ -129,5 +138,66 @@ TEST_P(LostBankReport, IsPaidOnceByTheNextLook) {
 
 INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostBankReport,
                          testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled));
+
+/// `zarnova-drive` on a folder that a kill carries over to the next life, logged in as "bob" with the daily bonus
+/// taken.
+class Life : public ChildProcess {
+public:
+    Life(const std::filesystem::path& folder, const std::string& server)
+        : ChildProcess({ZARNOVA_BIN_DIR "/zarnova-drive", "--data-dir", folder.string(), "--server", server, "--clock",
+                        std::to_string(kNoon)}) {
+        for (const char* command :
+             {R"(set Tutor 5)", R"(set last_day 3607804800)", R"(set facebookId "bob")", R"(set facebook_login true)",
+              "start", "wait 8", "press gift_01.png", "wait 1", "press PopUp_gift_01.png", "wait 2"}) {
+            run(command);
+        }
+    }
+
+    std::string run(const std::string& command) const {
+        writeLine(command);
+        const std::string answer = readLine().value_or("");
+        EXPECT_THAT(answer, testing::HasSubstr(R"("ok":true)")) << command;
+        return answer;
+    }
+};
+
+TEST(KilledClaim, IsMadeAgainInTheNextLifeAndPaidOnce) {
+    const TempFolder folder;
+    ServerProcess server(folder.path() / "server");
+    httplib::Client other(server.url());
+    const auto ask = [&other](const std::string& request) { return other.Get("/quellin/" + request)->body; };
+    for (const char* id : {"ann", "bob"}) {
+        ask(fmt::format("createUser?name={0}&username={0}&level=10&credit=900&xp=5&fb_status=1&score=0&country=FI",
+                        id));
+    }
+    ask("inviteFriend?userId=ann&friendId=bob");
+    ask(fmt::format("sendGift?sender=ann&receiver=bob&type=2&amount={}", kGift));
+
+    // Between the two, a connection that carries the claim to the server and holds its answer back.
+    settings.serverURL = server.url();
+    std::optional<ScriptedServer> between(std::in_place);
+    between->relay();
+    between->lose("quellin/getGift", Loss::Held);
+    const std::string origin = between->urlOf("").substr(0, between->urlOf("").size() - 1);
+    {
+        Life first(folder.path() / "game", origin);
+        EXPECT_THAT(first.run("look"), testing::HasSubstr(R"("credits":1000,)"));
+        first.run("press button_claim_01.png");
+        for (int poll = 0; poll < 500 && ask("getGiftCount?userId=bob") != R"({"flag":0})"; ++poll)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(ask("getGiftCount?userId=bob"), R"({"flag":0})");
+        EXPECT_EQ(first.stop(SIGKILL), -SIGKILL);
+    }
+    between.reset();
+
+    Life second(folder.path() / "game", server.url());
+    EXPECT_THAT(second.run("look"), testing::HasSubstr(R"("credits":1000,)"));
+    second.run("press button_claim_01.png");
+    second.run("wait 2");
+    EXPECT_THAT(second.run("look"), testing::HasSubstr(fmt::format(R"("credits":{},)", 1000 + kGift)));
+    second.run("press multiwindow_btn_green");
+    second.run("wait 1");
+    EXPECT_THAT(second.run("look"), testing::Not(testing::HasSubstr("button_claim_01.png")));
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <optional>
 #include <utility>
 
@@ -17,10 +18,12 @@ struct ScriptedServer::State {
     std::map<std::string, int> counts;
     std::map<std::string, Loss> losses;
     bool relaying = false;
+    std::condition_variable ending;
+    bool ended = false;
 
     /// The game's own server's answer, or an empty body.
     std::string relayed(const std::string& target) const {
-        const std::size_t path = formerURL.find('/', formerURL.find("//") + 2);
+        const std::size_t path = std::min(formerURL.find('/', formerURL.find("//") + 2), formerURL.size());
         httplib::Client client(formerURL.substr(0, path));
         const httplib::Result result = client.Get(formerURL.substr(path) + target);
         return result ? result->body : std::string();
@@ -31,6 +34,7 @@ namespace {
 
 void spoil(httplib::Response& response, ScriptedServer::Loss how) {
     switch (how) {
+        case ScriptedServer::Loss::Held:
         case ScriptedServer::Loss::BadGateway:
             response.status = 502;
             response.set_content("<html><body>Bad Gateway</body></html>", "text/html");
@@ -64,6 +68,10 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
         lock.unlock();
         if (relays) body = state.relayed(request.target);
         response.set_content(body, "application/json");
+        if (loss == Loss::Held) {
+            lock.lock();
+            state.ending.wait(lock, [&state] { return state.ended; });
+        }
         if (loss) spoil(response, *loss);
     });
     // A connection that is kept open would hold up the server's end.
@@ -75,6 +83,11 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
 }
 
 ScriptedServer::~ScriptedServer() {
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->ended = true;
+    }
+    _state->ending.notify_all();
     settings.serverURL = _state->formerURL;
     _state->server.stop();
     _state->listener.join();

@@ -7,8 +7,8 @@
 /// Requests with no answer of their own get `{"flag":0}`, or with `relay` go on to the game's own server.
 class ScriptedServer {
 public:
-    /// How an answer can fail to reach the game.
-    enum class Loss { BadGateway, Dropped, Garbled };
+    /// How an answer can fail to reach the game. A held one is dropped only when the server goes.
+    enum class Loss { BadGateway, Dropped, Garbled, Held };
 
     ScriptedServer();
     /// Gives the game its own server back.
