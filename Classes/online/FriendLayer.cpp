@@ -43,7 +43,8 @@ bool FriendLayer::init() {
 
     if (!WorldLayer::getCurrentWorld()) return true;
     if (fbIndex == kLoginMapSendGifts) getFriendInfo();
-    if (fbIndex == kLoginMapReceiveGifts || fbIndex == kLoginSlotReceiveGifts) checkGift();
+    listsGifts = fbIndex == kLoginMapReceiveGifts || fbIndex == kLoginSlotReceiveGifts;
+    if (listsGifts) checkGift();
     return true;
 }
 
@@ -111,10 +112,14 @@ void FriendLayer::checkGift() {
 void FriendLayer::on_checkGift_response(const Answer& answer) {
     const std::vector<Gift> gifts = claims::claimable(readGifts(answer));
     showWaitingGifts(static_cast<int>(gifts.size()));
-    for (const Gift& gift : gifts) offerAgain(gift);
+    for (const Gift& gift : gifts) appendGift(gift);
 }
 
 void FriendLayer::offerAgain(const Gift& gift) {
+    if (listsGifts) appendGift(gift);
+}
+
+void FriendLayer::appendGift(const Gift& gift) {
     const auto removeSoon = [this](Node& row) {
         row.after(kClaimedRowSeconds, [this, &row] { claimGiftAction(row); });
     };

@@ -20,7 +20,7 @@ public:
 
     /// One gift fewer waits: counts down the badge here and on the map.
     void decreaseCellCount();
-    /// Lists a gift that waits, such as one whose claim went unanswered, with its claim button.
+    /// Lists again a gift whose claim went unanswered, if this zone lists gifts.
     void offerAgain(const Gift& gift);
 
 protected:
@@ -38,10 +38,12 @@ private:
     void on_getfriend_response(const Answer& answer);
     void checkGift();
     void on_checkGift_response(const Answer& answer);
+    void appendGift(const Gift& gift);
     void claimGiftAction(engine::Node& row);
     void closeAction();
 
     int waitingGifts = 0;
+    bool listsGifts = false;
 
     engine::MenuItemPtr backdrop;
     engine::SpritePtr window;
