@@ -1,5 +1,7 @@
 #include "online/Claims.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Answer.h"
@@ -19,7 +21,8 @@ namespace {
 
 /// Gifts whose claim has been sent and not yet answered.
 constexpr const char* kClaimsKey = "giftClaimsSent";
-/// The identifiers of the gifts paid most lately; the server never gives an identifier out twice.
+/// The gifts paid most lately. A server gives an identifier out only once, but one that has lost its data starts
+/// counting again, so the sender, kind and amount are part of what is kept.
 constexpr const char* kPaidKey = "giftsPaid";
 constexpr std::size_t kPaidKept = 1000;
 /// The account whose bank was last reported, all that its reports have held, and whether a check is on its way.
@@ -59,14 +62,18 @@ void forgetClaim(int giftId) {
     keepSentClaims(gifts);
 }
 
-bool wasPaid(int giftId) {
-    const ValueVector paid = defaults().arrayForKey(kPaidKey);
-    return std::ranges::any_of(paid, [giftId](const Value& id) { return id.asInt() == giftId; });
+std::string paidMark(const Gift& gift) {
+    return fmt::format("{} {} {} {}", gift.id, static_cast<int>(gift.type), gift.amount, gift.senderId);
 }
 
-void markPaid(int giftId) {
+bool wasPaid(const Gift& gift) {
+    const ValueVector paid = defaults().arrayForKey(kPaidKey);
+    return std::ranges::any_of(paid, [mark = paidMark(gift)](const Value& saved) { return saved.asString() == mark; });
+}
+
+void markPaid(const Gift& gift) {
     ValueVector paid = defaults().arrayForKey(kPaidKey);
-    paid.emplace_back(giftId);
+    paid.emplace_back(paidMark(gift));
     if (paid.size() > kPaidKept) paid.erase(paid.begin(), paid.end() - kPaidKept);
     defaults().setObject(paid, kPaidKey);
 }
@@ -106,16 +113,16 @@ bool isBankSum(int coins) {
 }  // namespace
 
 std::vector<Gift> claimable(std::vector<Gift> listed) {
-    std::erase_if(listed, [](const Gift& gift) { return wasPaid(gift.id); });
+    std::erase_if(listed, [](const Gift& gift) { return wasPaid(gift); });
     for (const Gift& sent : sentClaims()) {
         const bool isListed = std::ranges::any_of(listed, [&sent](const Gift& gift) { return gift.id == sent.id; });
-        if (!isListed && !wasPaid(sent.id)) listed.push_back(sent);
+        if (!isListed && !wasPaid(sent)) listed.push_back(sent);
     }
     return listed;
 }
 
 int unansweredCount() {
-    return static_cast<int>(std::ranges::count_if(sentClaims(), [](const Gift& gift) { return !wasPaid(gift.id); }));
+    return static_cast<int>(std::ranges::count_if(sentClaims(), [](const Gift& gift) { return !wasPaid(gift); }));
 }
 
 void noteClaim(const Gift& gift) {
@@ -129,7 +136,7 @@ Outcome settleClaim(const Gift& gift, const Answer& answer) {
     if (!flag) return Outcome::Unanswered;
     forgetClaim(gift.id);
     if (*flag == 0) return Outcome::Refused;
-    if (wasPaid(gift.id)) return Outcome::AlreadyPaid;
+    if (wasPaid(gift)) return Outcome::AlreadyPaid;
 
     if (!protocol::isGiftAmount(gift.amount)) return refuse(fmt::format("its {} is beyond the limits", gift.amount));
     // Our server says again what the gift is; a claim must not turn it into another.
@@ -141,7 +148,7 @@ Outcome settleClaim(const Gift& gift, const Answer& answer) {
                                   static_cast<int>(gift.type)));
     }
     applyGift(gift);
-    markPaid(gift.id);
+    markPaid(gift);
     saveLastDictionary();
     return Outcome::Paid;
 }

@@ -70,6 +70,10 @@ TEST_F(Claims, AGiftBeyondTheLimitsIsNeitherListedNorPaid) {
     EXPECT_EQ(claims::settleClaim(kGift, paid), claims::Outcome::AlreadyPaid);
     EXPECT_EQ(_cData->z_value, kCredits + kGift.amount);
     EXPECT_THAT(claims::claimable({kGift}), IsEmpty());
+    // A server that has lost its data counts its gifts from 1 again.
+    Gift renumbered = kGift;
+    renumbered.senderId = "dan";
+    EXPECT_EQ(claims::claimable({renumbered}).size(), 1u);
 }
 
 TEST_F(Claims, AClaimStaysClaimableUntilItHasAVerdict) {
