@@ -167,7 +167,8 @@ std::optional<int> settleBankCheck(const std::string& account, const Answer& ans
     const std::optional<int> total = answer.integer("bank_total");
     const std::optional<int> recent = answer.integer("bank_recent");
     const auto refuse = [&](std::string_view why) -> std::optional<int> {
-        engine::logWarning("the savings bank's report is refused, since {}: {}", why, answer.body());
+        engine::logWarning("the savings bank's report of {} coins, {} in all and {} lately, is refused, since {}",
+                           *result, total.value_or(0), recent.value_or(0), why);
         return std::nullopt;
     };
     if (!protocol::isBankAmount(*result)) return refuse("its coins are beyond the limits");
