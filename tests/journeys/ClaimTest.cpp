@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <thread>
 
 #include "core/GameData.h"
 #include "core/Globals.h"
@@ -74,8 +75,13 @@ TEST_P(LostClaim, IsListedAgainAndPaysOnceWhenMadeAgain) {
     wait(2);
     if (GetParam()) {
         EXPECT_EQ(credits(), before);
-        // The row comes back at once, and after a restart.
-        waitForButton("button_claim_01.png");
+        // The row comes back once the game has given up on the answer, and after a restart. A held answer takes
+        // the transfer's time-out, which is counted in real seconds.
+        for (int tries = 0; tries < 150 && !hasButton("button_claim_01.png"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            wait(0.1);
+        }
+        EXPECT_TRUE(hasButton("button_claim_01.png"));
         restartGame();
         openGifts();
         // Twice in one frame, as an impatient player taps.
@@ -96,7 +102,7 @@ TEST_P(LostClaim, IsListedAgainAndPaysOnceWhenMadeAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostClaim,
-                         testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled));
+                         testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled, Loss::Held));
 
 class LostBankReport : public MapJourney, public testing::WithParamInterface<std::optional<Loss>> {
 protected:
