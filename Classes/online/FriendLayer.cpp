@@ -6,6 +6,7 @@
 #include "core/Screen.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
+#include "online/Claims.h"
 #include "online/GiftReceiveCell.h"
 #include "online/GiftSendCell.h"
 #include "online/ListAnswer.h"
@@ -42,7 +43,8 @@ bool FriendLayer::init() {
 
     if (!WorldLayer::getCurrentWorld()) return true;
     if (fbIndex == kLoginMapSendGifts) getFriendInfo();
-    if (fbIndex == kLoginMapReceiveGifts || fbIndex == kLoginSlotReceiveGifts) checkGift();
+    listsGifts = fbIndex == kLoginMapReceiveGifts || fbIndex == kLoginSlotReceiveGifts;
+    if (listsGifts) checkGift();
     return true;
 }
 
@@ -108,12 +110,20 @@ void FriendLayer::checkGift() {
 }
 
 void FriendLayer::on_checkGift_response(const Answer& answer) {
-    const std::vector<Gift> gifts = readGifts(answer);
+    const std::vector<Gift> gifts = claims::claimable(readGifts(answer));
     showWaitingGifts(static_cast<int>(gifts.size()));
+    for (const Gift& gift : gifts) appendGift(gift);
+}
+
+void FriendLayer::offerAgain(const Gift& gift) {
+    if (listsGifts) appendGift(gift);
+}
+
+void FriendLayer::appendGift(const Gift& gift) {
     const auto removeSoon = [this](Node& row) {
         row.after(kClaimedRowSeconds, [this, &row] { claimGiftAction(row); });
     };
-    for (const Gift& gift : gifts) list->append(GiftReceiveCell::createCell(gift, removeSoon));
+    list->append(GiftReceiveCell::createCell(gift, removeSoon));
 }
 
 void FriendLayer::claimGiftAction(Node& row) {

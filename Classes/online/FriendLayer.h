@@ -5,6 +5,7 @@
 #include "engine/input/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "online/Gift.h"
 
 class RowList;
 
@@ -19,6 +20,8 @@ public:
 
     /// One gift fewer waits: counts down the badge here and on the map.
     void decreaseCellCount();
+    /// Lists again a gift whose claim went unanswered, if this zone lists gifts.
+    void offerAgain(const Gift& gift);
 
 protected:
     void onExit() override { cleanNetworkRequests(); }
@@ -35,10 +38,12 @@ private:
     void on_getfriend_response(const Answer& answer);
     void checkGift();
     void on_checkGift_response(const Answer& answer);
+    void appendGift(const Gift& gift);
     void claimGiftAction(engine::Node& row);
     void closeAction();
 
     int waitingGifts = 0;
+    bool listsGifts = false;
 
     engine::MenuItemPtr backdrop;
     engine::SpritePtr window;

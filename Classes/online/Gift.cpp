@@ -4,7 +4,9 @@
 #include "core/BonusCalendar.h"
 #include "core/GameData.h"
 #include "core/Numbers.h"
+#include "engine/app/Log.h"
 #include "online/ListAnswer.h"
+#include "protocol/Limits.h"
 
 std::vector<Gift> readGifts(const Answer& answer) {
     std::vector<Gift> gifts;
@@ -15,7 +17,12 @@ std::vector<Gift> readGifts(const Answer& answer) {
         const auto name = answer.text("name", number);
         const auto type = answer.integer("gift", number);
         const auto amount = answer.integer("gift_amount", number);
-        if (!id || !sender || !name || !type || !amount || *amount < 0) continue;
+        if (!id || !sender || !name || !type || !amount) continue;
+        if (!protocol::isGiftAmount(*amount)) {
+            engine::logWarning("a gift of {} is refused, since a gift is {} to {}", *amount, protocol::kSmallestGift,
+                               protocol::kLargestGift);
+            continue;
+        }
         gifts.push_back({*id, *sender, *name, static_cast<GiftType>(*type), *amount});
     }
     return gifts;

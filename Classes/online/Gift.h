@@ -20,7 +20,8 @@ struct Gift {
     int amount = 0;
 };
 
-/// The gifts that an answer lists. An entry that lacks a key, or that would take something away, is left out.
+/// The gifts that an answer lists. An entry that lacks a key, or whose amount is beyond the protocol's limits, is left
+/// out.
 std::vector<Gift> readGifts(const Answer& answer);
 
 /// Adds a claimed gift to the player's game; one of an unknown kind counts as a daily bonus. The caller saves.

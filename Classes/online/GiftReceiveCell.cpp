@@ -1,9 +1,10 @@
 #include "online/GiftReceiveCell.h"
 
 #include "core/MixPanel.h"
-#include "core/SavedState.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
+#include "engine/store/Store.h"
+#include "online/Claims.h"
 #include "online/FriendLayer.h"
 #include "online/RowList.h"
 #include "world/WorldLayer.h"
@@ -52,18 +53,24 @@ void GiftReceiveCell::onClickClaim() {
 }
 
 void GiftReceiveCell::receiveGift() {
+    claims::noteClaim(gift);
+    // Should the game end before the answer, the claim must be on record, for the server will have made it.
+    store().commit();
     NetworkLayer::sendLastingRequest(Request::toServer("getGift").with("id", gift.id),
                                      [gift = gift](const Answer& answer) { on_receive_gift_response(answer, gift); });
 }
 
 void GiftReceiveCell::on_receive_gift_response(const Answer& answer, const Gift& gift) {
-    if (!answer.flag()) return;
-    if (answer.flag() == 0) return showOutcome(false, "Unfortunately,\nyou failed to receive a gift.");
-
-    applyGift(gift);
+    switch (claims::settleClaim(gift, answer)) {
+        case claims::Outcome::Unanswered:
+            if (FriendLayer* zone = FriendLayer::sharedFriendLayer()) zone->offerAgain(gift);
+            return;
+        case claims::Outcome::AlreadyPaid: return;
+        case claims::Outcome::Refused: return showOutcome(false, "Unfortunately,\nyou failed to receive a gift.");
+        case claims::Outcome::Paid: break;
+    }
     if (FriendLayer* zone = FriendLayer::sharedFriendLayer()) zone->decreaseCellCount();
     MixPanel::logFriendsGiftEvent(true, gift.amount);
-    saveLastDictionary();
     if (WorldLayer* map = WorldLayer::getCurrentWorld()) map->updateAllLabels();
     showOutcome(true, "You received a gift successfully!");
 }

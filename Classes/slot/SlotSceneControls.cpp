@@ -12,6 +12,7 @@
 #include "core/Tables.h"
 #include "engine/Engine.h"
 #include "engine/store/Store.h"
+#include "online/Claims.h"
 #include "online/FriendLayer.h"
 #include "popups/PayTable.h"
 #include "popups/SettingLayer.h"
@@ -170,7 +171,8 @@ void GameControllerView::getGiftCount() {
     fbIndex = kLoginSlotReceiveGifts;
     const std::weak_ptr board = menuBoard;
     sendNetworkRequest(Request::toServer("getGiftCount").with("userId", facebookId), [board](const Answer& answer) {
-        const int gifts = answer.flag().value_or(0);
+        if (!answer.flag()) return;
+        const int gifts = *answer.flag() + claims::unansweredCount();
         if (const auto shown = board.lock(); shown && gifts > 0) shown->showGiftCount(gifts);
     });
 }

@@ -8,6 +8,7 @@
 #include "core/SavedState.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
+#include "online/Claims.h"
 #include "world/LocationStrip.h"
 #include "world/WorldLayer.h"
 
@@ -44,7 +45,9 @@ void WorldLayer::goOnAfterLogin() {
         case kLoginMapSendGifts:
         case kLoginMapReceiveGifts: return find_friend();
         case kLoginMapInvite: return FacebookInterface::sendRequests();
-        case kLoginMapGiftCount: return askForCount("getGiftCount", [this](int gifts) { showGiftInterface(gifts); });
+        case kLoginMapGiftCount:
+            return askForCount("getGiftCount",
+                               [this](int gifts) { showGiftInterface(gifts + claims::unansweredCount()); });
         default: return;
     }
 }
@@ -69,19 +72,20 @@ void WorldLayer::find_friend() {
 
 void WorldLayer::getGiftCount() {
     sendNetworkRequest(Request::toServer("getGiftCount").with("userId", facebookId), [this](const Answer& answer) {
-        if (answer.flag()) showGiftNotification(*answer.flag());
+        if (answer.flag()) showGiftNotification(*answer.flag() + claims::unansweredCount());
     });
 }
 
 void WorldLayer::onLizardClick() {
     playEffect(Sound::ButtonTap);
     if (facebookId.empty()) return showLizardBank();
-    sendLastingRequest(Request::toServer("checkBank").with("userId", facebookId), [](const Answer& answer) {
-        const auto coins = answer.integer("result");
-        if (coins) {
-            addSaturated(_cData->LizardBank, std::max(*coins, 0));
-            saveLastDictionary();
-        }
-        if (WorldLayer* map = getCurrentWorld(); map && (coins || !answer.isReadable())) map->showLizardBank();
-    });
+    claims::noteBankCheck(facebookId);
+    // Should the game end before the answer, the check must be on record, for the server will have emptied the bank.
+    store().commit();
+    sendLastingRequest(Request::toServer("checkBank").with("userId", facebookId),
+                       [account = facebookId](const Answer& answer) {
+                           const std::optional<int> coins = claims::settleBankCheck(account, answer);
+                           if (WorldLayer* map = getCurrentWorld(); map && (coins || !answer.isReadable()))
+                               map->showLizardBank();
+                       });
 }

@@ -59,6 +59,8 @@ private:
     /// The same, provided that "userId" is seated in it.
     Room& ownRoomOf(const Query& query);
     void recordResult(const Room& room);
+    /// Whole seconds since 1970.
+    std::int64_t now() const { return static_cast<std::int64_t>(clock_()); }
 
     std::mutex mutex_;
     std::function<double()> clock_;

@@ -1,5 +1,6 @@
 // Rankings, friends, gifts, and the move from a guest identifier to a social-network account.
 
+#include "protocol/Limits.h"
 #include "server/api/GameApi.h"
 
 namespace server {
@@ -7,8 +8,6 @@ namespace server {
 namespace {
 
 constexpr int kGiftTypes = 4;
-/// A gift is worth its sender's highest bet, and this is that of the last level.
-constexpr int kLargestGift = 540'000;
 
 Answer doneIf(bool succeeded) {
     return Answer::flag(succeeded ? kDone : 0);
@@ -73,12 +72,18 @@ Answer GameApi::checkGift(const Query& query) {
 Answer GameApi::sendGift(const Query& query) {
     const Gift gift{.senderId = query.personId("sender"),
                     .type = query.integer("type", 1, kGiftTypes),
-                    .amount = query.integer("amount", 1, kLargestGift)};
-    return doneIf(records_.sendGift(gift, query.personId("receiver"), static_cast<std::int64_t>(clock_())));
+                    .amount = query.integer("amount", protocol::kSmallestGift, protocol::kLargestGift)};
+    return doneIf(records_.sendGift(gift, query.personId("receiver"), now()));
 }
 
 Answer GameApi::getGift(const Query& query) {
-    return doneIf(records_.claimGift(query.integer("id")));
+    // A claim made again gets the same answer, since the game may never have heard the first.
+    const std::optional<Claim> claim = records_.claimGift(query.integer("id"), now());
+    if (!claim) return doneIf(false);
+    return doneIf(true)
+        .add("gift", claim->type)
+        .add("gift_amount", claim->amount)
+        .add("repeated", claim->repeated ? 1 : 0);
 }
 
 Answer GameApi::getGiftCount(const Query& query) {
@@ -86,7 +91,8 @@ Answer GameApi::getGiftCount(const Query& query) {
 }
 
 Answer GameApi::checkBank(const Query& query) {
-    return Answer().add("result", records_.emptyBank(query.personId("userId")));
+    const BankReport report = records_.emptyBank(query.personId("userId"), now());
+    return Answer().add("result", report.coins).add("bank_total", report.total).add("bank_recent", report.recent);
 }
 
 Answer GameApi::updateWithFacebook(const Query& query) {

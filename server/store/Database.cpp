@@ -67,14 +67,24 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file, const char* schema) : file_(file) {
+Database::Database(const std::filesystem::path& file, const char* schema, const Upgrade& upgrade) : file_(file) {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     check(opened);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
-    transaction([&] { check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+    transaction([&] {
+        check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+        if (!upgrade) return;
+        try {
+            upgrade(*this);
+        } catch (const std::runtime_error&) {
+            // A table of another shape fails the upgrade too; say which it is.
+            requireShape(schema);
+            throw;
+        }
+    });
     requireShape(schema);
     // Damage further in would otherwise show only as requests that fail for ever.
     forEachRow("PRAGMA quick_check(1)", {}, [this](const Row& verdict) {

@@ -32,9 +32,12 @@ public:
         sqlite3_stmt* statement_;
     };
 
-    /// Opens or creates the file and runs `schema` on it. A damaged one throws `DamagedData`, and so does one whose
-    /// tables differ from those that `schema` makes, since every request that used them would fail.
-    Database(const std::filesystem::path& file, const char* schema);
+    /// Brings a file made by an earlier version up to the present schema, within the opening transaction.
+    using Upgrade = std::function<void(Database&)>;
+
+    /// Opens or creates the file, runs `schema` on it and then `upgrade`. A damaged one throws `DamagedData`, and so
+    /// does one whose tables then differ from those that `schema` makes, since every request that used them would fail.
+    Database(const std::filesystem::path& file, const char* schema, const Upgrade& upgrade = {});
 
     /// Returns the number of rows changed.
     int run(const char* sql, Values values = {});

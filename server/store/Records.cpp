@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <climits>
+
+#include "protocol/Limits.h"
+
 namespace server {
 
 namespace {
@@ -11,7 +16,10 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS people (
         id TEXT PRIMARY KEY, name TEXT NOT NULL, kind INTEGER NOT NULL, country TEXT NOT NULL DEFAULT '',
         level INTEGER NOT NULL DEFAULT 1, credit INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
-        bank INTEGER NOT NULL DEFAULT 0);
+        bank INTEGER NOT NULL DEFAULT 0, bank_total INTEGER NOT NULL DEFAULT 0);
+    -- What each report of a savings bank held, for as long as the report may be asked for again.
+    CREATE TABLE IF NOT EXISTS bank_reports (person TEXT NOT NULL, at INTEGER NOT NULL, coins INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS bank_reports_by_person ON bank_reports (person);
     CREATE TABLE IF NOT EXISTS scores (
         mode INTEGER NOT NULL, level INTEGER NOT NULL, person TEXT NOT NULL, best INTEGER NOT NULL,
         PRIMARY KEY (mode, level, person));
@@ -20,16 +28,33 @@ constexpr const char* kSchema = R"(
     -- AUTOINCREMENT never gives a number out again, so a repeated claim cannot take a later gift.
     CREATE TABLE IF NOT EXISTS gifts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, receiver TEXT NOT NULL, type INTEGER NOT NULL,
-        amount INTEGER NOT NULL, sent_at INTEGER NOT NULL, claimed INTEGER NOT NULL DEFAULT 0);
+        amount INTEGER NOT NULL, sent_at INTEGER NOT NULL, claimed INTEGER NOT NULL DEFAULT 0,
+        claimed_at INTEGER NOT NULL DEFAULT 0);
     CREATE INDEX IF NOT EXISTS gifts_by_receiver ON gifts (receiver);
 )";
 
 constexpr int kRankingLength = 50;
 constexpr int kMaxFriends = 200;
 constexpr int kMaxListedGifts = 99;
-constexpr int kBankCoinsPerTourney = 100;
 /// One day of the game's bonus calendar.
 constexpr int kResendSeconds = 20 * 60 * 60;
+/// For how long a claim that has been answered can be made again and get the same answer, in case the first never
+/// arrived.
+constexpr int kClaimRepeatSeconds = kResendSeconds;
+
+/// Columns that a database made by an earlier version lacks, and how each is filled there.
+struct AddedColumn {
+    const char* table;
+    const char* name;
+    const char* definition;
+    const char* fill;
+};
+constexpr std::array<AddedColumn, 2> kAddedColumns{{
+    // Coins in a bank were all put there, so they are the least that can have been.
+    {"people", "bank_total", "ALTER TABLE people ADD COLUMN bank_total INTEGER NOT NULL DEFAULT 0",
+     "UPDATE people SET bank_total = bank"},
+    {"gifts", "claimed_at", "ALTER TABLE gifts ADD COLUMN claimed_at INTEGER NOT NULL DEFAULT 0", nullptr},
+}};
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::error_code error;
@@ -44,9 +69,19 @@ Player playerFrom(const Database::Row& row) {
     return {.id = row.text(0), .name = row.text(1), .kind = row.integer(2)};
 }
 
+void addMissingColumns(Database& database) {
+    for (const AddedColumn& column : kAddedColumns) {
+        if (database.integer("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2",
+                             {column.table, column.name}) > 0)
+            continue;
+        database.run(column.definition);
+        if (column.fill) database.run(column.fill);
+    }
+}
+
 }  // namespace
 
-Records::Records(const std::filesystem::path& folder) : database_(databaseIn(folder), kSchema) {}
+Records::Records(const std::filesystem::path& folder) : database_(databaseIn(folder), kSchema, addMissingColumns) {}
 
 int Records::newRoomId() {
     return database_.integer(
@@ -81,9 +116,13 @@ void Records::merge(const std::string& oldId, const std::string& newId, const st
 }
 
 void Records::moveBelongings(const std::string& oldId, const std::string& newId) {
+    // Only the coins not yet reported move: those reported before were handed to the old account.
+    database_.run(
+        "UPDATE people SET country = old.country, level = old.level, credit = old.credit, xp = old.xp, "
+        "bank = min(people.bank + old.bank, ?3), bank_total = people.bank_total + min(old.bank, ?3 - people.bank) "
+        "FROM (SELECT * FROM people WHERE id = ?1) AS old WHERE people.id = ?2",
+        {oldId, newId, protocol::kLargestBank});
     for (const char* sql : {
-             "UPDATE people SET country = old.country, level = old.level, credit = old.credit, xp = old.xp, "
-             "bank = people.bank + old.bank FROM (SELECT * FROM people WHERE id = ?1) AS old WHERE people.id = ?2",
              "INSERT INTO scores SELECT mode, level, ?2, best FROM scores WHERE person = ?1 "
              "ON CONFLICT DO UPDATE SET best = max(best, excluded.best)",
              "UPDATE OR IGNORE friends SET person = ?2 WHERE person = ?1 AND friend != ?2",
@@ -94,6 +133,7 @@ void Records::moveBelongings(const std::string& oldId, const std::string& newId)
         database_.run(sql, {oldId, newId});
     }
     database_.run("DELETE FROM scores WHERE person = ?1", {oldId});
+    database_.run("DELETE FROM bank_reports WHERE person = ?1", {oldId});
     database_.run("DELETE FROM friends WHERE person = ?1 OR friend = ?1", {oldId});
     database_.run("DELETE FROM people WHERE id = ?1", {oldId});
 }
@@ -104,8 +144,9 @@ void Records::recordTourney(GameMode mode, const std::vector<TourneyScore>& scor
             database_.run("INSERT INTO scores VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET best = max(best, ?4)",
                           {static_cast<int>(mode), level, personId, score});
             database_.run(
-                "UPDATE people SET bank = bank + ?2 WHERE id IN (SELECT friend FROM friends WHERE person = ?1)",
-                {personId, kBankCoinsPerTourney});
+                "UPDATE people SET bank = min(bank + ?2, ?3), bank_total = bank_total + min(?2, ?3 - bank) "
+                "WHERE bank < ?3 AND id IN (SELECT friend FROM friends WHERE person = ?1)",
+                {personId, protocol::kBankCoinsPerTourney, protocol::kLargestBank});
         }
     });
 }
@@ -150,9 +191,11 @@ bool Records::sendGift(const Gift& gift, const std::string& receiverId, std::int
             "AND (SELECT count(*) FROM people WHERE id IN (?1, ?2)) = 2 "
             "AND NOT EXISTS (SELECT 1 FROM gifts WHERE sender = ?1 AND receiver = ?2 AND type = ?3 AND sent_at > ?6)",
             {gift.senderId, receiverId, gift.type, gift.amount, now, recently}) > 0;
-    // A claimed gift is kept only for as long as the resend limit needs it.
-    if (sent)
-        database_.run("DELETE FROM gifts WHERE receiver = ?1 AND claimed AND sent_at <= ?2", {receiverId, recently});
+    // A claimed gift is kept only for as long as the resend limit and a repeated claim need it.
+    if (sent) {
+        database_.run("DELETE FROM gifts WHERE receiver = ?1 AND claimed AND sent_at <= ?2 AND claimed_at <= ?3",
+                      {receiverId, recently, now - kClaimRepeatSeconds});
+    }
     return sent;
 }
 
@@ -167,17 +210,35 @@ std::vector<Gift> Records::waitingGifts(const std::string& receiverId) {
     return gifts;
 }
 
-bool Records::claimGift(int giftId) {
-    return database_.run("UPDATE gifts SET claimed = 1 WHERE id = ?1 AND NOT claimed", {giftId}) > 0;
+std::optional<Claim> Records::claimGift(int giftId, std::int64_t now) {
+    std::optional<Claim> claim;
+    database_.transaction([&] {
+        database_.forEachRow("SELECT type, amount, claimed, claimed_at FROM gifts WHERE id = ?1", {giftId},
+                             [&](const Database::Row& row) {
+                                 const bool repeated = row.integer(2) != 0;
+                                 if (repeated && row.integer(3) <= now - kClaimRepeatSeconds) return;
+                                 claim = {.type = row.integer(0), .amount = row.integer(1), .repeated = repeated};
+                             });
+        if (claim && !claim->repeated)
+            database_.run("UPDATE gifts SET claimed = 1, claimed_at = ?2 WHERE id = ?1", {giftId, now});
+    });
+    return claim;
 }
 
-int Records::emptyBank(const std::string& id) {
-    int coins = 0;
+BankReport Records::emptyBank(const std::string& id, std::int64_t now) {
+    BankReport report;
     database_.transaction([&] {
-        coins = database_.integer("SELECT bank FROM people WHERE id = ?1", {id});
-        database_.run("UPDATE people SET bank = 0 WHERE id = ?1 AND bank != 0", {id});
+        report.coins = database_.integer("SELECT bank FROM people WHERE id = ?1", {id});
+        if (report.coins > 0) {
+            database_.run("UPDATE people SET bank = 0 WHERE id = ?1", {id});
+            database_.run("INSERT INTO bank_reports VALUES (?1, ?2, ?3)", {id, now, report.coins});
+        }
+        database_.run("DELETE FROM bank_reports WHERE person = ?1 AND at <= ?2", {id, now - kClaimRepeatSeconds});
+        report.total = database_.integer("SELECT min(bank_total, ?2) FROM people WHERE id = ?1", {id, INT_MAX});
+        report.recent = database_.integer("SELECT min(coalesce(sum(coins), 0), ?2) FROM bank_reports WHERE person = ?1",
+                                          {id, INT_MAX});
     });
-    return coins;
+    return report;
 }
 
 }  // namespace server

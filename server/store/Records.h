@@ -16,6 +16,24 @@ struct Gift {
     int amount = 0;
 };
 
+/// What a claim of a gift hands out.
+struct Claim {
+    int type = 0;
+    int amount = 0;
+    /// Whether the gift had been claimed before.
+    bool repeated = false;
+};
+
+/// One look into a savings bank, which empties it.
+struct BankReport {
+    /// What it held, which is now reported.
+    int coins = 0;
+    /// All the coins ever reported, these included.
+    int total = 0;
+    /// Those reported lately, these included: a report that never arrived is among them.
+    int recent = 0;
+};
+
 /// Whom a ranking compares; the values are those of the protocol's "global".
 enum class RankingScope { World = 0, Country = 1, Friends = 2 };
 
@@ -60,10 +78,10 @@ public:
     bool sendGift(const Gift& gift, const std::string& receiverId, std::int64_t now);
     /// Oldest first.
     std::vector<Gift> waitingGifts(const std::string& receiverId);
-    /// True for the first claim of a gift only.
-    bool claimGift(int giftId);
-    /// The coins that friends have added since the last call.
-    int emptyBank(const std::string& id);
+    /// Nothing for a gift that is unknown, or whose claim is too old to be repeated.
+    std::optional<Claim> claimGift(int giftId, std::int64_t now);
+    /// The coins that friends have added since the last call, and what was reported before.
+    BankReport emptyBank(const std::string& id, std::int64_t now);
 
 private:
     void moveBelongings(const std::string& oldId, const std::string& newId);

@@ -191,14 +191,14 @@ TEST_F(Map, TheBankAddsEachAnswerAndBreaksOnce) {
     openMap({{"LizardBank", 1500}});
     facebookId = "someone";
     ScriptedServer server;
-    server.answer("checkBank", R"({"result":125})");
+    server.answer("checkBank", R"({"result":100})");
     press("sales_01.png");
     press("menu_close.png");
     press("sales_01.png");
-    waitUntil([] { return shows("$ 1750"); });
+    waitUntil([] { return shows("$ 1700"); });
     hammer("buttonIAP_01.png");
     wait(1);
-    EXPECT_EQ(credits(), 2750);
+    EXPECT_EQ(credits(), 2700);
     press("menu_close.png");
     EXPECT_TRUE(hasButton("casual_01.png"));
 }
@@ -208,9 +208,9 @@ TEST_F(Map, TwoAnswersAtOnceOpenOneBankAndARefusedPurchaseCanBeTriedAgain) {
     openMap({{"LizardBank", 1500}});
     facebookId = "a&b";
     ScriptedServer server;
-    server.answer("checkBank", R"({"result":125})");
+    server.answer("checkBank", R"({"result":100})");
     tapTwiceInOneFrame("sales_01.png");
-    waitUntil([] { return shows("$ 1750"); });
+    waitUntil([] { return shows("$ 1700"); });
     EXPECT_THAT(game().takeLog().requests, testing::Contains(server.urlOf("checkBank?userId=a%26b")).Times(2));
 
     for (int tries = 0; tries < 2; ++tries) {
@@ -221,7 +221,7 @@ TEST_F(Map, TwoAnswersAtOnceOpenOneBankAndARefusedPurchaseCanBeTriedAgain) {
     EXPECT_TRUE(hasButton("casual_01.png"));
     restart();
     EXPECT_EQ(credits(), 1000);
-    EXPECT_EQ(_cData->LizardBank, 1750);
+    EXPECT_EQ(_cData->LizardBank, 1700);
 }
 
 TEST_F(Map, TheGiftButtonLogsAGuestInAndGoesOnToTheGifts) {

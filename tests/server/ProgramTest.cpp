@@ -38,7 +38,7 @@ TEST(ServerProgram, KeepsPlayersRanksFriendsAndGiftsThroughAKill) {
     EXPECT_THAT(after.ask("getFriendInfo?userId=bob").texts("name"), ElementsAre("Dear ann"));
     EXPECT_THAT(after.ranking("bob", kOrbs).integers("score"), ElementsAre(42));
     EXPECT_THAT(after.gifts("bob").integers("gift_amount"), ElementsAre(750));
-    EXPECT_EQ(after.claim(claimed).flag(), 0);
+    EXPECT_EQ(after.claim(claimed).integer("repeated"), 1);
     EXPECT_EQ(after.sendGift("ann", "bob", 1).flag(), 0);
     EXPECT_EQ(after.ask("checkBank?userId=bob").integer("result"), 100);
     // Bob is known without registering again, and a game from before the kill cannot stray into his room.

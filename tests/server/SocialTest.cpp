@@ -1,6 +1,8 @@
 #include <latch>
 #include <thread>
 
+#include "protocol/Limits.h"
+#include "server/store/Database.h"
 #include "tests/server/Served.h"
 
 using namespace testing;
@@ -62,6 +64,26 @@ TEST_F(Friends, FillEachOthersBanksWithCoinsThatAreReportedOnce) {
     EXPECT_EQ(game->ask("checkBank?userId=bob").integer("result"), 0);
 }
 
+TEST_F(Friends, ReportTheBanksCoinsAgainForADaySoThatALostAnswerIsMadeGood) {
+    game->befriend("ann", "bob");
+    playTourney("ann", kOrbs, 1);
+    playTourney("ann", kOrbs, 1);
+    const auto check = [&] {
+        const Reply report = game->ask("checkBank?userId=bob");
+        return std::vector{report.integer("result"), report.integer("bank_total"), report.integer("bank_recent")};
+    };
+    // The game never hears this first answer; the next one still says what it held.
+    EXPECT_THAT(check(), ElementsAre(200, 200, 200));
+    EXPECT_THAT(check(), ElementsAre(0, 200, 200));
+    pass(kResendSeconds / 2);
+    playTourney("ann", kOrbs, 1);
+    EXPECT_THAT(check(), ElementsAre(100, 300, 300));
+    pass(kResendSeconds / 2);
+    EXPECT_THAT(check(), ElementsAre(0, 300, 100));
+    pass(kResendSeconds / 2);
+    EXPECT_THAT(check(), ElementsAre(0, 300, 0));
+}
+
 TEST_F(Gifts, GoToFriendsOnceADayForEachKind) {
     game->befriend("ann", "bob");
     game->registerAs("stranger");
@@ -90,25 +112,87 @@ TEST_F(Gifts, GoToFriendsOnceADayForEachKind) {
 TEST_F(Gifts, AreClaimedOnceWhenTwentyClaimsRace) {
     constexpr int kClaims = 20;
     game->befriend("ann", "bob");
-    for (int type = 1; type <= 4; ++type) game->sendGift("ann", "bob", type);
+    for (int type = 1; type <= 4; ++type) game->sendGift("ann", "bob", type, 1000 * type);
 
     for (const int gift : game->gifts("bob").integers("id")) {
-        std::vector<int> flags(kClaims, -1);
+        std::vector<std::optional<Reply>> answers(kClaims);
         std::latch connected(kClaims);
         std::vector<std::jthread> claimants;
-        for (int& flag : flags) {
+        for (std::optional<Reply>& answer : answers) {
             claimants.emplace_back([&, gift] {
                 Client client(gameServer->url());
                 client.gifts("bob");
                 connected.arrive_and_wait();
-                flag = client.claim(gift).flag();
+                answer = client.claim(gift);
             });
         }
         claimants.clear();
-        EXPECT_EQ(std::ranges::count(flags, 1), 1);
-        EXPECT_EQ(std::ranges::count(flags, 0), kClaims - 1);
+        // Each hears what the gift is, and only one that it is the first claim.
+        int firsts = 0;
+        for (const std::optional<Reply>& answer : answers) {
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->flag(), 1);
+            EXPECT_EQ(answer->integer("gift_amount"), 1000 * answer->integer("gift"));
+            firsts += answer->integer("repeated") == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(firsts, 1);
     }
     EXPECT_EQ(game->gifts("bob").flag(), 0);
+}
+
+TEST_F(Gifts, AnswerAClaimWhoseAnswerWasLostAlikeForADay) {
+    game->befriend("ann", "bob");
+    game->sendGift("ann", "bob", 2, 5000);
+    const int gift = game->gifts("bob").integer("id1");
+
+    // This claimant gives up before the answer comes.
+    httplib::Client impatient(gameServer->url());
+    impatient.set_read_timeout(std::chrono::microseconds(1));
+    impatient.Get(fmt::format("/quellin/getGift?id={}", gift));
+    for (int poll = 0; poll < 200 && game->gifts("bob").flag() != 0; ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(game->gifts("bob").flag(), 0);
+
+    const Reply again = game->claim(gift);
+    EXPECT_EQ(again.flag(), 1);
+    EXPECT_EQ(again.integer("gift"), 2);
+    EXPECT_EQ(again.integer("gift_amount"), 5000);
+    EXPECT_EQ(again.integer("repeated"), 1);
+    pass(kResendSeconds - 1);
+    EXPECT_EQ(game->claim(gift).integer("gift_amount"), 5000);
+    pass(1);
+    EXPECT_EQ(game->claim(gift).flag(), 0);
+    EXPECT_EQ(game->claim(gift + 1).flag(), 0);
+}
+
+TEST_F(Friends, KeepBanksAndGiftsOfAnEarlierDatabaseAndBanksStopAtTheirLimit) {
+    options.dataDir = folder.path() / "earlier";
+    std::filesystem::create_directories(options.dataDir);
+    {
+        server::Database earlier(options.dataDir / "server.db", R"(
+            CREATE TABLE people (
+                id TEXT PRIMARY KEY, name TEXT NOT NULL, kind INTEGER NOT NULL, country TEXT NOT NULL DEFAULT '',
+                level INTEGER NOT NULL DEFAULT 1, credit INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
+                bank INTEGER NOT NULL DEFAULT 0);
+            CREATE TABLE friends (person TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (person, friend));
+            CREATE TABLE gifts (
+                id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, receiver TEXT NOT NULL,
+                type INTEGER NOT NULL, amount INTEGER NOT NULL, sent_at INTEGER NOT NULL,
+                claimed INTEGER NOT NULL DEFAULT 0);
+            INSERT INTO people (id, name, kind, bank) VALUES ('ann', 'Ann', 17, 0), ('bob', 'Bob', 17, 999950);
+            INSERT INTO friends VALUES ('ann', 'bob'), ('bob', 'ann');
+            INSERT INTO gifts (sender, receiver, type, amount, sent_at, claimed) VALUES
+                ('ann', 'bob', 2, 700, 1800000000, 1), ('ann', 'bob', 3, 800, 1800000000, 0);
+        )");
+    }
+    serve();
+    EXPECT_EQ(game->claim(1).flag(), 0);
+    EXPECT_EQ(game->claim(2).integer("gift_amount"), 800);
+    playTourney("ann", kOrbs, 1);
+    playTourney("ann", kOrbs, 1);
+    const Reply report = game->ask("checkBank?userId=bob");
+    EXPECT_EQ(report.integer("result"), protocol::kLargestBank);
+    EXPECT_EQ(report.integer("bank_total"), protocol::kLargestBank);
 }
 
 TEST_F(AccountMerge, JoinsTheFriendsGiftsScoresAndCoinsOfBoth) {

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <optional>
 #include <utility>
 
 #include "core/Settings.h"
@@ -15,7 +17,40 @@ struct ScriptedServer::State {
     std::map<std::string, std::string> answers;
     std::map<std::string, int> counts;
     std::function<std::string(const std::string&, int)> respond;
+    std::map<std::string, Loss> losses;
+    bool relaying = false;
+    std::condition_variable ending;
+    bool ended = false;
+
+    /// The game's own server's answer, or an empty body.
+    std::string relayed(const std::string& target) const {
+        const std::size_t path = std::min(formerURL.find('/', formerURL.find("//") + 2), formerURL.size());
+        httplib::Client client(formerURL.substr(0, path));
+        const httplib::Result result = client.Get(formerURL.substr(path) + target);
+        return result ? result->body : std::string();
+    }
 };
+
+namespace {
+
+void spoil(httplib::Response& response, ScriptedServer::Loss how) {
+    switch (how) {
+        case ScriptedServer::Loss::Held:
+        case ScriptedServer::Loss::BadGateway:
+            response.status = 502;
+            response.set_content("<html><body>Bad Gateway</body></html>", "text/html");
+            return;
+        case ScriptedServer::Loss::Dropped:
+            // The headers go out, then the connection ends before the body.
+            response.body.clear();
+            response.set_content_provider(64, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        case ScriptedServer::Loss::Garbled: response.set_content(R"({"flag":1,"gift_amo)", "application/json"); return;
+    }
+}
+
+}  // namespace
 
 ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
     State& state = *_state;
@@ -23,13 +58,25 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
         const std::string name = request.matches[1];
         std::unique_lock lock(state.mutex);
         const int count = ++state.counts[name];
-        if (const auto own = state.answers.find(name); own != state.answers.end() || !state.respond) {
-            return response.set_content(state.answers.try_emplace(name, R"({"flag":0})").first->second,
-                                        "application/json");
+        const auto scripted = state.answers.find(name);
+        const bool unscripted = scripted == state.answers.end();
+        const bool relays = state.relaying && unscripted && !state.respond;
+        const auto respond = unscripted ? state.respond : nullptr;
+        std::string body = !unscripted ? scripted->second : R"({"flag":0})";
+        std::optional<Loss> loss;
+        if (const auto lost = state.losses.find(name); lost != state.losses.end()) {
+            loss = lost->second;
+            state.losses.erase(lost);
         }
-        const auto respond = state.respond;
         lock.unlock();
-        response.set_content(respond(name, count), "application/json");
+        if (respond) body = respond(name, count);
+        if (relays) body = state.relayed(request.target);
+        response.set_content(body, "application/json");
+        if (loss == Loss::Held) {
+            lock.lock();
+            state.ending.wait(lock, [&state] { return state.ended; });
+        }
+        if (loss) spoil(response, *loss);
     });
     // A connection that is kept open would hold up the server's end.
     state.server.set_keep_alive_max_count(1);
@@ -40,6 +87,11 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
 }
 
 ScriptedServer::~ScriptedServer() {
+    {
+        const std::lock_guard lock(_state->mutex);
+        _state->ended = true;
+    }
+    _state->ending.notify_all();
     settings.serverURL = _state->formerURL;
     _state->server.stop();
     _state->listener.join();
@@ -57,6 +109,20 @@ void ScriptedServer::answerOthers(std::function<std::string(const std::string&, 
 
 std::string ScriptedServer::urlOf(const std::string& name) const {
     return _state->origin + "/" + name;
+}
+
+void ScriptedServer::relay() {
+    const std::lock_guard lock(_state->mutex);
+    _state->relaying = true;
+}
+
+void ScriptedServer::lose(const std::string& name, Loss how) {
+    const std::lock_guard lock(_state->mutex);
+    _state->losses[name] = how;
+}
+
+std::string ScriptedServer::ask(const std::string& request) const {
+    return _state->relayed("/" + request);
 }
 
 int ScriptedServer::count(const std::string& name) const {
