@@ -73,6 +73,7 @@ protected:
 TEST_P(Hostile, TheMapLeaderboardFriendZoneAndEntryStandFirm) {
     openMap({{"stageCount", 8}});
     saveLastDictionary();
+    const int bank = _cData->LizardBank;
     HostileServer server(GetParam());
     // The gifts, the bank and the rivals.
     for (const char* button : {"gift_01.png", "sales_01.png", "idol_01.png"}) {
@@ -80,6 +81,7 @@ TEST_P(Hostile, TheMapLeaderboardFriendZoneAndEntryStandFirm) {
         wait(3);
         player().goToMap();
         EXPECT_EQ(credits(), kCredits) << button;
+        EXPECT_EQ(_cData->LizardBank, bank) << button;
     }
     openLeaderboard();
     EXPECT_LE(heapMegabytes(), kMostMegabytes);
@@ -89,6 +91,7 @@ TEST_P(Hostile, TheMapLeaderboardFriendZoneAndEntryStandFirm) {
     EXPECT_EQ(credits(), kCredits);
     restart();
     EXPECT_EQ(credits(), kCredits);
+    EXPECT_EQ(_cData->LizardBank, bank);
 }
 
 TEST_P(Hostile, ARoomAndItsChatStandFirm) {
