@@ -25,6 +25,59 @@ namespace {
 
 constexpr const char* kNotificationKey = "notification";
 constexpr float kFadeSeconds = 0.7f;
+/// The size of the info page's texts, and the least that still reads easily in a 1024x768 window.
+constexpr float kInfoScale = 0.35f;
+constexpr float kLeastInfoScale = 0.26f;
+
+float widthOf(Label& label, std::string_view text) {
+    label.setText(text);
+    return label.contentSize().width;
+}
+
+/// Where a long address or line may break: after a blank, a slash, a dot, a dash or an address's separators.
+bool breaksAfter(char c) {
+    return std::string_view(" /.-_@?&=").find(c) != std::string_view::npos;
+}
+
+/// The longest start of `text`, or with `fromEnd` the longest end, that is no wider than `width` at scale 1.
+std::string_view longestPart(Label& label, std::string_view text, float width, bool fromEnd) {
+    std::size_t length = 0;
+    while (length < text.size() &&
+           widthOf(label, fromEnd ? text.substr(text.size() - length - 1) : text.substr(0, length + 1)) <= width)
+        ++length;
+    return fromEnd ? text.substr(text.size() - length) : text.substr(0, length);
+}
+
+/// Shows `text` on `label` within `width` and `height` (in the label's parent's units): at its usual size where it
+/// fits, then smaller, then in two lines broken at the best place, and at the least size with its middle left out.
+void setRow(Label& label, const std::string& text, float width, float height) {
+    label.setAlignment(Align::Center);
+    const float natural = widthOf(label, text);
+    const float oneLine = std::min(kInfoScale, width / natural);
+    if (oneLine >= kLeastInfoScale) return label.setScale(oneLine);
+
+    std::string lines;
+    float widest = natural;
+    for (std::size_t cut = 1; cut < text.size(); ++cut) {
+        if (!breaksAfter(text[cut - 1])) continue;
+        const std::string_view head = std::string_view(text).substr(0, text.find_last_not_of(' ', cut - 1) + 1);
+        const std::string_view tail = std::string_view(text).substr(cut);
+        const float wider = std::max(widthOf(label, head), widthOf(label, tail));
+        if (wider < widest) {
+            widest = wider;
+            lines = fmt::format("{}\n{}", head, tail);
+        }
+    }
+    float scale = widest < natural ? std::min(width / widest, kInfoScale) : 0;
+    if (scale < kLeastInfoScale) {
+        scale = kLeastInfoScale;
+        const std::string_view head = longestPart(label, text, width / scale, false);
+        const std::string_view tail = longestPart(label, text, width / scale - widthOf(label, "..."), true);
+        lines = fmt::format("{}\n...{}", head, tail);
+    }
+    label.setText(lines);
+    label.setScale(std::min(scale, height / label.contentSize().height));
+}
 
 bool notificationsOn() {
     return store().getBool(kNotificationKey);
@@ -134,10 +187,11 @@ void SettingLayer::showInfo() {
     page = window->addChild(Node::create());
     buttons.clear();
     const Size size = window->contentSize();
+    constexpr float kRowSpacing = 0.08f;
     for (int i = 0; i < std::ssize(rows); ++i) {
         const auto place = static_cast<float>(i);
-        const LabelPtr label = addLabel(*page, kWhiteFont, rows[i].text, size.at(0.5f, 0.7f - 0.08f * place), 0.35f);
-        fitWidth(*label, 0.8f * size.width);
+        const LabelPtr label = addLabel(*page, kWhiteFont, "", size.at(0.5f, 0.7f - kRowSpacing * place), 1);
+        setRow(*label, rows[i].text, 0.8f * size.width, 0.95f * kRowSpacing * size.height);
         label->setOpacity(0);
         label->run(sequence(delay(0.1f * place), fadeIn(0.5f)));
         if (!rows[i].isLink) continue;

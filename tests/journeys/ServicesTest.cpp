@@ -59,6 +59,9 @@ TEST_F(Services, TheSlotScenesInviteButtonAndFriendsEntryTellHowToNameFriends) {
 
 TEST_F(Services, TheSupportLetterAndTheLinksSayWhetherTheyOpened) {
     options.settings.game.supportEmail = "help@zarnova.example";
+    // Too long for the page even in two lines: it shows its start and its end, and opens in full.
+    const std::string longAddress = "https://legal.zarnova.example/" + std::string(150, 'x') + "/privacy.html";
+    options.settings.game.privacyPolicyURL = longAddress;
     sitDown(kLoss);
     machine().exitGame(false);
     waitForScene("WorldLayer");
@@ -78,8 +81,13 @@ TEST_F(Services, TheSupportLetterAndTheLinksSayWhetherTheyOpened) {
     press("Settings_buttons_01.png");
     press(settings.termsOfUseURL);
     closeMessage("Your browser opens\n" + settings.termsOfUseURL);
-    EXPECT_THAT(opened,
-                testing::ElementsAre("mailto:help@zarnova.example?subject=Zarnova%20Slot", settings.termsOfUseURL));
+    EXPECT_THAT(drive::look().texts,
+                testing::Contains(testing::AllOf(testing::StartsWith("https://legal.zarnova"),
+                                                 testing::EndsWith("xx/privacy.html"), testing::HasSubstr("\n..."))));
+    press(longAddress);
+    closeMessage("Your browser opens\nhttps://legal.zarnova");
+    EXPECT_THAT(opened, testing::ElementsAre("mailto:help@zarnova.example?subject=Zarnova%20Slot",
+                                             settings.termsOfUseURL, longAddress));
 }
 
 }  // namespace
