@@ -73,8 +73,10 @@ bool LeaderboardLayer::init() {
     addButtons();
 
     const SpritePtr mask = Sprite::fromFile("leaderboard_mask.png");
-    mask->setScale(fScaleN * 0.5f);
-    list = addAt(*this, createNode<RowList>(mask, kRows), window->position(), 1, 1);
+    mask->setScale(fScaleN * 0.5f * windowShare);
+    RowList::Layout rows = kRows;
+    rows.scale = windowShare;
+    list = addAt(*this, createNode<RowList>(mask, rows), window->position(), 1, 1);
     list->explainWhileEmpty("PLAY AGAINST RIVALS\nTO CLIMB THIS BOARD!", 0.36f);
     setTouchEnabled(true);
     selectTab(kOwnTab);
@@ -95,11 +97,16 @@ void LeaderboardLayer::addScenery() {
     back->setPosition(winSize.at(0, 1) + back->boundingBox().size.at(0.6f, -0.6f));
 
     window = addAt(*this, Sprite::fromFrame("Leaderboards_window_01.png"), winSize.at(kWindowColumn, 0.5f), fScaleN, 1);
-    // A narrow screen would cut off the right arrow.
+    // A narrow screen leaves too little room beside the window for the figure: there the window gives way, down to
+    // the size at which its texts still read easily.
+    constexpr float kLeastWindowShare = 0.85f;
+    const float room = winSize.width - figure->boundingBox().size.width;
+    windowShare = std::clamp(room / window->boundingBox().size.width, kLeastWindowShare, 1.f);
+    window->setScale(fScaleN * windowShare);
+    // Nor may it cut off the right arrow.
     window->setPositionX(std::min(window->position().x, winSize.width - window->boundingBox().size.width / 2));
-    // It would also hide half of the figure.
     figure->setScale(std::min(figure->scaleX(), window->boundingBox().minX() / figure->contentSize().width));
-    addAt(*this, Sprite::fromFrame("Leaderboards_glow_01.png"), window->position(), fScaleN)
+    addAt(*this, Sprite::fromFrame("Leaderboards_glow_01.png"), window->position(), fScaleN * windowShare)
         ->run(repeatForever(sequence(fadeIn(0.8f), delay(0.3f), fadeTo(1.2f, 150), delay(0.2f))));
 }
 

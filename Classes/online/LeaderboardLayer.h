@@ -60,6 +60,8 @@ private:
     int selectedTab = kOwnTab;
 
     engine::SpritePtr window;
+    /// How much smaller than usual the window and its list are drawn, to leave the figure room beside them.
+    float windowShare = 1;
     std::array<engine::SpritePtr, kTabCount> tabHighlights;
     std::array<engine::MenuItemPtr, kRangeCount> rangeButtons;
     std::shared_ptr<RowList> list;

@@ -20,7 +20,7 @@ bool RowList::init(SpritePtr mask, Layout rowLayout) {
 }
 
 void RowList::append(NodePtr row) {
-    row->setScale(fScaleN);
+    row->setScale(fScaleN * layout.scale);
     rows.push_back(column->addChild(std::move(row)));
     placeRow(rows.size() - 1);
 }
@@ -41,7 +41,7 @@ void RowList::clear() {
 void RowList::explainWhileEmpty(std::string_view text, float up) {
     const LabelPtr label = Label::bitmap("fonts/White.fnt", text, Align::Center);
     label->setColor({214, 178, 136});
-    explanation = addAt(*this, label, contentSize().at(0.5f, up), 0.5f * fScaleN);
+    explanation = addAt(*this, label, contentSize().at(0.5f, up), 0.5f * fScaleN * layout.scale);
 }
 
 void RowList::rewind() {

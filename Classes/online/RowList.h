@@ -17,6 +17,8 @@ public:
         /// From one row to the next, in heights of a row.
         float pitch;
         int rowsInView;
+        /// Of the rows and the words shown while there are none, as a share of the usual size.
+        float scale = 1;
     };
 
     static constexpr float kSettleSeconds = 0.5f;
