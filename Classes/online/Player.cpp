@@ -1,5 +1,6 @@
 #include "online/Player.h"
 
+#include "core/GameData.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
 #include "online/Portrait.h"
@@ -30,15 +31,20 @@ bool Player::init() {
     return true;
 }
 
-std::string Player::convertCredit(int value) {
+std::string Player::convertCredit(double value) {
     struct Unit {
-        int size;
+        float size;
         char letter;
     };
-    for (const auto [size, letter] : {Unit{1'000'000'000, 'b'}, Unit{1'000'000, 'm'}, Unit{1'000, 'k'}}) {
-        if (value >= size) return fmt::format("{:.1f}{}", static_cast<float>(value) / static_cast<float>(size), letter);
+    // In single precision, so that a figure just below the next unit reads 1000.0 of the smaller one.
+    for (const auto [size, letter] : {Unit{1e9f, 'b'}, Unit{1e6f, 'm'}, Unit{1e3f, 'k'}}) {
+        if (value >= size) return fmt::format("{:.1f}{}", static_cast<float>(value) / size, letter);
     }
-    return std::to_string(value);
+    return std::to_string(static_cast<long long>(value));
+}
+
+std::string Player::creditOf(const PLAYER_INFO& seat) {
+    return convertCredit(seat.id == facebookId ? _cData->z_value : seat.credit);
 }
 
 void Player::setLevel(int level) {
@@ -53,7 +59,7 @@ void Player::setXp(int percent) {
 
 void Player::setCredit(int credit) {
     seat.credit = credit;
-    if (gameMode == TourneyMode::Casual) valueLabel->setText(convertCredit(credit));
+    if (gameMode == TourneyMode::Casual) valueLabel->setText(creditOf(seat));
 }
 
 void Player::setScore(int score) {

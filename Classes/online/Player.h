@@ -14,13 +14,17 @@ public:
     bool init();
 
     /// A number in a few characters: "999", "1.2k", "3.4m", "1.0b".
-    static std::string convertCredit(int value);
+    static std::string convertCredit(double value);
+    /// The credits of a seat in a few characters. The player's own seat shows the player's own credits, which the
+    /// room's figure cannot hold beyond 2 147 483 647.
+    static std::string creditOf(const PLAYER_INFO& seat);
 
     void setUserName(std::string name) { seat.name = std::move(name); }
     void setId(std::string id) { seat.id = std::move(id); }
     void setIsCpu(int kind) { seat.isCpu = kind; }
     void setLevel(int level);
     void setXp(int percent);
+    /// After the seat's id, which tells whether it is the player's own.
     void setCredit(int credit);
     void setScore(int score);
     /// Takes a frame name for a computer player and a file for a person, so the seat's kind has to be set first.

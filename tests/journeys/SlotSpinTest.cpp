@@ -82,11 +82,13 @@ TEST_F(SlotSpin, ALineWinIsCountedUpPaidAndOfferedToTheGamble) {
 
 TEST_F(SlotSpin, ABalancePastTheLargestIntegerIsShownInFull) {
     sitDown(kThreeOfAKind);
-    game().state({{"credits", 2'147'483'700.0 - (kPays[3] - 1) * bet()}});
+    game().state({{"credits", 3'000'000'000.0 - (kPays[3] - 1) * bet()}});
     spinToEnd();
     wait(1);
-    EXPECT_EQ(credits(), 2'147'483'700);
-    EXPECT_TRUE(showsExactly("2 147 483 700"));
+    EXPECT_EQ(credits(), 3'000'000'000);
+    EXPECT_TRUE(showsExactly("3 000 000 000"));
+    // The room's figure of the player's credits stops at 2 147 483 647; the player's own seat does not.
+    waitUntil([&] { return showsExactly("3.0b"); });
 }
 
 TEST_F(SlotSpin, AMoneyPotPaysABetForEachPair) {

@@ -14,8 +14,9 @@ std::vector<std::string> linesOf(std::string_view content) {
 }
 
 TEST(OnlineText, ShortCreditsChangeTheirUnitAtEachThousand) {
-    const std::pair<int, const char*> cases[]{{-5, "-5"},           {999, "999"},        {1000, "1.0k"},
-                                              {999'999, "1000.0k"}, {1'234'567, "1.2m"}, {INT_MAX, "2.1b"}};
+    const std::pair<double, const char*> cases[]{{-5, "-5"},           {999, "999"},        {1000, "1.0k"},
+                                                 {999'999, "1000.0k"}, {1'234'567, "1.2m"}, {INT_MAX, "2.1b"},
+                                                 {3e9, "3.0b"},        {1.5e12, "1500.0b"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(Player::convertCredit(amount), text);
 }
 
