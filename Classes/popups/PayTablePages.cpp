@@ -112,22 +112,32 @@ void addMoneyPotPanel(Node& page, Vec2 position) {
         addLabel(*picture, kRulesFont, name, {picture->contentSize().width / 2, -12}, 0.4f)->setColor(kYellow);
     }
 
+    // The share's gap is as wide as the share, so that it keeps the size of the text around it.
+    const std::string share = fmt::format("{}%", saturatedInt(moneypotMultiplier * 100));
+    std::string shareGap = "  ";
+    const float shareWidth = Label::bitmap(kRulesFont, share + " ")->contentSize().width;
+    while (Label::bitmap(kRulesFont, shareGap)->contentSize().width < shareWidth) shareGap += ' ';
     const LabelPtr text = addRuleText(*panel,
                                       "FOR EVERY            SYMBOL THAT\n\nIS VERTICALLY OR HORIZONTALLY\n\n"
-                                      "ADJACENT TO A             SYMBOL,\n\n          OF YOUR BET IS \n"
-                                      "IMMEDIATELY PAIDBACK TO YOU.",
+                                      "ADJACENT TO A             SYMBOL,\n\n" +
+                                          shareGap + "OF YOUR BET IS \nIMMEDIATELY PAIDBACK TO YOU.",
                                       0.64f, false);
     // Its gaps are found by measuring what leads up to their middles, so they fit whatever the font.
     const auto gap = [&text](int row, std::string_view lead) {
         const Size before = Label::bitmap(kRulesFont, lead)->contentSize();
         return Vec2(before.width, text->contentSize().height - (row + 0.5) * before.height);
     };
-    addFrame(*text, symbolFrameName(pot), gap(0, "FOR EVERY      "), 1);
-    addFrame(*text, symbolFrameName(trigger), gap(4, "ADJACENT TO A       "), 1);
-    const std::string share = fmt::format("{}%", saturatedInt(moneypotMultiplier * 100));
-    const LabelPtr percentage = addLabel(*text, kRulesFont, share, gap(6, "     "), 1);
+    // A picture wider than its gap would cover the words on either side.
+    const auto addInGap = [&](int symbol, Vec2 at, int blanks) {
+        const float room = 0.9f * Label::bitmap(kRulesFont, std::string(blanks, ' '))->contentSize().width;
+        const SpritePtr picture = addFrame(*text, symbolFrameName(symbol), at);
+        picture->setScale(std::min(1.f, room / picture->contentSize().width));
+    };
+    addInGap(pot, gap(0, "FOR EVERY      "), 12);
+    addInGap(trigger, gap(4, "ADJACENT TO A       "), 13);
+    const LabelPtr percentage = addLabel(*text, kRulesFont, share, gap(6, ""), 1);
+    percentage->setAnchor({0, 0.5f});
     percentage->setColor(kYellow);
-    fitWidth(*percentage, gap(6, "        ").x);
 }
 
 NodePtr rulesPage(Size size) {
