@@ -35,15 +35,18 @@ std::string describe(const engine::HostCall& call) {
     return fmt::format("{}({})", call.method, fmt::join(arguments, ", "));
 }
 
-/// Broken after a slash where it is long, to be read in a message.
-std::string inLines(std::string address) {
-    for (std::size_t start = 0; address.size() - start > kAddressLine;) {
-        const std::size_t slash = address.rfind('/', start + kAddressLine - 1);
-        if (slash == std::string::npos || slash < start || slash + 1 == address.size()) break;
-        address.insert(slash + 1, "\n");
-        start = slash + 2;
+/// Broken into lines of at most `kAddressLine` bytes, to be read in a message: after a slash, a dot, a dash or an
+/// address's separators where the line has one, and otherwise where it is full, never inside a character.
+std::string inLines(std::string_view address) {
+    std::string lines;
+    while (address.size() > kAddressLine) {
+        const std::size_t separator = address.substr(0, kAddressLine).find_last_of("/.-_@?&=");
+        std::size_t cut = separator != std::string_view::npos && separator > 0 ? separator + 1 : kAddressLine;
+        while (cut > 1 && (static_cast<unsigned char>(address[cut]) & 0xC0) == 0x80) --cut;
+        lines.append(address.substr(0, cut)).push_back('\n');
+        address.remove_prefix(cut);
     }
-    return address;
+    return lines.append(address);
 }
 
 std::string localeName() {
@@ -125,7 +128,7 @@ void DesktopServices::invite() {
 
 void DesktopServices::mail() {
     const std::string& address = _settings.game.supportEmail;
-    const std::string to = address.empty() ? "" : fmt::format(" to\n{}", address);
+    const std::string to = address.empty() ? "" : fmt::format(" to\n{}", inLines(address));
     if (open(fmt::format("mailto:{}?subject=Zarnova%20Slot", address))) {
         tell("E-MAIL", fmt::format("A letter{} is waiting\nin your mail program.", to));
     } else {

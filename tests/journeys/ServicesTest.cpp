@@ -85,7 +85,8 @@ TEST_F(Services, TheSupportLetterAndTheLinksSayWhetherTheyOpened) {
                 testing::Contains(testing::AllOf(testing::StartsWith("https://legal.zarnova"),
                                                  testing::EndsWith("xx/privacy.html"), testing::HasSubstr("\n..."))));
     press(longAddress);
-    closeMessage("Your browser opens\nhttps://legal.zarnova");
+    // And in the message, at a slash or else where a line is full.
+    closeMessage("Your browser opens\nhttps://legal.zarnova.example/\n" + std::string(40, 'x') + "\n");
     EXPECT_THAT(opened, testing::ElementsAre("mailto:help@zarnova.example?subject=Zarnova%20Slot",
                                              settings.termsOfUseURL, longAddress));
 }
