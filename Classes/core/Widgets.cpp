@@ -2,6 +2,7 @@
 
 #include "core/Screen.h"
 #include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
 
 using namespace engine;
 
@@ -14,6 +15,16 @@ MenuItemPtr makeButton(std::string_view frame, MenuItem::Callback action) {
 
 MenuItemPtr makeButton(std::string_view frame, std::string_view pressedFrame, MenuItem::Callback action) {
     return MenuItem::create(Sprite::fromFrame(frame), Sprite::fromFrame(pressedFrame), std::move(action));
+}
+
+NodePtr makeTapHint(float scale) {
+    NodePtr hint = Node::create();
+    const LabelPtr words = addAt(*hint, Label::bitmap("fonts/Gold_1.fnt", "TAP ANYWHERE TO CONTINUE!"), {}, scale, 1);
+    words->run(repeatForever(sequence(fadeTo(0.5f, 100), fadeIn(0.5f))));
+    const Size room = words->boundingBox().size;
+    const SpritePtr band = addAt(*hint, Sprite::fromFrame("Tutorial_hint_band.png"), {});
+    band->setScale(1.5f * room.width / band->contentSize().width, 1.3f * room.height / band->contentSize().height);
+    return hint;
 }
 
 SpritePtr makeVeil() {

@@ -15,6 +15,10 @@ engine::SpritePtr makeVeil();
 /// The veil as a modal backdrop: no touch gets past it. `onTap` may be empty.
 engine::MenuItemPtr makeBackdrop(engine::MenuItem::Callback onTap = {});
 
+/// The tutorials' blinking "TAP ANYWHERE TO CONTINUE!" at `scale`, on a dark band that keeps it readable over
+/// whatever lies behind. The band stays while the words blink.
+engine::NodePtr makeTapHint(float scale);
+
 /// The ring that turns while the player waits.
 engine::SpritePtr makeSpinner();
 

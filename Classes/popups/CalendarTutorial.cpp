@@ -55,10 +55,8 @@ void CalendarTutorial::showPage(std::string_view frame, bool onTheRight) {
     bubble->setPosition(winSize.at(onTheRight ? 0.8f : 0.2f, 0.2f));
 
     cancelHint();
-    scheduleOnce(kHintTimer, kHintAfterSeconds, [this] {
-        tapHint = addLabel(*this, kGoldFont, "TAP ANYWHERE TO CONTINUE!", winSize.center(), 0.4f * fScaleN);
-        tapHint->run(breathe(100, 0.5f, kOpaque, 0.5f));
-    });
+    scheduleOnce(kHintTimer, kHintAfterSeconds,
+                 [this] { tapHint = addAt(*this, makeTapHint(0.4f * fScaleN), winSize.center()); });
 }
 
 void CalendarTutorial::cancelHint() {

@@ -62,9 +62,7 @@ void MapTutorial::show(Page next) {
 }
 
 void MapTutorial::showTapLabel() {
-    tapLabel = addAt(*this, Label::bitmap("fonts/Gold_1.fnt", "TAP ANYWHERE TO CONTINUE!"), winSize.center(),
-                     fScaleN * 0.4f, 3);
-    tapLabel->run(repeatForever(sequence(fadeTo(0.5f, 100), fadeIn(0.5f))));
+    tapLabel = addAt(*this, makeTapHint(fScaleN * 0.4f), winSize.center(), 1, 3);
 }
 
 void MapTutorial::tutorAction() {

@@ -29,8 +29,8 @@ export function folderOf(location) {
   };
 }
 
-/** Tells the player what to do: a line or two on a dark band that fades at its ends. */
-export function instruction(text, { w, h, size = h * 0.6 }) {
+/** A dark band edged in gold that fades at its ends, centred on the origin. */
+export function band({ w, h }) {
   const fading = (colour) =>
     k.across([
       [0, k.alpha(colour, 0)],
@@ -41,8 +41,12 @@ export function instruction(text, { w, h, size = h * 0.6 }) {
   return [
     k.rect(-w / 2, -h / 2 + 2, w, h - 4, fading('#14081cc0')),
     [-h / 2 + 1, h / 2 - 3.5].map((y) => k.rect(-w / 2, y, w, 2.5, fading('#ffd45c'))),
-    k.lettering(text, { y: -1, size, maxWidth: w * 0.86, colour: 'white' }),
   ];
+}
+
+/** Tells the player what to do: a line or two on the band. */
+export function instruction(text, { w, h, size = h * 0.6 }) {
+  return [band({ w, h }), k.lettering(text, { y: -1, size, maxWidth: w * 0.86, colour: 'white' })];
 }
 
 /** The games place it by its height, so an empty `margin` above and below moves it. */

@@ -1,6 +1,7 @@
 // The monkey who shows new players around, what he says on the map, and the hints of the two bonuses.
 import * as k from '../../kit/index.js';
 import * as s from '../../kit/scenery/index.js';
+import { band } from '../bonus/shared.js';
 import { plump } from '../locations/kit/figures.js';
 import { illustration } from './kit/controls.js';
 
@@ -100,6 +101,8 @@ export default [
         { scale: 0.25 },
       ),
       k.picture('month_bonus.png', 440, 300, monthlyBonus),
+      // Behind the blinking "tap anywhere", which would be lost over a busy screen.
+      k.picture('Tutorial_hint_band.png', 640, 60, (w, h) => k.at(w / 2, h / 2, band({ w, h }))),
     ],
     STORED,
   ),
