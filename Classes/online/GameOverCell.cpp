@@ -1,5 +1,7 @@
 #include "online/GameOverCell.h"
 
+#include <limits>
+
 #include "core/Effects.h"
 #include "core/Numbers.h"
 #include "core/Widgets.h"
@@ -40,7 +42,11 @@ bool GameOverCell::init(int place, const PLAYER_INFO& seat) {
 void GameOverCell::addStanding(const PLAYER_INFO& seat) {
     addAt(*this, Sprite::fromFrame("Fast level Up_object_04.png"), {215, 127});
     addAt(*this, Sprite::fromFrame(kCoin), {215, 127}, 0.9f);
-    addAt(*this, Label::bitmap(kGoldFont, Player::convertCredit(seat.credit)), {330, 127}, 0.7f);
+    // The result keeps the room's figures as they stood at the lock, unless the player's own has stopped at the largest
+    // that the room can carry: that one would be wrong, so the row shows the player's credits.
+    const bool isCutShort = seat.id == facebookId && seat.credit == std::numeric_limits<int>::max();
+    const std::string credit = isCutShort ? Player::creditOf(seat) : Player::convertCredit(seat.credit);
+    addAt(*this, Label::bitmap(kGoldFont, credit), {330, 127}, 0.7f);
 
     addAt(*this, Sprite::fromFrame("Fast level Up_loading_02.png"), {350, 42});
     addAt(*this, ProgressBar::create(Sprite::fromFrame("Fast level Up_loading_01.png")), {350, 42})

@@ -144,6 +144,20 @@ TEST_F(Online, AClosedRoomLeadsFromTheResultToTheMapUnpaid) {
     EXPECT_EQ(credits(), kCredits);
 }
 
+TEST_F(Online, TheResultShowsTheOwnCreditsWhereTheRoomsFigureStopsShort) {
+    sitDown(kLoss, 0, 4, {{"stageCount", 0}});
+    game().state({{"credits", 3e9}});
+    server.emplace();
+    server->answer("continueGame", R"({"flag":1,"time":15})");
+    server->answer("gameTimer", fmt::format(R"({{"flag":3,"rank":12345,"id1":"{}","credit1":2147483647,)"
+                                            R"("id2":"p2","credit2":2147483647}})",
+                                            facebookId));
+    waitForScene("GameOverView");
+    EXPECT_TRUE(showsExactly("3.0b"));
+    // Another player's figure is the room's.
+    EXPECT_TRUE(showsExactly("2.1b"));
+}
+
 TEST_F(Online, ALevelUpUnderTheResultStillOpensItsLocation) {
     constexpr int kLevelIndexBefore = kLevelsPerLocation - 2;
     sitDown(kLoss, 0, 4, {{"stageCount", kLevelIndexBefore}, {"XP", levelXP[kLevelIndexBefore]}});
