@@ -1,5 +1,7 @@
 #include "world/MapTutorial.h"
 
+#include <utility>
+
 #include "core/MixPanel.h"
 #include "core/Screen.h"
 #include "core/TourneyMode.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kPatienceSeconds = 10;
 /// Brings the free-bonus board in front of the veil.
 constexpr int kSpotlightZ = 1000;
+constexpr const char* kLeaderboardButton = "cup_01.png";
 
 struct PageLook {
     const char* frame;
@@ -31,6 +34,18 @@ constexpr PageLook kPages[]{
     {"Frame_Tutorial_04_1.png", {0.5f, 0.75f}, 5}, {"Frame_Tutorial_05.png", {0.8f, 0.2f}, 6},
     {"Frame_Tutorial_06.png", {0.33f, 0.68f}, 7},
 };
+
+/// The map's button of this name, or null.
+const MenuItem* findMapButton(const Node& map, std::string_view name) {
+    for (const NodePtr& child : map.children()) {
+        if (!dynamic_cast<const Menu*>(child.get())) continue;
+        for (const NodePtr& item : child->children()) {
+            const auto* button = dynamic_cast<const MenuItem*>(item.get());
+            if (button && button->name() == name) return button;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -59,6 +74,15 @@ void MapTutorial::show(Page next) {
     tutorFrame->setPosition(winSize.at(look.at.x, look.at.y));
     MixPanel::logTutorialEvent(look.analyticsStep);
     if (page != Page::FirstLocation) scheduleOnce("tutorTimer", kPatienceSeconds, [this] { showTapLabel(); });
+    if (page == Page::Leaderboard) showLeaderboardButton();
+}
+
+void MapTutorial::showLeaderboardButton() {
+    // The guide stands in front of the button that his words are about, so it is shown again in front of him.
+    const MenuItem* button = parent() ? findMapButton(*parent(), kLeaderboardButton) : nullptr;
+    if (!button) return;
+    const Vec2 middle = convertToLocal(button->convertToWorld(button->contentSize().center()));
+    leaderboardButton = addAt(*this, Sprite::fromFrame(kLeaderboardButton), middle, button->scaleX(), 2);
 }
 
 void MapTutorial::showTapLabel() {
@@ -74,6 +98,7 @@ void MapTutorial::tutorAction() {
         case Page::Tour: board->setZOrder(board->zOrder() + kSpotlightZ); return show(Page::FreeBonus);
         case Page::FreeBonus: board->setZOrder(board->zOrder() - kSpotlightZ); return show(Page::Leaderboard);
         case Page::Leaderboard:
+            if (leaderboardButton) std::exchange(leaderboardButton, nullptr)->removeFromParent();
             addAt(*this, Sprite::fromFrame("casual_01.png"), figure->casualButtonPosition(), figure->scaleX());
             return show(Page::FirstLocation);
         case Page::FirstLocation:

@@ -18,10 +18,12 @@ private:
     void show(Page next);
     void tutorAction();
     void showTapLabel();
+    void showLeaderboardButton();
 
     Page page = Page::Welcome;
     engine::Node* board = nullptr;
     const Character* figure = nullptr;
     engine::SpritePtr tutorFrame;
     engine::NodePtr tapLabel;
+    engine::SpritePtr leaderboardButton;
 };
