@@ -39,13 +39,23 @@ bool breaksAfter(char c) {
     return std::string_view(" /.-_@?&=").find(c) != std::string_view::npos;
 }
 
-/// The longest start of `text`, or with `fromEnd` the longest end, that is no wider than `width` at scale 1.
+/// The longest start of `text`, or with `fromEnd` the longest end, that is no wider than `width` at scale 1. It is
+/// cut between characters.
 std::string_view longestPart(Label& label, std::string_view text, float width, bool fromEnd) {
-    std::size_t length = 0;
-    while (length < text.size() &&
-           widthOf(label, fromEnd ? text.substr(text.size() - length - 1) : text.substr(0, length + 1)) <= width)
-        ++length;
-    return fromEnd ? text.substr(text.size() - length) : text.substr(0, length);
+    const auto part = [&](std::size_t length) {
+        return fromEnd ? text.substr(text.size() - length) : text.substr(0, length);
+    };
+    const auto isWhole = [&](std::size_t length) {
+        const std::size_t cut = fromEnd ? text.size() - length : length;
+        return cut == text.size() || (static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80;
+    };
+    std::size_t longest = 0;
+    for (std::size_t length = 1; length <= text.size(); ++length) {
+        if (!isWhole(length)) continue;
+        if (widthOf(label, part(length)) > width) break;
+        longest = length;
+    }
+    return part(longest);
 }
 
 /// Shows `text` on `label` within `width` and `height` (in the label's parent's units): at its usual size where it
