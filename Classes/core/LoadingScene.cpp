@@ -19,6 +19,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/store/Store.h"
 #include "popups/DailyBonusLayer.h"
+#include "popups/LevelReward.h"
 #include "world/WorldLayer.h"
 
 using namespace engine;
@@ -93,6 +94,9 @@ bool LoadingScene::init() {
     loadFieldLayout();
     reloadGameConfig();
     loadLastDictionary();
+    // A game that stopped under a gamble or a level-up pays what was open, once.
+    handBackOpenGamble();
+    payLevelReward(false);
     BonusCalendar::advance();
     startVisit();
     if (isFirstTime("first_play")) audio().playEffect(soundFile(Sound::Welcome));

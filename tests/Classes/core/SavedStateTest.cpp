@@ -43,9 +43,9 @@ TEST_F(SavedState, EveryKeyComesBackAsItWasSaved) {
     const ValueMap constrained = JSONConverter::sharedConverter().dictionaryFrom(R"({
         "BetSet": 500, "BetNow": 500, "currentBetIndex": 46, "playingReelConfig": 3, "defaultConfig": 2,
         "stageCount": 19, "locationIndex": 0, "luckNow": 0.30000000000000004, "betStats": {"500": 7},
-        "luckHistory": [{"income": 0.1, "spent": 35}]})");
+        "luckHistory": [{"income": 0.1, "spent": 35}], "freeSpinTriggerCount": 4, "openFeature": 2})");
     for (const auto& [key, value] : constrained) state[key] = value;
-    ASSERT_EQ(state.size(), 68u);
+    ASSERT_EQ(state.size(), 78u);
 
     restoreStateFromDictionary(state);
     saveLastDictionary();
