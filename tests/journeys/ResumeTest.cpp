@@ -53,11 +53,6 @@ bool isShown(const auto& ofType) {
     return found;
 }
 
-/// Something won is not in the credits yet.
-bool featureIsOpen() {
-    return openFeatureNow() != OpenFeature::None || _cData->gambleStake > 0 || _cData->levelRewardDue;
-}
-
 /// What a kill leaves behind: the folder as the last commit of the store left it.
 struct Kill {
     fs::path folder;
