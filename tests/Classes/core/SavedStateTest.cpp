@@ -55,6 +55,46 @@ TEST_F(SavedState, EveryKeyComesBackAsItWasSaved) {
     EXPECT_FALSE(needLoad);
 }
 
+TEST_F(SavedState, WhatAnOpenFeatureOwesIsHeldWithinItsBoundsAndAnOldSaveOwesNothing) {
+    const struct {
+        const char* saved;
+        double gambleStake, gambleSumm, freeSpinsWin;
+        OpenFeature open;
+    } cases[] = {
+        {R"({"z_value": 5})", 0, 0, 0, OpenFeature::None},
+        {R"({"gambleStake": 100, "gambleSumm": 300, "openFeature": 2, "freeSpinsWin": 40})", 100, 300, 40,
+         OpenFeature::FreeSpins},
+        {R"({"gambleStake": 100, "gambleSumm": 1e9, "openFeature": 9})", 100, 500, 0, OpenFeature::None},
+        {R"({"gambleStake": -100, "gambleSumm": 50, "freeSpinsWin": -3, "openFeature": -1})", 0, 0, 0,
+         OpenFeature::None},
+    };
+    for (const auto& [saved, gambleStake, gambleSumm, freeSpinsWin, open] : cases) {
+        SCOPED_TRACE(saved);
+        resetGlobals();
+        restoreStateFromDictionary(JSONConverter::sharedConverter().dictionaryFrom(saved));
+        EXPECT_EQ(_cData->gambleStake, gambleStake);
+        EXPECT_EQ(_cData->gambleSumm, gambleSumm);
+        EXPECT_EQ(_cData->freeSpinsWin, freeSpinsWin);
+        EXPECT_EQ(_cData->openFeature, open);
+    }
+}
+
+TEST_F(SavedState, AGambleFoundOpenIsHandedBackOnceAndTheXPOfOrbsInFlightIsKept) {
+    _cData->z_value = 1000;
+    _cData->gambleStake = 100;
+    _cData->gambleSumm = 300;
+    _cData->XP = 40;
+    _cData->orbXPInFlight = 25;
+    saveLastDictionary();
+    for (int start = 0; start < 2; ++start) {
+        relaunch();
+        handBackOpenGamble();
+    }
+    EXPECT_EQ(_cData->z_value, 1300);
+    EXPECT_EQ(_cData->XP, 65);
+    EXPECT_THAT(ringBufferRecords(_cData->luckHistory), ElementsAre(LuckRecord{300, 100}));
+}
+
 TEST_F(SavedState, CreditsSurviveExactlyAndAreNotStoredAsTheyStand) {
     for (const double credits : {0.0, 1.0, 1000.0, 7919.0, 2147483649.0, 123456789012345.0}) {
         _cData->z_value = credits;
