@@ -67,9 +67,9 @@ protected:
     /// Plays `feature` from a machine at rest, keeping a kill's folder just after each save inside it and every
     /// second after that; then the run's standing once the machine rests again.
     Standing playKeepingKills(const std::function<void()>& feature) {
-        std::string lastSave = saved();
-        int ticksSinceSave = 0;
-        game().afterTick = [&] {
+        lastSave = saved();
+        ticksSinceSave = 0;
+        game().afterTick = [this] {
             const std::string save = saved();
             const bool justSaved = save != lastSave;
             lastSave = save;
@@ -144,6 +144,8 @@ protected:
 
 private:
     int killsKept = 0;
+    std::string lastSave;
+    int ticksSinceSave = 0;
 
     static std::string saved() { return engine::store().getString("lastDictionary"); }
 };
