@@ -147,6 +147,7 @@ struct GameData {
     double gambleSumm = 0;            ///< What ending the open gamble now would pay back: 0 after a decided loss.
     bool levelRewardDue = false;      ///< The level has risen and its reward is not yet paid.
     double levelRewardCoins = 0;      ///< What that reward pays into the credits: nothing in a tourney.
+    double placeRewardDue = 0;        ///< A tourney's place reward, from its final result until it is collected.
 
     // Statistics. Those marked "ForTourney" count over a tourney, their twins over a level.
     double moneyPayed = 0;

@@ -56,7 +56,7 @@ void forEachScalar(Each each) {
     SAVED(JModeAsk); SAVED(orbs2reviveCount); SAVED(fistReviveDate);
     // What an open feature still owes; older saves lack these, which reads as nothing open.
     SAVED(freeSpinCount); SAVED(freeSpinsWin); SAVED(bonusGameSumm); SAVED(gambleStake); SAVED(gambleSumm);
-    SAVED(levelRewardDue); SAVED(levelRewardCoins);
+    SAVED(levelRewardDue); SAVED(levelRewardCoins); SAVED(placeRewardDue);
     // clang-format on
 }
 
@@ -145,7 +145,8 @@ void restoreUnlocks(const Value& flags) {
 
 /// A damaged save must not index a table out of range, nor bet what the ladder does not hold.
 void bringIntoRange(GameData& data) {
-    for (double* amount : {&data.freeSpinsWin, &data.bonusGameSumm, &data.gambleStake, &data.levelRewardCoins}) {
+    for (double* amount :
+         {&data.freeSpinsWin, &data.bonusGameSumm, &data.gambleStake, &data.levelRewardCoins, &data.placeRewardDue}) {
         *amount = std::max(*amount, 0.0);
     }
     // A gamble hands back at most its stake and one stake for each round won.

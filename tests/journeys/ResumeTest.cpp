@@ -106,7 +106,8 @@ protected:
         }
     }
 
-    /// Takes every feature that is shown on, the way a player would, until the machine is at rest for a while.
+    /// Takes every feature that is shown on, the way a player would, until the machine or the map is at rest for a
+    /// while.
     void finishWhatIsOpen() {
         double restingFor = 0;
         for (int step = 0; restingFor < 3; ++step) {
@@ -118,8 +119,9 @@ protected:
             }
             const auto way = std::ranges::find_if(kWaysOn, [](const char* name) { return hasButton(name); });
             if (way != std::end(kWaysOn)) game().tap(*findButton(*way));
-            const bool rests = way == std::end(kWaysOn) && scene == "GameControllerView" && isBetweenSpins() &&
-                               !machine().isSpinning && !featureIsOpen() && !isShown([](engine::Node& node) {
+            const bool atMachine = scene == "GameControllerView" && isBetweenSpins() && !machine().isSpinning;
+            const bool rests = way == std::end(kWaysOn) && (atMachine || scene == "WorldLayer") && !featureIsOpen() &&
+                               !isShown([](engine::Node& node) {
                                    return dynamic_cast<LevelUpView*>(&node) || dynamic_cast<ResultsShow*>(&node);
                                });
             restingFor = rests ? restingFor + 0.25 : 0;
@@ -219,6 +221,25 @@ TEST_F(Resume, ALevelsRewardIsPaidOnceWhereverTheKillFalls) {
     const Standing neverKilled = playKeepingKills([&] { spin(); });
     EXPECT_EQ(neverKilled.level, 11);
     EXPECT_EQ(neverKilled.credits, kCredits - stake + kPays[3] * stake + levelRewards[10]);
+    expectEveryKillEndsAs(neverKilled);
+}
+
+TEST_F(Resume, ATourneysPlaceRewardIsPaidOnceAlsoWhenTheResultIsLeftOpen) {
+    constexpr const char* kCollectPlace = "Fast level Up_Collect_01.png";
+    sitDown({0, 0, 0, 0, kPlaySymbolOrb}, location, 1);
+    for (int spins = 0; spins < 2; ++spins) spinToEnd();
+    waitForScene("GameOverView", 200);
+    press("Fast level Up_play_01.png");
+    waitForScene("GameControllerView");
+    spinToEnd();
+    const double beforeTheResult = credits();
+    const Standing neverKilled = playKeepingKills([&] {
+        waitForButton(kCollectPlace, 200);
+        wait(2);
+        press(kCollectPlace);
+        waitForScene("WorldLayer");
+    });
+    EXPECT_GT(neverKilled.credits, beforeTheResult);
     expectEveryKillEndsAs(neverKilled);
 }
 

@@ -107,5 +107,6 @@ double Journey::credits() {
 
 bool Journey::featureIsOpen() {
     const bool foundAtStart = _cData->openFeature != OpenFeature::None;
-    return foundAtStart || openFeatureNow() != OpenFeature::None || _cData->gambleStake > 0 || _cData->levelRewardDue;
+    const bool rewardDue = _cData->levelRewardDue || _cData->placeRewardDue > 0;
+    return foundAtStart || openFeatureNow() != OpenFeature::None || _cData->gambleStake > 0 || rewardDue;
 }

@@ -40,7 +40,7 @@ protected:
     /// Whether a visible label contains this text.
     static bool shows(std::string_view text);
     static double credits();
-    /// Something won is not in the credits yet: a feature, a gamble or a level's reward is open.
+    /// Something won is not in the credits yet: a feature, a gamble, a level's or a tourney place's reward is open.
     static bool featureIsOpen();
 
     /// Writes the shipped location lists into `folder`, with the feature symbols made so common that features come
