@@ -104,6 +104,7 @@ protected:
             EXPECT_FALSE(featureIsOpen());
             quit();
         }
+        fmt::print("{} of {} kills played on\n", count, kills.size());
     }
 
     /// Takes every feature that is shown on, the way a player would, until the machine or the map is at rest for a
@@ -218,7 +219,12 @@ TEST_F(Resume, AnOpenGambleHandsBackWhatACollectWouldHavePaidThen) {
 TEST_F(Resume, ALevelsRewardIsPaidOnceWhereverTheKillFalls) {
     sitDown(kThreeOfAKind, location, 0, {{"stageCount", 10}, {"XP", levelXP[10]}});
     const double stake = bet();
-    const Standing neverKilled = playKeepingKills([&] { spin(); });
+    const Standing neverKilled = playKeepingKills([&] {
+        spin();
+        // A while before the tap, for kills under the open pop-up.
+        waitForButton(kCollectLevel);
+        wait(3);
+    });
     EXPECT_EQ(neverKilled.level, 11);
     EXPECT_EQ(neverKilled.credits, kCredits - stake + kPays[3] * stake + levelRewards[10]);
     expectEveryKillEndsAs(neverKilled);
