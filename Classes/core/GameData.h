@@ -142,6 +142,7 @@ struct GameData {
     // What an open feature owes the player, saved at each step so that a start after a kill can pay it.
     OpenFeature openFeature = OpenFeature::None;  ///< Found in the saved game, until a slot scene takes it up.
     std::uint32_t bonusGameSeed = 0;  ///< Plans the bonus game, so that one played again after a stop is the same.
+    std::uint32_t freeSpinSeed = 0;   ///< Draws the next free spin, which a stop so cannot change.
     bool bonusPrizeFinal = false;     ///< The bonus game has decided `bonusGameSumm`.
     double gambleStake = 0;           ///< Out of the credits while a gamble is open, else 0.
     double gambleSumm = 0;            ///< What ending the open gamble now would pay back: 0 after a decided loss.

@@ -184,6 +184,7 @@ ValueMap buildStateDictionary() {
     forEachScalar([&state](const char* key, auto value) { state.emplace(key, value); });
     state.emplace("freeSpinTriggerCount", int{data.freeSpinTriggerCount});
     state.emplace("bonusGameSeed", static_cast<double>(data.bonusGameSeed));
+    state.emplace("freeSpinSeed", static_cast<double>(data.freeSpinSeed));
     // Orbs in flight have been won, and a stop must not take them away.
     state["XP"] = saturatedInt(data.XP + data.orbXPInFlight);
     // Until a slot scene takes it up, the feature found at start stays open in every save.
@@ -209,7 +210,9 @@ void restoreStateFromDictionary(const ValueMap& state) {
     data.topWin = saved("topWin").asInt();
     data.freeSpinTriggerCount =
         static_cast<std::uint16_t>(std::clamp(saved("freeSpinTriggerCount").asInt(), 0, 0xFFFF));
-    data.bonusGameSeed = static_cast<std::uint32_t>(std::clamp(saved("bonusGameSeed").asDouble(), 0.0, 4294967295.0));
+    for (auto [key, seed] : {std::pair{"bonusGameSeed", &data.bonusGameSeed}, {"freeSpinSeed", &data.freeSpinSeed}}) {
+        *seed = static_cast<std::uint32_t>(std::clamp(saved(key).asDouble(), 0.0, 4294967295.0));
+    }
     const int open = saved("openFeature").asInt();
     const bool known = open >= 0 && open <= static_cast<int>(OpenFeature::BonusPrize);
     data.openFeature = known ? static_cast<OpenFeature>(open) : OpenFeature::None;

@@ -161,6 +161,21 @@ TEST_F(Resume, FreeSpinsGoOnFromTheSpinAfterTheLastSaveWithTheirTotal) {
     expectEveryKillEndsAs(neverKilled);
 }
 
+TEST_F(Resume, FeaturesOfTheShippedListsAreDrawnAgainTheSameAfterAKill) {
+    // Their features come every few spins, and each run is drawn from the clock.
+    options.lists = writeListsOfFrequentFeatures(folder);
+    openMap();
+    enterMachine(location);
+    const Standing neverKilled = playKeepingKills([&] {
+        for (int spins = 0; !featureIsOpen(); ++spins) {
+            ASSERT_LT(spins, 40) << "no feature came";
+            spin();
+            waitUntil([] { return featureIsOpen() || (isBetweenSpins() && !machine().isSpinning); });
+        }
+    });
+    expectEveryKillEndsAs(neverKilled);
+}
+
 TEST_F(Resume, ABonusGameWonIsPlayedOrPaidOnce) {
     // A game that pays what it planned, and the one whose last pick multiplies the plan.
     for (const int played : {6, 3}) {

@@ -45,7 +45,7 @@ TEST_F(SavedState, EveryKeyComesBackAsItWasSaved) {
         "stageCount": 19, "locationIndex": 0, "luckNow": 0.30000000000000004, "betStats": {"500": 7},
         "luckHistory": [{"income": 0.1, "spent": 35}], "freeSpinTriggerCount": 4, "openFeature": 2})");
     for (const auto& [key, value] : constrained) state[key] = value;
-    ASSERT_EQ(state.size(), 79u);
+    ASSERT_EQ(state.size(), 80u);
 
     restoreStateFromDictionary(state);
     saveLastDictionary();
