@@ -122,7 +122,7 @@ private:
     void noteCommit() {
         ValueMap save = comparable(engine::store().entries());
         if (save != steps.back().saves.back()) steps.back().saves.push_back(std::move(save));
-        if (engine::director().runningScene() && featureIsOpen()) steps.back().insideFeature = true;
+        if (featureIsOpen()) steps.back().insideFeature = true;
     }
 
     void tick() {
