@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "core/Globals.h"
-#include "core/QSUserDefaults.h"
 #include "core/Tables.h"
 #include "engine/Engine.h"
 #include "engine/store/Store.h"
@@ -87,6 +87,10 @@ protected:
 
     /// Starts the game on each kill's folder, enters the machine again and goes on until it rests.
     void expectEveryKillEndsAs(const Standing& neverKilled) {
+        playOnAfterEachKill([&](const Kill& kill) { EXPECT_EQ(standing(), kill.expected.value_or(neverKilled)); });
+    }
+
+    void playOnAfterEachKill(const std::function<void(const Kill&)>& check) {
         ASSERT_GE(kills.size(), 3u) << "the feature was hardly entered";
         quit();
         const char* asked = std::getenv("ZARNOVA_KILLS");
@@ -100,7 +104,7 @@ protected:
             start();
             enterMachine(location);
             finishWhatIsOpen();
-            EXPECT_EQ(standing(), kill.expected.value_or(neverKilled));
+            check(kill);
             EXPECT_FALSE(featureIsOpen());
             quit();
         }
@@ -262,6 +266,29 @@ TEST_F(Resume, ATourneysPlaceRewardIsPaidOnceAlsoWhenTheResultIsLeftOpen) {
     });
     EXPECT_GT(neverKilled.credits, beforeTheResult);
     expectEveryKillEndsAs(neverKilled);
+}
+
+TEST_F(Resume, AnOrdinarySpinKilledAnywhereIsBookedWithItsBetOrNotAtAll) {
+    sitDown(kThreeOfAKind, location);
+    // The last spin before it has saved the game.
+    spinToEnd();
+    const Standing before = standing();
+    int ticks = 0;
+    game().afterTick = [&] {
+        if (++ticks % 5 == 0) keepKill(fmt::format("{} ticks into the spin", ticks));
+    };
+    spinToEnd();
+    wait(1);
+    game().afterTick = nullptr;
+    const Standing after = standing();
+    ASSERT_NE(after, before);
+
+    std::set<bool> booked;
+    playOnAfterEachKill([&](const Kill&) {
+        EXPECT_THAT(standing(), testing::AnyOf(before, after));
+        booked.insert(standing() == after);
+    });
+    EXPECT_THAT(booked, testing::ElementsAre(false, true)) << "every kill fell on the same side of the save";
 }
 
 }  // namespace
