@@ -273,8 +273,7 @@ TEST_F(Resume, AnOrdinarySpinKilledAnywhereIsBookedWithItsBetOrNotAtAll) {
     // The last spin before it has saved the game.
     spinToEnd();
     const Standing before = standing();
-    int ticks = 0;
-    game().afterTick = [&] {
+    game().afterTick = [this, ticks = 0]() mutable {
         if (++ticks % 5 == 0) keepKill(fmt::format("{} ticks into the spin", ticks));
     };
     spinToEnd();
