@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/LocationAssets.h"
 #include "core/Numbers.h"
+#include "core/SavedState.h"
 #include "core/Screen.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
@@ -47,7 +48,13 @@ bool BonusScene::init() {
     if (settings.hasCorners) addChild(createCornersFrame(), INT_MAX);
 
     _cData->bonusGameSumm = makePlan(_cData->bonusGameSumm);
+    if (paysPlannedTotal()) settlePrize();
     return true;
+}
+
+void BonusScene::settlePrize() {
+    _cData->bonusPrizeFinal = true;
+    saveLastDictionary();
 }
 
 void BonusScene::onEnterTransitionDidFinish() {

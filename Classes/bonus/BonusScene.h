@@ -40,6 +40,10 @@ protected:
     virtual void initBegin() = 0;
     /// Plans the game for a bonus prize and returns the planned total.
     virtual double makePlan(double prize) = 0;
+    /// Whether the planned total is what the game pays. A game that changes it later calls `settlePrize` itself.
+    virtual bool paysPlannedTotal() const { return true; }
+    /// The prize is decided: from now on a stop pays it through the results, without the game.
+    static void settlePrize();
     /// The doors are open.
     virtual void beginAnimations() {}
     /// On each step of the win counter.

@@ -23,6 +23,15 @@ enum class SlotState : int {
     BigWinShake = 11,
 };
 
+/// A feature that a run has begun and that owes the player more than the credits hold, as a saved game records it.
+enum class OpenFeature : int {
+    None = 0,
+    BonusGame = 1,       ///< A bonus game has been won and not yet decided; its prize is drawn.
+    FreeSpins = 2,       ///< Free spins are under way, with `freeSpinCount` left and `freeSpinsWin` so far.
+    FreeSpinsTotal = 3,  ///< Free spins are over, and their final `freeSpinsWin` is unpaid.
+    BonusPrize = 4,      ///< A bonus game has decided its prize, `bonusGameSumm`, which is unpaid.
+};
+
 /// The reel configurations, as the first index of `GameData::ReelConfig`.
 enum ReelConfigIndex : int {
     kReelConfigDefault,
@@ -130,6 +139,17 @@ struct GameData {
     bool freeSpinMode = false;
     bool riskySpin = false;  ///< The bet took more than nine tenths of the credits.
 
+    // What an open feature owes the player, saved at each step so that a start after a kill can pay it.
+    OpenFeature openFeature = OpenFeature::None;  ///< Found in the saved game, until a slot scene takes it up.
+    std::uint32_t bonusGameSeed = 0;  ///< Plans the bonus game, so that one played again after a stop is the same.
+    std::uint32_t freeSpinSeed = 0;   ///< Draws the next free spin, which a stop so cannot change.
+    bool bonusPrizeFinal = false;     ///< The bonus game has decided `bonusGameSumm`.
+    double gambleStake = 0;           ///< Out of the credits while a gamble is open, else 0.
+    double gambleSumm = 0;            ///< What ending the open gamble now would pay back: 0 after a decided loss.
+    bool levelRewardDue = false;      ///< The level has risen and its reward is not yet paid.
+    double levelRewardCoins = 0;      ///< What that reward pays into the credits: nothing in a tourney.
+    double placeRewardDue = 0;        ///< A tourney's place reward, from its final result until it is collected.
+
     // Statistics. Those marked "ForTourney" count over a tourney, their twins over a level.
     double moneyPayed = 0;
     double moneyWon = 0;
@@ -167,7 +187,8 @@ struct GameData {
     int purchase_times = 0;
     int biggestWin = 0;  ///< The largest win within a winning streak.
     int XP = 0;
-    int prevXP = 0;  ///< `XP` when a gain was last shown.
+    int prevXP = 0;            ///< `XP` when a gain was last shown.
+    double orbXPInFlight = 0;  ///< What the orbs on their way to the level gauge add to `XP` as they land.
     SlotState slotState = SlotState::Ready;
     SlotState prevSlotState = SlotState::Ready;
     bool wasDoubleGame = false;  ///< The current win has been gambled already.
@@ -192,6 +213,8 @@ extern GameData* const _cData;
 int playerLevel();
 /// Whether the last run is over and booked, and the next has not begun.
 bool isBetweenSpins();
+/// The feature that the slot state and the free-spin mode show to be open.
+OpenFeature openFeatureNow();
 
 /// Adds to a counter of the play session.
 void addSessionStat(SessionStat stat, double amount);
@@ -200,3 +223,6 @@ void addSessionStat(SessionStat stat, double amount);
 void gainCredits(double amount);
 /// The same for coins that a second session counter tracks by their source.
 void gainCredits(double amount, SessionStat source);
+
+/// Enters `income` in the luck meter against `GameData::luckSpent`, which starts again from 0.
+void bookLuck(double income);

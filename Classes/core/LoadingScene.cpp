@@ -18,7 +18,9 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/Store.h"
+#include "online/TourneyResult.h"
 #include "popups/DailyBonusLayer.h"
+#include "popups/LevelReward.h"
 #include "world/WorldLayer.h"
 
 using namespace engine;
@@ -93,6 +95,10 @@ bool LoadingScene::init() {
     loadFieldLayout();
     reloadGameConfig();
     loadLastDictionary();
+    // A game that stopped under a gamble, a level-up or a tourney's result pays what was open, once.
+    handBackOpenGamble();
+    payLevelReward(false);
+    payPlaceRewardDue();
     BonusCalendar::advance();
     startVisit();
     if (isFirstTime("first_play")) audio().playEffect(soundFile(Sound::Welcome));

@@ -33,7 +33,11 @@ int randomRounded(int highest) {
 }
 
 void reseedRandom() {
-    dsfmt_init_gen_rand(&globalGenerator(), static_cast<std::uint32_t>(engine::clock().seconds()));
+    reseedRandom(static_cast<std::uint32_t>(engine::clock().seconds()));
+}
+
+void reseedRandom(std::uint32_t seed) {
+    dsfmt_init_gen_rand(&globalGenerator(), seed);
 }
 
 int sideRandom() {

@@ -17,6 +17,8 @@ int randomRounded(int highest);
 
 /// Restarts the global generator from the current time in whole seconds.
 void reseedRandom();
+/// Restarts the global generator from a seed that was drawn and kept before.
+void reseedRandom(std::uint32_t seed);
 
 /// The side stream's next draw, uniform in [0, 2^31).
 int sideRandom();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Globals.h"
+#include "core/Numbers.h"
 #include "core/QSUserDefaults.h"
 #include "core/Random.h"
 #include "core/Tables.h"
 #include "engine/app/Log.h"
 #include "engine/store/Store.h"
+#include "lucky/Gamble.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -51,6 +54,9 @@ void forEachScalar(Each each) {
     SAVED(jackpotWinCount); SAVED(jackpotWinCountforTourney);
     SAVED(freeBonusSpinsGamesCount); SAVED(bonusGamesCount);
     SAVED(JModeAsk); SAVED(orbs2reviveCount); SAVED(fistReviveDate);
+    // What an open feature still owes; older saves lack these, which reads as nothing open.
+    SAVED(freeSpinCount); SAVED(freeSpinsWin); SAVED(bonusGameSumm); SAVED(gambleStake); SAVED(gambleSumm);
+    SAVED(levelRewardDue); SAVED(levelRewardCoins); SAVED(placeRewardDue);
     // clang-format on
 }
 
@@ -139,6 +145,15 @@ void restoreUnlocks(const Value& flags) {
 
 /// A damaged save must not index a table out of range, nor bet what the ladder does not hold.
 void bringIntoRange(GameData& data) {
+    for (double* amount :
+         {&data.freeSpinsWin, &data.bonusGameSumm, &data.gambleStake, &data.levelRewardCoins, &data.placeRewardDue}) {
+        *amount = std::max(*amount, 0.0);
+    }
+    // A gamble hands back at most its stake and one stake for each round won.
+    data.gambleSumm = std::clamp(data.gambleSumm, 0.0, (Gamble::kRounds + 1) * data.gambleStake);
+    data.freeSpinCount = std::max(data.freeSpinCount, 0);
+    data.freeSpinTriggerCount = std::min<std::uint16_t>(data.freeSpinTriggerCount, kReelCount);
+
     for (int* config : {&data.playingReelConfig, &data.defaultConfig}) {
         if (*config < 0 || *config >= kReelConfigCount) *config = kReelConfigDefault;
     }
@@ -167,6 +182,14 @@ ValueMap buildStateDictionary() {
         {"jmid", std::string(31, '0')},
     };
     forEachScalar([&state](const char* key, auto value) { state.emplace(key, value); });
+    state.emplace("freeSpinTriggerCount", int{data.freeSpinTriggerCount});
+    state.emplace("bonusGameSeed", static_cast<double>(data.bonusGameSeed));
+    state.emplace("freeSpinSeed", static_cast<double>(data.freeSpinSeed));
+    // Orbs in flight have been won, and a stop must not take them away.
+    state["XP"] = saturatedInt(data.XP + data.orbXPInFlight);
+    // Until a slot scene takes it up, the feature found at start stays open in every save.
+    const OpenFeature open = data.openFeature != OpenFeature::None ? data.openFeature : openFeatureNow();
+    state.emplace("openFeature", static_cast<int>(open));
     if (!data.betStats.empty()) state["betStats"] = ValueMap(data.betStats.begin(), data.betStats.end());
 
     ValueVector luck;
@@ -185,6 +208,14 @@ void restoreStateFromDictionary(const ValueMap& state) {
     forEachScalar([&saved](const char* key, auto& variable) { read(saved(key), variable); });
     data.anifarmingCount = saved("anifarmingCount").asInt();
     data.topWin = saved("topWin").asInt();
+    data.freeSpinTriggerCount =
+        static_cast<std::uint16_t>(std::clamp(saved("freeSpinTriggerCount").asInt(), 0, 0xFFFF));
+    for (auto [key, seed] : {std::pair{"bonusGameSeed", &data.bonusGameSeed}, {"freeSpinSeed", &data.freeSpinSeed}}) {
+        *seed = static_cast<std::uint32_t>(std::clamp(saved(key).asDouble(), 0.0, 4294967295.0));
+    }
+    const int open = saved("openFeature").asInt();
+    const bool known = open >= 0 && open <= static_cast<int>(OpenFeature::BonusPrize);
+    data.openFeature = known ? static_cast<OpenFeature>(open) : OpenFeature::None;
     if (saved("z_value").isNumber()) {
         read(saved("z_value"), data.z_value);
         data.z_value += kCreditsOffset;
@@ -205,6 +236,17 @@ void restoreStateFromDictionary(const ValueMap& state) {
 void saveLastDictionary() {
     QSUserDefaults::standardUserDefaults().setObject(buildStateDictionary(), kSaveKey);
     reseedRandom();
+}
+
+void handBackOpenGamble() {
+    GameData& data = *_cData;
+    if (data.gambleStake <= 0) return;
+    // As the end of the gamble would: its sum back into the credits, and into the luck meter against its stake.
+    const double summ = std::exchange(data.gambleSumm, 0);
+    data.luckSpent = std::exchange(data.gambleStake, 0);
+    gainCredits(summ);
+    bookLuck(summ);
+    saveLastDictionary();
 }
 
 void loadLastDictionary() {

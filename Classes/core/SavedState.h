@@ -13,3 +13,6 @@ void saveLastDictionary();
 
 /// Restores the stored game, if there is one, over the new player's values.
 void loadLastDictionary();
+
+/// Pays back what a gamble that was open when the game last stopped would have paid at that moment, and saves.
+void handBackOpenGamble();

@@ -4,7 +4,7 @@
 
 #include "core/Random.h"
 
-Gamble::Gamble(double stake, lrHistoryType& history) : _stake(stake), _summ(stake), _history(history) {}
+Gamble::Gamble(double stake, lrHistoryType& history) : _stake(stake), _summ(stake), _owed(stake), _history(history) {}
 
 bool Gamble::pick(Side side) {
     if (!_playersTurn) return false;
@@ -12,6 +12,7 @@ bool Gamble::pick(Side side) {
     _picked = side;
     reseedRandom();
     _state = randomUnit() < kLossChance ? State::Lost : State::Won;
+    _owed = _state == State::Won ? _summ + _stake : 0;
     return true;
 }
 

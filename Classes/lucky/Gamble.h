@@ -37,11 +37,14 @@ public:
     /// Counted from 1; 5 after the fourth win.
     int round() const { return _round; }
     double summ() const { return _summ; }
+    /// What the gamble will hand back if the player stops at the first chance: the sum with the decided pick booked.
+    double owed() const { return _owed; }
     const lrHistoryType& history() const { return _history; }
 
 private:
     double _stake;
     double _summ;
+    double _owed;
     lrHistoryType& _history;
     int _round = 1;
     State _state = State::NoPick;

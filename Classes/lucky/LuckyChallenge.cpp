@@ -8,6 +8,7 @@
 #include "core/LocationAssets.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "core/SavedState.h"
 #include "core/Screen.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
@@ -109,6 +110,9 @@ void LuckyChallenge::playNextRound() {
 
 void LuckyChallenge::animateTouch(Side side) {
     if (!_gamble->pick(side)) return;
+    // Decided now, whatever the animations show: a game stopped before the end hands back this and no other sum.
+    _cData->gambleSumm = gamble().owed();
+    saveLastDictionary();
     enableControls(false);
     animateTouch1(side);
     unschedule(kHintTimer);

@@ -135,6 +135,9 @@ void GameOverView::showFinalResult(const Answer& answer) {
 
 void GameOverView::offerReward() {
     phase = Phase::Final;
+    // Owed from now on, also to a game that stops before the tap.
+    _cData->placeRewardDue = placeReward(placeOfSeat(rankCode, findOwnSeat().value_or(0)));
+    saveLastDictionary();
     playButton->setEnabled(false);
     collectButton->setEnabled(true);
     addAt(*window, Sprite::fromFrame("raysIAP_1.png"), collectButton->position())->run(loopAnimation("LizardBodyAnim"));
@@ -166,8 +169,7 @@ void GameOverView::rewardClick() {
     collectButton->setEnabled(false);
     const auto place = placeOfSeat(rankCode, findOwnSeat().value_or(0));
     MixPanel::logTourneyCompletedEvent(place.value_or(0));
-    gainCredits(placeReward(place), kStatRewards);
-    saveLastDictionary();
+    payPlaceRewardDue();
     CommonUtiles::logOut();
     leaveForMap();
 }

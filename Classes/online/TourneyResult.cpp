@@ -1,8 +1,10 @@
 #include "online/TourneyResult.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Answer.h"
+#include "core/SavedState.h"
 #include "core/Tables.h"
 #include "world/Roster.h"
 
@@ -35,6 +37,12 @@ bool ranksEverySeat(int rankCode) {
 float placeReward(std::optional<int> place) {
     return static_cast<float>(levelRewards[_cData->stageCount - 1]) *
            placeRewardFactors.at(place.value_or(kSeatCount) - 1);
+}
+
+void payPlaceRewardDue() {
+    if (_cData->placeRewardDue <= 0) return;
+    gainCredits(std::exchange(_cData->placeRewardDue, 0), kStatRewards);
+    saveLastDictionary();
 }
 
 std::optional<int> readFinalResult(const Answer& answer) {

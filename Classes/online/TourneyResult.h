@@ -23,6 +23,10 @@ bool ranksEverySeat(int rankCode);
 /// the reward of the coming level-up stands in, and a place that is not known pays as the last does.
 float placeReward(std::optional<int> place);
 
+/// Pays the place reward that a final result has offered, once, and saves. A game stopped before the player collected
+/// it pays it at the next start.
+void payPlaceRewardDue();
+
 /// Takes a final answer's standings into `pInfo` and returns its rank code. An answer that lacks the place or a value
 /// of any seat changes nothing and gives nothing.
 std::optional<int> readFinalResult(const Answer& answer);

@@ -1,6 +1,7 @@
 #include "popups/LevelReward.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/SavedState.h"
@@ -29,17 +30,23 @@ std::optional<int> nextMaxBetLevel() {
     return index + 2;
 }
 
+void oweLevelReward() {
+    _cData->levelRewardDue = true;
+    _cData->levelRewardCoins = gameMode == TourneyMode::Casual ? levelReward() : 0;
+}
+
 void payLevelReward(bool countsForSession) {
-    if (gameMode == TourneyMode::Casual) {
-        if (countsForSession) {
-            gainCredits(levelReward(), kStatRewards);
-        } else {
-            _cData->z_value += levelReward();
-        }
+    GameData& data = *_cData;
+    if (!std::exchange(data.levelRewardDue, false)) return;
+    const double coins = std::exchange(data.levelRewardCoins, 0);
+    if (countsForSession) {
+        gainCredits(coins, kStatRewards);
+    } else {
+        data.z_value += coins;
     }
     addCreditScore(levelReward());
 
     const int location = playerLevel() / kLevelsPerLocation;
-    if (location < kLocationCount) _cData->locationsUnlocked[location] = true;
+    if (location < kLocationCount) data.locationsUnlocked[location] = true;
     saveLastDictionary();
 }

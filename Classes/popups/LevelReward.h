@@ -15,5 +15,9 @@ std::optional<int> nextLockedLocation();
 /// The level at which the maximum bet rises next, when this level has left it as it was.
 std::optional<int> nextMaxBetLevel();
 
-/// Pays the reward, as credits in casual play and as score in a tourney, unlocks the level's location and saves.
+/// Marks the reward of the level just reached as owed, in the game-state record, so that the next save keeps it.
+void oweLevelReward();
+
+/// Pays the owed reward, as credits in casual play and as score in a tourney, unlocks the level's location and
+/// saves. Nothing when none is owed.
 void payLevelReward(bool countsForSession);

@@ -63,6 +63,7 @@ void GameFieldView::beginGamble() {
     scene.updatePalyer(0);
     _cData->luckSpent = stake;
     _cData->wasDoubleGame = true;
+    _cData->gambleStake = _cData->gambleSumm = stake;
     saveLastDictionary();
     LuckyChallenge::openForLocation(stake, scene);
 }
@@ -74,6 +75,7 @@ void GameFieldView::completeAction(double sum) {
     scene.fadeMusicToMain();
 
     gainCredits(sum);
+    _cData->gambleStake = _cData->gambleSumm = 0;
     // Taking a fractional stake out and putting it back need not give the same number. A whole coin more is no such
     // error, but a purchase that was completed meanwhile.
     const bool unchanged = sum == gamble.stake && std::abs(_cData->z_value - gamble.creditsBeforeGamble) < 1;

@@ -2,11 +2,14 @@
 
 #include "slot/GameControllerView.h"
 
+#include <utility>
+
 #include "bonus/BonusGameWait.h"
 #include "core/Audio.h"
 #include "core/Effects.h"
 #include "core/Globals.h"
 #include "core/LocationAssets.h"
+#include "core/Numbers.h"
 #include "core/QSUserDefaults.h"
 #include "core/Screen.h"
 #include "core/Tables.h"
@@ -49,6 +52,12 @@ std::shared_ptr<GameControllerView> GameControllerView::create() {
 bool GameControllerView::init() {
     makeCurrent();
     gameOverShown = gamePlayStatus >= kFirstResultShown;
+    // A feature that the saved game or the last visit left open is completed on this visit. A scene that follows a
+    // bonus game finds its state as the bonus game left it, and goes on from there.
+    OpenFeature open = std::exchange(_cData->openFeature, OpenFeature::None);
+    if (open == OpenFeature::None && _cData->slotState != SlotState::BonusGame) open = openFeatureNow();
+    const double freeSpinsWon = _cData->freeSpinsWin;
+    const double bonusPrize = _cData->bonusGameSumm;
     // Neither outlasts a visit: a new scene starts with the plain spin button and the main display.
     autoSpinMode = false;
     _cData->freeSpinMode = false;
@@ -68,7 +77,10 @@ bool GameControllerView::init() {
     addChild(createCornersFrame(), INT_MAX);
 
     restoreBet();
+    if (open == OpenFeature::BonusPrize) _cData->slotState = SlotState::BonusGame;
     updateScreenFromState();
+    if (open == OpenFeature::FreeSpins || open == OpenFeature::FreeSpinsTotal) resumeFreeSpins(open, freeSpinsWon);
+    if (open == OpenFeature::BonusGame) resumeBonusGame(bonusPrize);
     gameField->pointSet();
 
     const bool isFirstVisit = needLoad && _cData->stageCount == 0 && _cData->stageNextCount == stageLengths[0];
@@ -154,6 +166,8 @@ void GameControllerView::onExit() {
 }
 
 void GameControllerView::onCleanup() {
+    // The orbs that will never land now were won all the same.
+    addSaturated(_cData->XP, std::exchange(_cData->orbXPInFlight, 0));
     // The game may be closed under an open level-up, whose new level is saved already.
     collectLevelReward(false);
 }

@@ -21,6 +21,7 @@ class Sprite;
 }  // namespace engine
 
 enum class Music : int;
+enum class OpenFeature : int;
 enum class MenuEntry;
 class ChatBoard;
 class CountUp;
@@ -194,11 +195,17 @@ private:
 
     // Features
     bool bonusSpinStage();
+    /// Goes on with free spins that were under way, or whose total was unpaid, when the game or the visit stopped.
+    void resumeFreeSpins(OpenFeature open, double won);
     void continueFreeSpins();
     void continueAfterBonusSpins();
     void switchToMainInterface();
     void showFreeSpinsResult(double total);
     void bonusGameBegin();
+    /// Shows the bonus symbols and waits for the tap that leads into the bonus game.
+    void announceBonusGame(int bonusSymbols);
+    /// Leads into a bonus game that was won and not yet decided when the game or the visit stopped.
+    void resumeBonusGame(double prize);
     void animateCloseUpAction();
     void showBonusGameResuts();
     void animateOpenUp(const SpritePtr& upper, const SpritePtr& lower);
@@ -271,7 +278,6 @@ private:
 
     bool sceneActive = false;    ///< From the end of the entering transition until the scene is left or covered.
     bool isLeaving = false;      ///< The next scene has been asked for.
-    bool levelUnpaid = false;    ///< From a level-up until its reward is collected.
     bool gambleOpen = false;     ///< The stake is out of the credits.
     bool gameOverShown = false;  ///< The first result screen has been shown, so the continue poll runs.
 

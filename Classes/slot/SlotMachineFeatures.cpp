@@ -111,6 +111,7 @@ bool SlotMachine::checkBonusSpins() {
     _cData->killStreakCount = 0;
     _cData->nextScheduledBonusSpin = kUnscheduled;
     switchToFreeSpinConfigIfNedded();
+    _cData->freeSpinSeed = clockSeed();
     _cData->freeSpinsWin = 0;
     _cData->prevResult = _cData->spinWin;
     return true;
@@ -121,6 +122,10 @@ bool SlotMachine::makeBonusSpin() const {
 }
 
 SymbolField SlotMachine::drawFreeSpin() {
+    // Each free spin is drawn from the seed that the one before left it, so that one which a stop interrupts is drawn
+    // again the same.
+    seedRandom(_cData->freeSpinSeed);
+    _cData->freeSpinSeed = static_cast<std::uint32_t>(sideRandom());
     _cData->reelsStopRequested = false;
     _cData->twoXSpinFlag = 0;
     bscr = oneRunWithBet(_cData->BetNow, 0);

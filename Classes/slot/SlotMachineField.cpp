@@ -117,7 +117,9 @@ void SlotMachine::calcMaxReels() {
 
 void SlotMachine::generateGameField(SymbolField& field) {
     if (distribution->is_loaded()) {
-        distribution->generate_field_by_distribution(field);
+        // A free spin draws all from the seed that its series passes on.
+        const auto seed = _cData->freeSpinMode ? static_cast<std::uint32_t>(sideRandom()) : clockSeed();
+        distribution->generate_field_by_distribution(field, seed);
     } else {
         drawFromStrips(field);
     }

@@ -134,7 +134,5 @@ double SlotMachine::checkKillStreak(double win) {
 }
 
 void SlotMachine::addToLuck(double income) {
-    ringBufferPush(_cData->luckHistory, {income, _cData->luckSpent});
-    _cData->luckNow = ringRatio(_cData->luckHistory);
-    _cData->luckSpent = 0;
+    bookLuck(income);
 }

@@ -9,6 +9,8 @@
 #include "core/LocationAssets.h"
 #include "core/MixPanel.h"
 #include "core/Numbers.h"
+#include "core/Random.h"
+#include "core/SavedState.h"
 #include "core/Screen.h"
 #include "core/Tables.h"
 #include "core/Widgets.h"
@@ -31,6 +33,8 @@ using namespace engine;
 namespace {
 
 constexpr float kDoorSeconds = 0.6f;
+/// As long as the field takes to settle on entry.
+constexpr float kResumeSeconds = 0.6f;
 
 std::vector<Vec2> bonusSymbolPositions(const SymbolField& field, int count) {
     std::vector<Vec2> positions;
@@ -66,15 +70,41 @@ void GameControllerView::showJackpotField(double jackpotWin) {
 
 bool GameControllerView::bonusSpinStage() {
     if (!enterFreeSpins()) return false;
+    saveLastDictionary();
     updateTotalNow();
     gameField->showBigSpinNumber(_cData->freeSpinCount);
     return true;
+}
+
+void GameControllerView::resumeFreeSpins(OpenFeature open, double won) {
+    // Nothing may start a run before the banner or the results take over.
+    isSpinning = true;
+    _cData->freeSpinsWin = won;
+    _cData->freeSpinMode = open == OpenFeature::FreeSpins;
+    _cData->slotState = _cData->freeSpinMode ? SlotState::FreeSpinsStarting : SlotState::FreeSpinRunning;
+    after(kResumeSeconds, [this] {
+        disableAllButtons();
+        gameField->replaceReelsWithAnimationField();
+        if (!_cData->freeSpinMode) {
+            showFreeSpinsResult(_cData->freeSpinsWin);
+        } else if (makeBonusSpin()) {
+            isSpinning = false;
+            gameField->showBigSpinNumber(_cData->freeSpinCount);
+        } else {
+            // The last spin had been played, and the total was not yet worked out.
+            _cData->slotState = SlotState::FreeSpinRunning;
+            showFreeSpinsResult(finishFreeSpins());
+            saveLastDictionary();
+        }
+    });
 }
 
 void GameControllerView::switchToFreeSpinInterface() {
     hideMainInterfaceLayer();
     freeInterfaceLayer = addChild(createNode<FreeSpinInterface>(levelGauge->percentage(), [this] { spinAction(); }),
                                   hud::kZFreeSpinInterface);
+    // Free spins that go on after a stop have a total already.
+    updateTotalNow();
 }
 
 void GameControllerView::bonusSpinBegins() {
@@ -104,6 +134,7 @@ void GameControllerView::continueAfterBonusSpins() {
     after(kSettleSeconds + kReadSeconds, [this] {
         setTotalLabelTo(freeSpinsPay(_cData->freeSpinsWin), true);
         const double total = finishFreeSpins();
+        saveLastDictionary();
         gameField->switchToNormal();
         switchToMainInterface();
         showFreeSpinsResult(total);
@@ -127,11 +158,29 @@ void GameControllerView::showFreeSpinsResult(double total) {
 
 void GameControllerView::bonusGameBegin() {
     enterBonusGame();
+    // From here on the game is owed: a stop before it has decided its prize leads to the same game again.
+    _cData->bonusPrizeFinal = false;
+    _cData->bonusGameSeed = clockSeed();
+    saveLastDictionary();
+    announceBonusGame(_cData->spinResult.bonusSymbols);
+}
+
+void GameControllerView::announceBonusGame(int bonusSymbols) {
     hideDoubleBtn();
     gameField->startBonusGameAnimations();
     topLayer->run(moveBy(0.8f, {0, 0.2f * winSize.height}));
     interfaceLayer->run(moveTo(0.8f, {0, -1.2f * spinButton->boundingBox().size.height}));
-    BonusGameWait::initWithSpritePos(bonusSymbolPositions(currentField(), _cData->spinResult.bonusSymbols), *this);
+    BonusGameWait::initWithSpritePos(bonusSymbolPositions(currentField(), bonusSymbols), *this);
+}
+
+void GameControllerView::resumeBonusGame(double prize) {
+    isSpinning = true;
+    _cData->bonusGameSumm = prize;
+    _cData->slotState = SlotState::BonusGame;
+    after(kResumeSeconds, [this] {
+        disableAllButtons();
+        announceBonusGame(countOnField(currentField(), kPlaySymbolBonus));
+    });
 }
 
 void GameControllerView::animateCloseUp(const SpritePtr& upper, const SpritePtr& lower, bool go) {
@@ -146,6 +195,7 @@ void GameControllerView::animateCloseUpAction() {
     setAutoSpin(false);
     linePatternNode->clear();
     isLeaving = true;
+    reseedRandom(_cData->bonusGameSeed);
     director().replaceScene(createBonusGameScene(locationIndex));
 }
 
@@ -181,7 +231,7 @@ bool GameControllerView::checkStageAndShowLevelUp() {
         checkPromoCount();
         return false;
     }
-    levelUnpaid = true;
+    oweLevelReward();
     MixPanel::logLevelUpEvent(ownRoomPlace());
     restartLevelStatistics();
     if (_cData->currentBetIndex == 0) _cData->BetSet = _cData->BetNow = levelMinBets[_cData->stageCount];
@@ -199,7 +249,7 @@ bool GameControllerView::checkStageAndShowLevelUp() {
 }
 
 void GameControllerView::collectLevelReward(bool countsForSession) {
-    if (std::exchange(levelUnpaid, false)) payLevelReward(countsForSession);
+    payLevelReward(countsForSession);
 }
 
 void GameControllerView::checkStageAndShowLevelUpAction2() {

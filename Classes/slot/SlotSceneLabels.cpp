@@ -141,10 +141,13 @@ void GameControllerView::flightFromFieldOrbFrom(Vec2 from, float wait, float sca
     auto trail = orb->addChild(ParticleSystem::create("Orb_behind1.plist"), -1);
     trail->setPosition(orb->contentSize().center());
 
-    const auto land = [this, trail] {
+    const double experience = _cData->BetNow;
+    _cData->orbXPInFlight += experience;
+    const auto land = [this, trail, experience] {
         trail->stopEmitting();
         playEffect(Sound::OrbBubble);
-        addSaturated(_cData->XP, _cData->BetNow);
+        _cData->orbXPInFlight -= experience;
+        addSaturated(_cData->XP, experience);
         gameProgressCountsUp();
     };
     // The spent orb stays until its trail has died down.

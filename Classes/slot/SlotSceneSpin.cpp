@@ -145,6 +145,9 @@ void GameControllerView::allReelsDidStops() {
 
 void GameControllerView::continueDidStop() {
     if (_cData->slotState == SlotState::FreeSpinRunning) {
+        // The free spin is booked in full by now, down to the experience of its orbs; a stop from here on goes on
+        // with the next one.
+        saveLastDictionary();
         continueFreeSpins();
         return;
     }

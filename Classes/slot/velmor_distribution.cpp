@@ -130,8 +130,8 @@ void velmor_distribution::load_payouts(const ValueMap& dictionary) {
     bonusGamesBet = valueAt(dictionary, "bonusgames bet").asBool();
 }
 
-void velmor_distribution::generate_field_by_distribution(SymbolField& field) {
-    std::minstd_rand0 generator(clockSeed());
+void velmor_distribution::generate_field_by_distribution(SymbolField& field, std::uint32_t seed) {
+    std::minstd_rand0 generator(seed);
     for (int reel = 0; reel < kReelCount; ++reel) {
         for (auto& row : field) row[reel] = reelWeights.at(reel)(generator);
     }

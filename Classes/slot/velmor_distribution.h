@@ -25,7 +25,7 @@ public:
     std::shared_ptr<const LineSets> lines() const { return lineSets; }
 
     /// Draws every cell by its reel's weights, from an engine seeded with the clock. Needs a loaded list.
-    void generate_field_by_distribution(SymbolField& field);
+    void generate_field_by_distribution(SymbolField& field, std::uint32_t seed);
 
 private:
     enum class LoadState { NotLoaded = 0, Loaded = 2, Failed = 3 };

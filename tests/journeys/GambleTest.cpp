@@ -215,11 +215,17 @@ TEST_F(GambleJourney, CoinsThatArriveDuringTheGambleAreKept) {
     expectPaid(1);
 }
 
-TEST_F(GambleJourney, QuittingForfeitsTheStake) {
+TEST_F(GambleJourney, QuittingHandsBackWhatACollectWouldHavePaidAndALossNothing) {
     sitDownAt(kStagings[1]);
     openGamble();
     pick(Side::Left, State::Won);
     waitForObjects();
+    restart();
+    EXPECT_EQ(credits(), creditsWithoutStake + 2 * stake);
+
+    enterMachine(staging.location);
+    openGamble();
+    pick(Side::Left, State::Lost);
     restart();
     EXPECT_EQ(credits(), creditsWithoutStake);
 }

@@ -1,4 +1,4 @@
-// Kills a playing game at random moments. ZARNOVA_KILLS says how often.
+// Kills a playing game at random moments, many of them inside features. ZARNOVA_KILLS says how often.
 
 #include <fmt/core.h>
 
@@ -28,6 +28,8 @@ constexpr int kSecondsBetweenLives = 5 * 60 * 60;
 struct Step {
     std::string command;
     std::vector<ValueMap> saves;
+    /// A feature was open at one of the commits.
+    bool insideFeature = false;
 };
 
 /// Play repeats exactly, so each life is first rehearsed in this process, on a copy of the folder. That tells, for
@@ -41,9 +43,11 @@ protected:
         fs::rename(options.settings.dataDir, victimFolder);
     }
 
-    void rehearse(std::int64_t clock) {
+    /// Every other life plays lists on which features come every few spins.
+    void rehearse(std::int64_t clock, bool frequentFeatures) {
         copyVictimFolder();
         options.clock = clock;
+        options.lists = frequentFeatures ? frequentFeatureLists : fs::path();
         game();
         steps.clear();
         perform("start");
@@ -59,8 +63,10 @@ protected:
     /// Returns the number of commands that the game had answered when it died.
     std::size_t playAndKill(std::int64_t clock) {
         const std::size_t last = chooseLastStep();
-        ChildProcess victim(
-            {ZARNOVA_BIN_DIR "/zarnova-drive", "--data-dir", victimFolder, "--clock", std::to_string(clock)});
+        std::vector<std::string> command{ZARNOVA_BIN_DIR "/zarnova-drive", "--data-dir", victimFolder, "--clock",
+                                         std::to_string(clock)};
+        if (!options.lists.empty()) command.insert(command.end(), {"--lists", options.lists.string()});
+        ChildProcess victim(command);
         std::size_t answered = 0;
         for (std::size_t step = 0; step < last; ++step) victim.writeLine(steps[step].command);
         while (answered < last && victim.readLine()) ++answered;
@@ -97,13 +103,16 @@ private:
         fs::copy(victimFolder, options.settings.dataDir, fs::copy_options::recursive);
     }
 
-    /// Few commands save anything, and those are the ones to die in.
+    /// Few commands save anything, and those are the ones to die in; in a feature, when the life has one.
     std::size_t chooseLastStep() {
         const int kind = below(8);
         if (kind == 0) return 0;
+        const bool anyInside = std::ranges::any_of(steps, &Step::insideFeature);
         std::vector<std::size_t> candidates;
         for (std::size_t step = 0; step + 1 < steps.size(); ++step) {
-            if (kind == 1 || steps[step].saves.size() > 1) candidates.push_back(step);
+            const Step& each = steps[step];
+            const bool fits = kind == 1 ? true : kind < 5 && anyInside ? each.insideFeature : each.saves.size() > 1;
+            if (fits) candidates.push_back(step);
         }
         return candidates[below(candidates.size())];
     }
@@ -113,6 +122,7 @@ private:
     void noteCommit() {
         ValueMap save = comparable(engine::store().entries());
         if (save != steps.back().saves.back()) steps.back().saves.push_back(std::move(save));
+        if (featureIsOpen()) steps.back().insideFeature = true;
     }
 
     void tick() {
@@ -149,6 +159,7 @@ private:
     }
 
     const fs::path victimFolder = folder.path() / "victim";
+    const fs::path frequentFeatureLists = writeListsOfFrequentFeatures(folder);
     std::mt19937 random{1};
 };
 
@@ -156,15 +167,18 @@ TEST_F(Kills, TheNextStartFindsTheLastCommittedSave) {
     const char* asked = std::getenv("ZARNOVA_KILLS");
     const int kills = asked ? std::stoi(asked) : kKillsByDefault;
     int duringASave = 0;
+    int insideAFeature = 0;
     for (int life = 1; life <= kills; ++life) {
         const std::int64_t clock = kStartOfTime + std::int64_t{life} * kSecondsBetweenLives;
-        rehearse(clock);
+        rehearse(clock, life % 2 == 1);
         const Step& interrupted = steps.at(playAndKill(clock));
         ASSERT_TRUE(std::ranges::count(interrupted.saves, saveLeftBehind()) > 0)
             << "life " << life << ", killed in \"" << interrupted.command << '"';
         duringASave += interrupted.saves.size() > 1;
+        insideAFeature += interrupted.insideFeature;
     }
-    fmt::print("{} kills, {} of them in a command that saves\n", kills, duringASave);
+    fmt::print("{} kills, {} of them in a command that saves and {} inside a feature\n", kills, duringASave,
+               insideAFeature);
 }
 
 }  // namespace

@@ -68,18 +68,7 @@ protected:
     Soak() {
         setLogLevel(LogLevel::Warning);
         // Every other seed plays lists on which features come every few spins, and together.
-        if (seed % 2 == 1) useRichLists();
-    }
-
-    void useRichLists() {
-        const std::regex featureWeight("(<key>1[012]</key><integer>)[0-9]+");
-        for (int location = 1; location <= kLocationCount; ++location) {
-            const std::string name = fmt::format("{}.plist", location);
-            std::ostringstream list;
-            list << std::ifstream(std::filesystem::path(ZARNOVA_ASSET_DIR) / "locations" / name).rdbuf();
-            options.lists =
-                folder.write("lists/" + name, std::regex_replace(list.str(), featureWeight, "$0170")).parent_path();
-        }
+        if (seed % 2 == 1) options.lists = writeListsOfFrequentFeatures(folder);
     }
 
     void begin(Sitting chosen) {

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "core/GameData.h"
 #include "engine/app/Clock.h"
 #include "engine/app/Log.h"
@@ -43,6 +47,18 @@ void Journey::quit() {
     }
     options.clock = engine::clock().seconds() + 1;
     _driver.reset();
+}
+
+std::filesystem::path Journey::writeListsOfFrequentFeatures(const TempFolder& folder) {
+    const std::regex featureWeight("(<key>1[012]</key><integer>)[0-9]+");
+    std::filesystem::path lists;
+    for (int location = 1; location <= kLocationCount; ++location) {
+        const std::string name = fmt::format("{}.plist", location);
+        std::ostringstream list;
+        list << std::ifstream(std::filesystem::path(ZARNOVA_ASSET_DIR) / "locations" / name).rdbuf();
+        lists = folder.write("lists/" + name, std::regex_replace(list.str(), featureWeight, "$0170")).parent_path();
+    }
+    return lists;
 }
 
 void Journey::waitUntil(const std::function<bool()>& condition, double atMostSeconds) {
@@ -95,4 +111,10 @@ bool Journey::shows(std::string_view text) {
 
 double Journey::credits() {
     return _cData->z_value;
+}
+
+bool Journey::featureIsOpen() {
+    const bool foundAtStart = _cData->openFeature != OpenFeature::None;
+    const bool rewardDue = _cData->levelRewardDue || _cData->placeRewardDue > 0;
+    return foundAtStart || openFeatureNow() != OpenFeature::None || _cData->gambleStake > 0 || rewardDue;
 }

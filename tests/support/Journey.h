@@ -42,6 +42,12 @@ protected:
     /// Whether a visible label contains this text.
     static bool shows(std::string_view text);
     static double credits();
+    /// Something won is not in the credits yet: a feature, a gamble, a level's or a tourney place's reward is open.
+    static bool featureIsOpen();
+
+    /// Writes the shipped location lists into `folder`, with the feature symbols made so common that features come
+    /// every few spins, and together. Returns where the lists are.
+    static std::filesystem::path writeListsOfFrequentFeatures(const TempFolder& folder);
 
     TempFolder folder;
     drive::Driver::Options options;

@@ -70,6 +70,19 @@ void Ledger::open(drive::Driver& driver) {
         // Closing the game collects an open level-up.
         const auto level = std::ranges::find(_dues, "level", &Due::what);
         if (level != _dues.end()) _sinceLastSave = {{_credits + level->amount, _freeBonusTime}};
+        // The start pays what an open gamble would hand back: nothing after a decided loss, else a whole number of
+        // stakes, at most one away from the panel's sum, which counts towards what the pick under way has decided.
+        // And a place reward that a tourney's result has offered.
+        const auto back = [&](double amount) { _sinceLastSave.push_back({_credits + amount, _freeBonusTime}); };
+        if (const auto sum = std::ranges::find(_dues, kGambleSum, &Due::what); sum != _dues.end()) {
+            for (int stakes = 0; stakes <= Gamble::kRounds + 1; ++stakes) {
+                const double amount = stakes * _gambleStake;
+                if (stakes == 0 || std::abs(amount - sum->amount) <= _gambleStake) back(amount);
+            }
+        }
+        if (const auto place = std::ranges::find(_dues, "tourney", &Due::what); place != _dues.end()) {
+            back(place->amount);
+        }
         // The map starts the free bonus's clock without saving it.
         const auto fits = [&](const Savings& then) {
             return std::abs(then.credits - found.credits) < 1 &&
@@ -189,6 +202,7 @@ void Ledger::watchGamble(Node& machine) {
         if (stake > std::exchange(_stakeLimit, 0) + 1) fail("the stake is more than the last run has left to gamble");
         owe({"stake", -stake});
         owe({std::string(kGambleSum), stake, true});
+        _gambleStake = stake;
     }
     const auto sum = std::ranges::find(_dues, kGambleSum, &Due::what);
     if (const Node* panel = findPicture(*gamble, "lucky_top"); panel && sum != _dues.end()) {

@@ -82,6 +82,8 @@ private:
     std::optional<Run> _run;
     /// What the last run paid, until it has been gambled.
     double _stakeLimit = 0;
+    /// Of the latest gamble.
+    double _gambleStake = 0;
     /// The day up to which the monthly card has paid, and the first on which it no longer does.
     std::int64_t _cardPaidUntil = 0, _cardExpires = 0;
 

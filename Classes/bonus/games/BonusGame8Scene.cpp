@@ -165,8 +165,9 @@ void BonusGame8Scene::diskAction(const Disc& tapped) {
     }
     fadeCTA();
 
-    const int multiplier = drawStatueMultiplier();
+    const int multiplier = plan.multiplier;
     _cData->bonusGameSumm *= multiplier;
+    settlePrize();
 
     Sprite& disc = *tapped.sprite;
     const SpritePtr picture = Sprite::fromFrame(fmt::format("bgame8_x{}", multiplier));

@@ -20,6 +20,7 @@ private:
     void addStatue();
     void addDisc(Disc& disc, const std::string& frame, float across);
     double makePlan(double prize) override;
+    bool paysPlannedTotal() const override { return false; }
     void onExit() override { stopRumble(); }
 
     // The three turns.

@@ -35,6 +35,7 @@ StatuePlan planStatue(double prize, double bet) {
     for (int turn = 0; turn < kStatueTurns; ++turn) {
         plan.turnPrizeTypes[turn] = pictureOf(plan.turnPrizes[turn], plan.turnPrizes);
     }
+    plan.multiplier = drawStatueMultiplier();
     return plan;
 }
 

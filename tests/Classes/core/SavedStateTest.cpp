@@ -43,9 +43,9 @@ TEST_F(SavedState, EveryKeyComesBackAsItWasSaved) {
     const ValueMap constrained = JSONConverter::sharedConverter().dictionaryFrom(R"({
         "BetSet": 500, "BetNow": 500, "currentBetIndex": 46, "playingReelConfig": 3, "defaultConfig": 2,
         "stageCount": 19, "locationIndex": 0, "luckNow": 0.30000000000000004, "betStats": {"500": 7},
-        "luckHistory": [{"income": 0.1, "spent": 35}]})");
+        "luckHistory": [{"income": 0.1, "spent": 35}], "freeSpinTriggerCount": 4, "openFeature": 2})");
     for (const auto& [key, value] : constrained) state[key] = value;
-    ASSERT_EQ(state.size(), 68u);
+    ASSERT_EQ(state.size(), 80u);
 
     restoreStateFromDictionary(state);
     saveLastDictionary();
@@ -53,6 +53,46 @@ TEST_F(SavedState, EveryKeyComesBackAsItWasSaved) {
     const JSONConverter& json = JSONConverter::sharedConverter();
     EXPECT_EQ(json.strFrom(buildStateDictionary()), json.strFrom(state));
     EXPECT_FALSE(needLoad);
+}
+
+TEST_F(SavedState, WhatAnOpenFeatureOwesIsHeldWithinItsBoundsAndAnOldSaveOwesNothing) {
+    const struct {
+        const char* saved;
+        double gambleStake, gambleSumm, freeSpinsWin;
+        OpenFeature open;
+    } cases[] = {
+        {R"({"z_value": 5})", 0, 0, 0, OpenFeature::None},
+        {R"({"gambleStake": 100, "gambleSumm": 300, "openFeature": 2, "freeSpinsWin": 40})", 100, 300, 40,
+         OpenFeature::FreeSpins},
+        {R"({"gambleStake": 100, "gambleSumm": 1e9, "openFeature": 9})", 100, 500, 0, OpenFeature::None},
+        {R"({"gambleStake": -100, "gambleSumm": 50, "freeSpinsWin": -3, "openFeature": -1})", 0, 0, 0,
+         OpenFeature::None},
+    };
+    for (const auto& [saved, gambleStake, gambleSumm, freeSpinsWin, open] : cases) {
+        SCOPED_TRACE(saved);
+        resetGlobals();
+        restoreStateFromDictionary(JSONConverter::sharedConverter().dictionaryFrom(saved));
+        EXPECT_EQ(_cData->gambleStake, gambleStake);
+        EXPECT_EQ(_cData->gambleSumm, gambleSumm);
+        EXPECT_EQ(_cData->freeSpinsWin, freeSpinsWin);
+        EXPECT_EQ(_cData->openFeature, open);
+    }
+}
+
+TEST_F(SavedState, AGambleFoundOpenIsHandedBackOnceAndTheXPOfOrbsInFlightIsKept) {
+    _cData->z_value = 1000;
+    _cData->gambleStake = 100;
+    _cData->gambleSumm = 300;
+    _cData->XP = 40;
+    _cData->orbXPInFlight = 25;
+    saveLastDictionary();
+    for (int start = 0; start < 2; ++start) {
+        relaunch();
+        handBackOpenGamble();
+    }
+    EXPECT_EQ(_cData->z_value, 1300);
+    EXPECT_EQ(_cData->XP, 65);
+    EXPECT_THAT(ringBufferRecords(_cData->luckHistory), ElementsAre(LuckRecord{300, 100}));
 }
 
 TEST_F(SavedState, CreditsSurviveExactlyAndAreNotStoredAsTheyStand) {

@@ -107,10 +107,12 @@ TEST_F(RewardRules, ALevelBringsWhatTheTablesSayAlsoPastTheirEnd) {
     }
 }
 
-TEST_F(RewardRules, InATourneyALevelPaysScoreAndNoCredits) {
+TEST_F(RewardRules, InATourneyALevelPaysScoreAndNoCreditsAndEachRewardOnce) {
     _cData->stageCount = 1;
     for (const TourneyMode mode : {TourneyMode::Orbs, TourneyMode::Credits}) {
         gameMode = mode;
+        oweLevelReward();
+        payLevelReward(true);
         payLevelReward(true);
     }
     EXPECT_EQ(_cData->z_value, 0);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "core/Random.h"
 #include "engine/app/Clock.h"
 #include "slot/PlayModes.h"
 #include "slot/velmor_distribution.h"
@@ -82,14 +83,14 @@ TEST(Distribution, AFailedLoadKeepsItsLinesButNotTheLastListsMoneyPot) {
     EXPECT_EQ(moneypotMultiplier, 0);
 }
 
-TEST(Distribution, TheFieldFollowsTheClockAndEachReelsOwnWeights) {
+TEST(Distribution, TheFieldFollowsItsSeedAndEachReelsOwnWeights) {
     ListBuilder list;
     list.weights[0] = {1, 0, 1, 1};
     velmor_distribution distribution = loaded(list.build());
     const auto fieldAt = [&](std::int64_t nanoseconds) {
         engine::clock().setNanoseconds(nanoseconds);
         SymbolField field;
-        distribution.generate_field_by_distribution(field);
+        distribution.generate_field_by_distribution(field, clockSeed());
         return field;
     };
 

@@ -198,7 +198,9 @@ TEST_F(Machine, FreeSpinsTurnTheirSymbolsIntoJokersAndPayNearTheirBase) {
         int spins = 0;
         for (; makeBonusSpin(); ++spins) {
             EXPECT_EQ(drawFreeSpin()[0][0], kFree);
-            EXPECT_EQ(currentField()[0][0], kJoker);
+            // A spin that wins nothing may give up a joker for an orb, rarely.
+            const int corner = currentField()[0][0];
+            EXPECT_TRUE(corner == kJoker || (run3 == 0 && corner == kPlaySymbolOrb)) << corner;
             EXPECT_EQ(bscr, run3 * kBet / 5);
             bookFreeSpin();
         }
