@@ -7,6 +7,7 @@
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -105,6 +106,26 @@ GLenum choosePixelFormat() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     return works ? GL_BGRA_EXT : GL_RGBA;
+}
+
+/// Of a small picture whose pixels are all the same; none otherwise.
+std::optional<DrawList::Tint> colourOf(const Image& image, GLenum format) {
+    constexpr std::size_t kMostPixels = 64 * 64;
+    const std::vector<std::uint8_t>& pixels = image.pixels;
+    if (pixels.size() < 4 || pixels.size() > kMostPixels * 4) return std::nullopt;
+    for (std::size_t at = 4; at < pixels.size(); at += 4) {
+        if (!std::equal(&pixels[at], &pixels[at] + 4, pixels.begin())) return std::nullopt;
+    }
+    if (format == GL_RGBA) return DrawList::Tint{pixels[0], pixels[1], pixels[2], pixels[3]};
+    return DrawList::Tint{pixels[2], pixels[1], pixels[0], pixels[3]};
+}
+
+/// What a quad of `tint` over a picture of `colour` shows, as a tint alone.
+DrawList::Tint tintOver(DrawList::Tint tint, DrawList::Tint colour) {
+    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+        tint[channel] = static_cast<std::uint8_t>((tint[channel] * colour[channel] + kOpaque / 2) / kOpaque);
+    }
+    return tint;
 }
 
 void putRedFirst(std::vector<std::uint8_t>& pixels) {
@@ -236,6 +257,8 @@ struct Texture::Storage::OnCard {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     bool opaque = false;
+    /// For a small picture of one colour, that colour, premultiplied, so that it can be drawn as a plain fill.
+    std::optional<DrawList::Tint> colour;
     /// For a painted texture: what it was last painted with, and how often.
     Record painted;
     long version = 0;
@@ -385,6 +408,7 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
         if (format == GL_RGBA) putRedFirst(pixels.image.pixels);
         onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, pixels.image.pixels.data());
         onCard.opaque = pixels.opaque;
+        onCard.colour = colourOf(pixels.image, format);
     } else {
         onCard.texture = makeTexture(1, 1, format, "\0\0\0\0");
     }
@@ -449,8 +473,26 @@ void Renderer::setKeepsPictures(bool keeps) {
 void Renderer::submit(const DrawList& list, Size listSize, Size targetSize, bool upsideDown, std::size_t begin,
                       std::size_t end) {
     end = std::min(end, list.batches().size());
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * static_cast<long>(sizeof(DrawList::Vertex)),
-                 list.vertices().data(), GL_STREAM_DRAW);
+    // A picture of one colour costs no more than a plain fill of it.
+    const std::vector<DrawList::Vertex>* vertices = &list.vertices();
+    const auto isPlain = [this](const DrawList::Batch& batch) {
+        return batch.texture && upload(*batch.texture).colour.has_value();
+    };
+    if (std::any_of(list.batches().begin() + static_cast<long>(begin), list.batches().begin() + static_cast<long>(end),
+                    isPlain)) {
+        _plainVertices = list.vertices();
+        for (std::size_t index = begin; index < end; ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            if (!isPlain(batch)) continue;
+            const DrawList::Tint colour = *upload(*batch.texture).colour;
+            for (int vertex = batch.firstQuad * 4; vertex < (batch.firstQuad + batch.quadCount) * 4; ++vertex) {
+                _plainVertices[vertex].tint = tintOver(_plainVertices[vertex].tint, colour);
+            }
+        }
+        vertices = &_plainVertices;
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(*vertices) * static_cast<long>(sizeof(DrawList::Vertex)), vertices->data(),
+                 GL_STREAM_DRAW);
 
     const float top = upsideDown ? 0 : listSize.height;
     const glm::mat4 projection = glm::ortho(0.f, listSize.width, listSize.height - top, top);
@@ -461,8 +503,9 @@ void Renderer::submit(const DrawList& list, Size listSize, Size targetSize, bool
 
     for (std::size_t index = firstVisibleBatch(list, listSize, begin, end); index < end; ++index) {
         const DrawList::Batch& batch = list.batches()[index];
-        glUseProgram((!batch.texture ? _context->fill : batch.untinted ? _context->plain : _context->tint).id);
-        if (batch.texture) glBindTexture(GL_TEXTURE_2D, upload(*batch.texture).texture);
+        const bool plain = !batch.texture || isPlain(batch);
+        glUseProgram((plain ? _context->fill : batch.untinted ? _context->plain : _context->tint).id);
+        if (!plain) glBindTexture(GL_TEXTURE_2D, upload(*batch.texture).texture);
         isOpaque(batch) ? glDisable(GL_BLEND) : applyBlend(batch.blend);
         double share = 0;
         for (int quad = 0; quad < batch.quadCount; ++quad)

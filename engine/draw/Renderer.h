@@ -50,6 +50,7 @@ private:
 
     std::shared_ptr<Context> _context;
     std::unique_ptr<Underlay> _underlay;
+    std::vector<DrawList::Vertex> _plainVertices;
     int _drawCalls = 0;
 };
 
