@@ -294,6 +294,64 @@ Renderer::Renderer() : _context(std::make_shared<Context>()) {
     fillQuadIndices();
     for (const GLuint attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
+    warmUp();
+}
+
+/// The driver builds a program for each way of drawing the first time it is used, which stalls that frame: the ways
+/// that the game's screens use are tried out here, into the window and into a texture.
+void Renderer::warmUp() {
+    enum Look { kPlain, kTinted, kFill };
+    enum Cover { kCovering, kBlended, kErasing, kKeeping };
+    struct Way {
+        Look look;
+        Cover cover;
+        bool intoTexture;
+        /// Whether the picture's sides are powers of two.
+        bool wide;
+        bool high;
+    };
+    static constexpr std::array kWays{
+        Way{kPlain, kCovering, false, false, false},
+        Way{kPlain, kBlended, false, false, false},
+        Way{kPlain, kBlended, false, true, true},
+        Way{kPlain, kBlended, false, true, false},
+        Way{kTinted, kBlended, false, false, false},
+        Way{kTinted, kBlended, false, false, true},
+        Way{kTinted, kBlended, false, true, false},
+        Way{kFill, kCovering, false},
+        Way{kFill, kBlended, false},
+        Way{kPlain, kCovering, true, false, false},
+        Way{kPlain, kBlended, true, false, false},
+        Way{kPlain, kBlended, true, true, true},
+        Way{kPlain, kErasing, true, false, false},
+        Way{kPlain, kKeeping, true, false, false},
+        Way{kTinted, kBlended, true, false, false},
+        Way{kFill, kCovering, true},
+        Way{kFill, kBlended, true},
+    };
+    constexpr Size kTarget{4, 4};
+    const TexturePtr target = Texture::forPainting(kTarget);
+    const GLuint framebuffer = upload(*target).framebuffer;
+    for (const Way& way : kWays) {
+        Image image{way.wide ? 2 : 3, way.high ? 2 : 3, {}};
+        // Two colours, or it would be drawn as a fill.
+        for (int pixel = 0; pixel < image.width * image.height; ++pixel) {
+            const auto alpha = static_cast<std::uint8_t>(way.cover == kCovering ? kOpaque : 128);
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(pixel % 2 * 100), 0, 0, alpha});
+        }
+        const TexturePtr picture = way.look == kFill ? nullptr : Texture::fromImage(std::move(image));
+        const Blend blend = way.cover == kErasing ? Blend::Erase : way.cover == kKeeping ? Blend::Keep : Blend::Normal;
+        const float opacity = way.look == kFill && way.cover != kCovering ? 0.5f : 1;
+        DrawList list;
+        list.addQuad(picture, {0, 0, 1, 1}, {0, 0, 1, 1}, {},
+                     DrawList::tintOf(way.look == kTinted ? Color{200, 200, 200} : kWhite, opacity), blend);
+        glBindFramebuffer(GL_FRAMEBUFFER, way.intoTexture ? framebuffer : 0);
+        glViewport(0, 0, static_cast<int>(kTarget.width), static_cast<int>(kTarget.height));
+        submit(list, kTarget, kTarget, way.intoTexture);
+        glFinish();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _drawCalls = 0;
 }
 
 Renderer::~Renderer() = default;

@@ -37,6 +37,7 @@ private:
     struct Underlay;
 
     static long versionOf(const Texture& texture);
+    void warmUp();
     Texture::Storage::OnCard& upload(Texture& texture);
     void repaintTexturesOf(const DrawList& list);
     std::pair<std::size_t, std::size_t> keepUnderlay(const DrawList& list, Size listSize, Size pixels);
