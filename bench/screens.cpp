@@ -142,6 +142,13 @@ TEST_F(Screens, AroundTheMap) {
     visit("settings", "menu_01.png", "menu_close.png");
     visit("shop", "coin_board.png", "shop_close.png");
     visit("leaderboard", "cup_01.png", "Leaderboards_back_01.png");
+    // The shop lies over the map.
+    row("map at rest", [&] { wait(4); });
+    press("coin_board.png");
+    wait(3);
+    row("shop at rest", [&] { wait(4); });
+    press("shop_close.png");
+    wait(2);
     row("loading screen", [&] { travel(kLoss, 0); });
 }
 
@@ -150,6 +157,7 @@ TEST_F(Screens, AtAMachine) {
     row("spins", [&] {
         for (int spins = 0; spins < 3; ++spins) spinToEnd();
     });
+    row("machine at rest", [&] { wait(4); });
     row("pay table", [&] {
         press("menu_1.png");
         wait(1);
@@ -164,6 +172,8 @@ TEST_F(Screens, AtAMachine) {
             press("Paytables_01_arrow.png");
         }
     });
+    wait(1);
+    row("pay table at rest", [&] { wait(4); });
     for (const auto& [name, reels] : {std::pair{"big win with coin rain", kFiveOfAKind}, {"jackpot", kJackpot}}) {
         travel(reels, 0);
         arrive();

@@ -402,14 +402,14 @@ std::pair<std::size_t, std::size_t> Renderer::keepUnderlay(const DrawList& list,
     Picture& bottom = underlay.bottom;
     if (bottom.shows.size() == 0 || bottom.shows.size() > count || !bottom.shows.matchesAt(list, 0, versionOf) ||
         (bottom.texture && bottom.texture->size() != pixels)) {
-        bottom = {};
+        bottom.shows = {};
         if (still > 0) paintPicture(bottom, list, listSize, pixels, 0, still);
     }
     Picture& top = underlay.top;
     if (top.shows.size() == 0 || top.shows.size() > count - bottom.shows.size() ||
         !top.shows.matchesAt(list, count - top.shows.size(), versionOf) ||
         (top.texture && top.texture->size() != pixels)) {
-        top = {};
+        top.shows = {};
         const std::size_t begin = std::max(count - stillAtTop, bottom.shows.size());
         // Blends other than the usual one do not add up layer by layer.
         const auto usual = [&](const DrawList::Batch& batch) { return batch.blend == Blend::Normal; };
@@ -424,7 +424,7 @@ std::pair<std::size_t, std::size_t> Renderer::keepUnderlay(const DrawList& list,
 void Renderer::paintPicture(Picture& picture, const DrawList& list, Size listSize, Size pixels, std::size_t begin,
                             std::size_t end) {
     picture.shows.take(list, begin, end, versionOf);
-    picture.texture = Texture::forPainting(pixels);
+    if (!picture.texture || picture.texture->size() != pixels) picture.texture = Texture::forPainting(pixels);
     auto& onCard = upload(*picture.texture);
     // The bottom is drawn over opaque black, as the window is, so that it can be copied without blending.
     onCard.opaque = begin == 0;
@@ -433,6 +433,7 @@ void Renderer::paintPicture(Picture& picture, const DrawList& list, Size listSiz
     glClearColor(0, 0, 0, onCard.opaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     submit(list, listSize, pixels, true, begin, end);
+    picture.blit.clear();
     picture.blit.addQuad(picture.texture, {{}, pixels}, {{}, listSize}, {}, DrawList::tintOf(kWhite, 1));
 }
 
