@@ -1,7 +1,8 @@
 // Plays through every screen with every frame drawn, and prints a table of frame times and memory. Each row includes
 // the way into its screen, so its longest frame is the stall of that change. SCREENS_SIZE=WxH sets the window, which
 // is 1440x810 otherwise. SCREENS_SHOTS=DIR saves a picture of each screen there instead of timing it, and counts the
-// pixels in which each differs from the same frame drawn without the pictures that the renderer keeps.
+// pixels in which each differs from the same frame drawn without the pictures that the renderer keeps; where they
+// differ, it keeps that frame and a map of the differences too.
 
 #include <fmt/core.h>
 
@@ -76,7 +77,7 @@ protected:
             worst = std::max(worst, most);
             if (most > 0) std::fill_n(&differences.pixels[at], 3, 255);
         }
-        std::filesystem::remove(fresh);
+        if (differ == 0) std::filesystem::remove(fresh);
         if (differ > 0) {
             EXPECT_TRUE(differences.savePng(std::filesystem::path(shotsFolder()) / (name + " differs.png")));
         }

@@ -432,9 +432,11 @@ void Renderer::paintPicture(Picture& picture, const DrawList& list, Size listSiz
     glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     glClearColor(0, 0, 0, onCard.opaque ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    submit(list, listSize, pixels, true, begin, end);
+    // The right way up, since a picture drawn upside down would round the edges of quads to other rows.
+    submit(list, listSize, pixels, false, begin, end);
     picture.blit.clear();
-    picture.blit.addQuad(picture.texture, {{}, pixels}, {{}, listSize}, {}, DrawList::tintOf(kWhite, 1));
+    picture.blit.addQuad(picture.texture, {0, pixels.height, pixels.width, -pixels.height}, {{}, listSize}, {},
+                         DrawList::tintOf(kWhite, 1));
 }
 
 Image Renderer::readPixels(const Rect& viewport) const {
@@ -532,6 +534,7 @@ void Renderer::setKeepsPictures(bool keeps) {
 void Renderer::submit(const DrawList& list, Size listSize, Size targetSize, bool upsideDown, std::size_t begin,
                       std::size_t end) {
     end = std::min(end, list.batches().size());
+    begin = firstVisibleBatch(list, listSize, begin, end);
     // A picture of one colour costs no more than a plain fill of it.
     const std::vector<DrawList::Vertex>* vertices = &list.vertices();
     const auto isPlain = [this](const DrawList::Batch& batch) {
@@ -560,7 +563,7 @@ void Renderer::submit(const DrawList& list, Size listSize, Size targetSize, bool
         glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
     }
 
-    for (std::size_t index = firstVisibleBatch(list, listSize, begin, end); index < end; ++index) {
+    for (std::size_t index = begin; index < end; ++index) {
         const DrawList::Batch& batch = list.batches()[index];
         const bool plain = !batch.texture || isPlain(batch);
         glUseProgram((plain ? _context->fill : batch.untinted ? _context->plain : _context->tint).id);
