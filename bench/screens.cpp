@@ -1,13 +1,23 @@
 // Plays through every screen with every frame drawn, and prints a table of frame times and memory. Each row includes
-// the way into its screen, so its longest frame is the stall of that change.
+// the way into its screen, so its longest frame is the stall of that change. SCREENS_SIZE=WxH sets the window, which
+// is 1440x810 otherwise. SCREENS_SHOTS=DIR saves a picture of each screen there instead of timing it, and counts the
+// pixels in which each differs from the same frame drawn without the pictures that the renderer keeps; where they
+// differ, it keeps that frame and a map of the differences too.
 
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 
 #include "core/GameData.h"
 #include "core/SavedState.h"
 #include "core/Tables.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Renderer.h"
+#include "engine/files/Files.h"
 #include "engine/store/Store.h"
 #include "tests/support/BonusPlayer.h"
 #include "tests/support/SlotJourney.h"
@@ -26,23 +36,80 @@ long peakResidentMegabytes() {
 
 class Screens : public SlotJourney {
 protected:
-    static void SetUpTestSuite() {
-        fmt::print(
-            "| screen | median ms | p99 ms | longest ms | logic ms | draw calls | peak MB "
-            "|\n|---|--:|--:|--:|--:|--:|--:|\n");
+    Screens() {
+        int width = 0;
+        int height = 0;
+        if (const char* size = std::getenv("SCREENS_SIZE"); size && std::sscanf(size, "%dx%d", &width, &height) == 2)
+            options.settings.size = {static_cast<float>(width), static_cast<float>(height)};
     }
 
+    static void SetUpTestSuite() {
+        fmt::print(
+            "| screen | median ms | p99 ms | longest ms | logic ms | draw calls | window fills | CPU ms | peak MB "
+            "|\n|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    }
+
+    static const char* shotsFolder() { return std::getenv("SCREENS_SHOTS"); }
+
+    /// Saves the frame, and tells how it differs from the same drawn afresh.
+    void look(const std::string& name) {
+        if (!shotsFolder()) return;
+        const std::filesystem::path kept = std::filesystem::path(shotsFolder()) / (name + ".png");
+        const std::filesystem::path fresh = std::filesystem::path(shotsFolder()) / (name + " afresh.png");
+        game().shot(kept);
+        engine::Renderer::setKeepsPictures(false);
+        game().shot(fresh);
+        engine::Renderer::setKeepsPictures(true);
+        const auto read = [](const std::filesystem::path& path) {
+            std::ifstream file(path, std::ios::binary);
+            return engine::Image::decode(std::string(std::istreambuf_iterator<char>(file), {})).value();
+        };
+        const engine::Image one = read(kept);
+        const engine::Image other = read(fresh);
+        engine::Image differences = one;
+        int differ = 0;
+        int worst = 0;
+        for (std::size_t at = 0; at < one.pixels.size(); at += 4) {
+            int most = 0;
+            for (std::size_t channel = at; channel < at + 3; ++channel)
+                most = std::max(most, std::abs(one.pixels[channel] - other.pixels[channel]));
+            differ += most > 0;
+            worst = std::max(worst, most);
+            if (most > 0) std::fill_n(&differences.pixels[at], 3, 255);
+        }
+        if (differ == 0) std::filesystem::remove(fresh);
+        if (differ > 0) {
+            EXPECT_TRUE(differences.savePng(std::filesystem::path(shotsFolder()) / (name + " differs.png")));
+        }
+        fmt::print("| {} | {} pixels differ, by at most {} |\n", name, differ, worst);
+    }
+
+    /// Fills are the pixels that a frame's quads cover, on average, in windows: a measure of the rasteriser's work
+    /// that does not depend on the load of the machine. The processor time of a frame, on average and summed over the
+    /// driver's threads, depends on it less than the time that passes.
     void row(const std::string& name, const std::function<void()>& play) {
+        int frames = 0;
+        game().afterTick = [&frames] { ++frames; };
+        const double filledBefore = engine::Renderer::pixelsFilled();
+        const std::clock_t cpuBefore = std::clock();
         const auto [p50, p99, longest, logic, draws] = game().measure(play);
-        fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.2f} | {} | {} |\n", name, p50, p99, longest, logic, draws,
-                   peakResidentMegabytes());
+        const double cpu =
+            1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC / std::max(frames, 1);
+        game().afterTick = {};
+        const engine::Size window = options.settings.size;
+        const double fills =
+            (engine::Renderer::pixelsFilled() - filledBefore) / std::max(frames, 1) / (window.width * window.height);
+        fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.2f} | {} | {:.1f} | {:.1f} | {} |\n", name, p50, p99, longest,
+                   logic, draws, fills, cpu, peakResidentMegabytes());
     }
 
     /// Opens a screen with one button, stays a while, and leaves it with another.
     void visit(const std::string& name, const char* open, const char* close) {
         row(name, [&] {
             press(open);
-            wait(6);
+            wait(5);
+            look(name);
+            wait(1);
             press(close);
             wait(2);
         });
@@ -76,6 +143,13 @@ TEST_F(Screens, AroundTheMap) {
     visit("settings", "menu_01.png", "menu_close.png");
     visit("shop", "coin_board.png", "shop_close.png");
     visit("leaderboard", "cup_01.png", "Leaderboards_back_01.png");
+    // The shop lies over the map.
+    row("map at rest", [&] { wait(4); });
+    press("coin_board.png");
+    wait(3);
+    row("shop at rest", [&] { wait(4); });
+    press("shop_close.png");
+    wait(2);
     row("loading screen", [&] { travel(kLoss, 0); });
 }
 
@@ -84,6 +158,7 @@ TEST_F(Screens, AtAMachine) {
     row("spins", [&] {
         for (int spins = 0; spins < 3; ++spins) spinToEnd();
     });
+    row("machine at rest", [&] { wait(4); });
     row("pay table", [&] {
         press("menu_1.png");
         wait(1);
@@ -91,14 +166,27 @@ TEST_F(Screens, AtAMachine) {
                        return button.name == "menu_btn.png" ? button.at.y : 0;
                    }).at);
         for (int page = 0; page < 3; ++page) {
-            wait(2);
+            wait(0.25);
+            look(fmt::format("pay table, page {} at 0.25 s", page + 1));
+            wait(1.75);
+            look(fmt::format("pay table, page {}", page + 1));
             press("Paytables_01_arrow.png");
         }
     });
+    wait(1);
+    row("pay table at rest", [&] { wait(4); });
     for (const auto& [name, reels] : {std::pair{"big win with coin rain", kFiveOfAKind}, {"jackpot", kJackpot}}) {
         travel(reels, 0);
         arrive();
-        row(name, [&] { spinToEnd(); });
+        row(name, [&] {
+            spin();
+            for (const int seconds : {3, 6}) {
+                if (!shotsFolder()) break;
+                wait(3);
+                look(fmt::format("{} at {} s", name, seconds));
+            }
+            waitForRest();
+        });
     }
 }
 
@@ -109,6 +197,7 @@ TEST_F(Screens, InFreeSpins) {
         press("temno.png");
         waitUntil([] { return _cData->freeSpinMode; });
         wait(15);
+        look("free spins");
     });
 }
 
@@ -118,13 +207,17 @@ TEST_F(Screens, AtANewLevel) {
         spin();
         waitForButton("LevelUp_button_01.png");
         wait(6);
+        look("level-up and unlock");
     });
 }
 
 TEST_F(Screens, InATourney) {
     sitDown(kLoss, 0, 1);
     wait(178);
-    row("tourney result", [&] { wait(12); });
+    row("tourney result", [&] {
+        wait(12);
+        look("tourney result");
+    });
 }
 
 TEST_F(Screens, InEveryLocation) {
@@ -134,11 +227,14 @@ TEST_F(Screens, InEveryLocation) {
         travel({0, 0, 0, 0, 2}, location);
         row(named("machine"), [&] {
             arrive();
+            look(named("machine"));
             spinToEnd();
         });
         row(named("gamble"), [&] {
             press("yourwin_doublegame");
-            wait(8);
+            wait(4);
+            look(named("gamble"));
+            wait(4);
         });
         travel(kBonusGame, location);
         arrive();
@@ -146,6 +242,10 @@ TEST_F(Screens, InEveryLocation) {
         row(named("bonus game"), [&] {
             press("start_bonus_game");
             waitUntil([] { return drive::runningSceneName() != "GameControllerView"; });
+            if (shotsFolder()) {
+                wait(3);
+                look(named("bonus game"));
+            }
             BonusPlayer(game()).playToEnd();
             press("collectfeature_button");
             wait(4);
@@ -167,7 +267,7 @@ TEST_F(Screens, Saving) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("| one save | {:.2f} | {:.2f} | {:.1f} | | | |\n", times[kSaves / 2], times[kSaves * 99 / 100],
+    fmt::print("| one save | {:.2f} | {:.2f} | {:.1f} | | | | | |\n", times[kSaves / 2], times[kSaves * 99 / 100],
                times.back());
 }
 

@@ -31,6 +31,7 @@ std::shared_ptr<AskReviewScene> AskReviewScene::create() {
 bool AskReviewScene::init() {
     frameCache().addSheet(kSheet);
     addChild(makeBackdrop());
+    addChild(UnderlayEnd::create());
     addQuestionAndLater(addMainPicture());
     addOkButton();
     return true;

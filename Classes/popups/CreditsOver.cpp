@@ -38,6 +38,7 @@ std::shared_ptr<CreditsOver> CreditsOver::createCredits() {
 
 bool CreditsOver::init() {
     addAt(*this, makeBackdrop(), {});
+    addChild(UnderlayEnd::create());
 
     const SpritePtr glow = addFrame(*this, "PopUp_glow_01.png", {}, fScaleN);
     glow->setOpacity(0);

@@ -51,6 +51,7 @@ bool PayTable::init(const velmor_distribution& distribution) {
     setSwallowsTouches(true);
     setSharesTouchesWithItems(true);
     addChild(makeBackdrop());
+    addChild(UnderlayEnd::create());
 
     const float scale = fScaleN * 0.5f / kPartScale;
     pageSize = addFrame(*this, "Paytables_window.png", winSize.center(), scale)->contentSize();

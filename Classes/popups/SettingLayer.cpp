@@ -130,6 +130,7 @@ std::shared_ptr<SettingLayer> SettingLayer::createLayer() {
 
 bool SettingLayer::init() {
     addChild(makeBackdrop());
+    addChild(UnderlayEnd::create());
     addFrame(*this, "Settings_glow_01.png", winSize.center(), fScaleN)->run(breathe(kOpaque, 0.8f, 100, 1));
     window = addFrame(*this, "Settings_window_01.png", winSize.center(), fScaleN);
     title = addFrame(*window, "settings.png", {window->contentSize().width / 2, 517});

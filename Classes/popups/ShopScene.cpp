@@ -41,6 +41,7 @@ bool ShopScene::init() {
 
     addChild(stretchedOverWindow(Sprite::fromFile("background.jpg")));
     addChild(makeVeil());
+    addChild(UnderlayEnd::create());
     addFrame(*this, "shop_effect.png", winSize.center(), fScaleN)->run(breathe(100, 1, kOpaque, 1.5f));
     board = addFrame(*this, "shop_back.png", winSize.center(), fScaleN);
 

@@ -13,6 +13,7 @@ DrawList::Tint DrawList::tintOf(Color color, float opacity) {
 void DrawList::clear() {
     _vertices.clear();
     _batches.clear();
+    _underlayBatches = 0;
 }
 
 void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
@@ -23,7 +24,7 @@ void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect
         tint[3] = 0;
         blend = Blend::Normal;
     }
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != blend) {
+    if (_batches.size() == _underlayBatches || _batches.back().texture != texture || _batches.back().blend != blend) {
         _batches.push_back({texture, blend, static_cast<int>(_vertices.size() / 4)});
     }
     Batch& batch = _batches.back();

@@ -41,15 +41,21 @@ public:
     void addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
                  Blend blend = Blend::Normal);
     void addFill(const Rect& area, const Affine& world, Tint tint) { addQuad(nullptr, {}, area, world, tint); }
+    /// Says that all recorded so far lies beneath a modal, so that the renderer may keep it in a picture while it
+    /// stays the same. A later mark moves the end.
+    void markUnderlay() { _underlayBatches = _batches.size(); }
 
     /// The upright rectangle around all quads.
     Rect bounds() const;
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
+    /// The batches before the last mark, or 0.
+    std::size_t underlayBatches() const { return _underlayBatches; }
 
 private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    std::size_t _underlayBatches = 0;
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -106,6 +108,26 @@ GLenum choosePixelFormat() {
     return works ? GL_BGRA_EXT : GL_RGBA;
 }
 
+/// Of a small picture whose pixels are all the same; none otherwise.
+std::optional<DrawList::Tint> colourOf(const Image& image, GLenum format) {
+    constexpr std::size_t kMostPixels = 64 * 64;
+    const std::vector<std::uint8_t>& pixels = image.pixels;
+    if (pixels.size() < 4 || pixels.size() > kMostPixels * 4) return std::nullopt;
+    for (std::size_t at = 4; at < pixels.size(); at += 4) {
+        if (!std::equal(&pixels[at], &pixels[at] + 4, pixels.begin())) return std::nullopt;
+    }
+    if (format == GL_RGBA) return DrawList::Tint{pixels[0], pixels[1], pixels[2], pixels[3]};
+    return DrawList::Tint{pixels[2], pixels[1], pixels[0], pixels[3]};
+}
+
+/// What a quad of `tint` over a picture of `colour` shows, as a tint alone.
+DrawList::Tint tintOver(DrawList::Tint tint, DrawList::Tint colour) {
+    for (std::size_t channel = 0; channel < tint.size(); ++channel) {
+        tint[channel] = static_cast<std::uint8_t>((tint[channel] * colour[channel] + kOpaque / 2) / kOpaque);
+    }
+    return tint;
+}
+
 void putRedFirst(std::vector<std::uint8_t>& pixels) {
     for (std::size_t at = 0; at < pixels.size(); at += 4) std::swap(pixels[at], pixels[at + 2]);
 }
@@ -144,6 +166,82 @@ bool isUprightAndCovers(const DrawList::Vertex* quad, Size size) {
            high.x >= size.width - kSlack && high.y >= size.height - kSlack;
 }
 
+double filled = 0;
+bool keepsPictures = true;
+
+/// The part of the target that a quad covers: its bounding box cut to the target, thinned as much as a turned quad
+/// is thinner than its box.
+double coveredShare(const DrawList::Vertex* quad, Size size) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [low, high] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const double box = static_cast<double>(right - left) * (high - low);
+    if (box <= 0) return 0;
+    const double cut = std::max(0.f, std::min(right, size.width) - std::max(left, 0.f)) *
+                       static_cast<double>(std::max(0.f, std::min(high, size.height) - std::max(low, 0.f)));
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 up = quad[2].position - quad[0].position;
+    const double area = std::abs(static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x);
+    return cut * (area / box) / (static_cast<double>(size.width) * size.height);
+}
+
+/// A copy of what a run of batches shows, to tell whether it has changed since. `versionOf` tells the contents of a
+/// painted texture apart.
+class Record {
+public:
+    std::size_t size() const { return _batches.size(); }
+
+    void take(const DrawList& list, std::size_t begin, std::size_t end, const auto& versionOf) {
+        _vertices.clear();
+        _batches.clear();
+        for (std::size_t index = begin; index < end; ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            const auto first = list.vertices().begin() + batch.firstQuad * 4l;
+            _batches.push_back({batch.texture, batch.texture.get(), batch.texture ? versionOf(*batch.texture) : 0,
+                                batch.blend, static_cast<int>(_vertices.size()), batch.quadCount * 4, batch.solid,
+                                batch.untinted});
+            _vertices.insert(_vertices.end(), first, first + batch.quadCount * 4l);
+        }
+    }
+
+    /// Whether this record's batch `index` shows what the list's batch `other` does.
+    bool matches(std::size_t index, const DrawList& list, std::size_t other, const auto& versionOf) const {
+        const Batch& mine = _batches[index];
+        const DrawList::Batch& batch = list.batches()[other];
+        // A texture at the address of a dead one is another texture.
+        if (mine.address != batch.texture.get() || (mine.address && mine.texture.expired())) return false;
+        return mine.vertexCount == batch.quadCount * 4 && mine.blend == batch.blend && mine.solid == batch.solid &&
+               mine.untinted == batch.untinted && (!mine.address || mine.version == versionOf(*batch.texture)) &&
+               std::memcmp(&_vertices[mine.firstVertex], &list.vertices()[batch.firstQuad * 4ul],
+                           mine.vertexCount * sizeof(DrawList::Vertex)) == 0;
+    }
+
+    /// Whether the list's batches from `begin` on show just what this record does.
+    bool matchesAt(const DrawList& list, std::size_t begin, const auto& versionOf) const {
+        for (std::size_t index = 0; index < size(); ++index) {
+            if (!matches(index, list, begin + index, versionOf)) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Batch {
+        /// Weak, so as to keep nothing alive.
+        std::weak_ptr<Texture> texture;
+        const Texture* address;
+        long version;
+        Blend blend;
+        int firstVertex;
+        int vertexCount;
+        bool solid;
+        bool untinted;
+    };
+
+    std::vector<DrawList::Vertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
 }  // namespace
 
 struct Renderer::Context {
@@ -159,12 +257,33 @@ struct Texture::Storage::OnCard {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     bool opaque = false;
+    /// For a small picture of one colour, that colour, premultiplied, so that it can be drawn as a plain fill.
+    std::optional<DrawList::Tint> colour;
+    /// For a painted texture: what it was last painted with, and how often.
+    Record painted;
+    long version = 0;
 
     ~OnCard() {
         if (context.expired()) return;
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteTextures(1, &texture);
     }
+};
+
+/// What lies beneath a modal, kept in two pictures of the window: the batches at the bottom that stay the same, and
+/// those at the top. Only what moves between them is drawn on every frame.
+struct Renderer::Picture {
+    Record shows;
+    TexturePtr texture;
+    /// The picture over the window.
+    DrawList blit;
+};
+
+struct Renderer::Underlay {
+    /// The last frame's underlay.
+    Record before;
+    Picture bottom;
+    Picture top;
 };
 
 Renderer::Renderer() : _context(std::make_shared<Context>()) {
@@ -175,6 +294,64 @@ Renderer::Renderer() : _context(std::make_shared<Context>()) {
     fillQuadIndices();
     for (const GLuint attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
+    warmUp();
+}
+
+/// The driver builds a program for each way of drawing the first time it is used, which stalls that frame: the ways
+/// that the game's screens use are tried out here, into the window and into a texture.
+void Renderer::warmUp() {
+    enum Look { kPlain, kTinted, kFill };
+    enum Cover { kCovering, kBlended, kErasing, kKeeping };
+    struct Way {
+        Look look;
+        Cover cover;
+        bool intoTexture;
+        /// Whether the picture's sides are powers of two.
+        bool wide;
+        bool high;
+    };
+    static constexpr std::array kWays{
+        Way{kPlain, kCovering, false, false, false},
+        Way{kPlain, kBlended, false, false, false},
+        Way{kPlain, kBlended, false, true, true},
+        Way{kPlain, kBlended, false, true, false},
+        Way{kTinted, kBlended, false, false, false},
+        Way{kTinted, kBlended, false, false, true},
+        Way{kTinted, kBlended, false, true, false},
+        Way{kFill, kCovering, false},
+        Way{kFill, kBlended, false},
+        Way{kPlain, kCovering, true, false, false},
+        Way{kPlain, kBlended, true, false, false},
+        Way{kPlain, kBlended, true, true, true},
+        Way{kPlain, kErasing, true, false, false},
+        Way{kPlain, kKeeping, true, false, false},
+        Way{kTinted, kBlended, true, false, false},
+        Way{kFill, kCovering, true},
+        Way{kFill, kBlended, true},
+    };
+    constexpr Size kTarget{4, 4};
+    const TexturePtr target = Texture::forPainting(kTarget);
+    const GLuint framebuffer = upload(*target).framebuffer;
+    for (const Way& way : kWays) {
+        Image image{way.wide ? 2 : 3, way.high ? 2 : 3, {}};
+        // Two colours, or it would be drawn as a fill.
+        for (int pixel = 0; pixel < image.width * image.height; ++pixel) {
+            const auto alpha = static_cast<std::uint8_t>(way.cover == kCovering ? kOpaque : 128);
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(pixel % 2 * 100), 0, 0, alpha});
+        }
+        const TexturePtr picture = way.look == kFill ? nullptr : Texture::fromImage(std::move(image));
+        const Blend blend = way.cover == kErasing ? Blend::Erase : way.cover == kKeeping ? Blend::Keep : Blend::Normal;
+        const float opacity = way.look == kFill && way.cover != kCovering ? 0.5f : 1;
+        DrawList list;
+        list.addQuad(picture, {0, 0, 1, 1}, {0, 0, 1, 1}, {},
+                     DrawList::tintOf(way.look == kTinted ? Color{200, 200, 200} : kWhite, opacity), blend);
+        glBindFramebuffer(GL_FRAMEBUFFER, way.intoTexture ? framebuffer : 0);
+        glViewport(0, 0, static_cast<int>(kTarget.width), static_cast<int>(kTarget.height));
+        submit(list, kTarget, kTarget, way.intoTexture);
+        glFinish();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _drawCalls = 0;
 }
 
 Renderer::~Renderer() = default;
@@ -182,13 +359,84 @@ Renderer::~Renderer() = default;
 int Renderer::draw(const DrawList& list, Size listSize, const Rect& viewport) {
     _drawCalls = 0;
     repaintTexturesOf(list);
+    const auto [bottom, top] = keepUnderlay(list, listSize, viewport.size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(static_cast<int>(viewport.minX()), static_cast<int>(viewport.minY()),
                static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
     glClearColor(0, 0, 0, 1);
-    submit(list, listSize, false);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (bottom > 0) submit(_underlay->bottom.blit, listSize, viewport.size, false);
+    if (top == 0) {
+        submit(list, listSize, viewport.size, false, bottom);
+    } else {
+        submit(list, listSize, viewport.size, false, bottom, list.underlayBatches() - top);
+        submit(_underlay->top.blit, listSize, viewport.size, false);
+        submit(list, listSize, viewport.size, false, list.underlayBatches());
+    }
     Texture::trimMemory();
     return _drawCalls;
+}
+
+/// Returns how many batches of the underlay the bottom picture and the top one stand for.
+std::pair<std::size_t, std::size_t> Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pixels) {
+    const std::size_t count = list.underlayBatches();
+    if (!keepsPictures || count == 0 || firstVisibleBatch(list, listSize, 0, list.batches().size()) >= count) {
+        _underlay.reset();
+        return {0, 0};
+    }
+    if (!_underlay) _underlay = std::make_unique<Underlay>();
+    Underlay& underlay = *_underlay;
+    // What has not changed since the last frame, from the bottom up and from the top down.
+    const Record& before = underlay.before;
+    const std::size_t most = std::min(count, before.size());
+    std::size_t still = 0;
+    while (still < most && before.matches(still, list, still, versionOf)) ++still;
+    std::size_t stillAtTop = 0;
+    while (stillAtTop < most - still &&
+           before.matches(before.size() - 1 - stillAtTop, list, count - 1 - stillAtTop, versionOf)) {
+        ++stillAtTop;
+    }
+    underlay.before.take(list, 0, count, versionOf);
+
+    // A picture is drawn anew only when some of it has moved, and then from what has stood still for a frame.
+    Picture& bottom = underlay.bottom;
+    if (bottom.shows.size() == 0 || bottom.shows.size() > count || !bottom.shows.matchesAt(list, 0, versionOf) ||
+        (bottom.texture && bottom.texture->size() != pixels)) {
+        bottom.shows = {};
+        if (still > 0) paintPicture(bottom, list, listSize, pixels, 0, still);
+    }
+    Picture& top = underlay.top;
+    if (top.shows.size() == 0 || top.shows.size() > count - bottom.shows.size() ||
+        !top.shows.matchesAt(list, count - top.shows.size(), versionOf) ||
+        (top.texture && top.texture->size() != pixels)) {
+        top.shows = {};
+        const std::size_t begin = std::max(count - stillAtTop, bottom.shows.size());
+        // Blends other than the usual one do not add up layer by layer.
+        const auto usual = [&](const DrawList::Batch& batch) { return batch.blend == Blend::Normal; };
+        if (begin < count && std::all_of(list.batches().begin() + static_cast<long>(begin),
+                                         list.batches().begin() + static_cast<long>(count), usual)) {
+            paintPicture(top, list, listSize, pixels, begin, count);
+        }
+    }
+    return {bottom.shows.size(), top.shows.size()};
+}
+
+void Renderer::paintPicture(Picture& picture, const DrawList& list, Size listSize, Size pixels, std::size_t begin,
+                            std::size_t end) {
+    picture.shows.take(list, begin, end, versionOf);
+    if (!picture.texture || picture.texture->size() != pixels) picture.texture = Texture::forPainting(pixels);
+    auto& onCard = upload(*picture.texture);
+    // The bottom is drawn over opaque black, as the window is, so that it can be copied without blending.
+    onCard.opaque = begin == 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, onCard.framebuffer);
+    glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    glClearColor(0, 0, 0, onCard.opaque ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The right way up, since a picture drawn upside down would round the edges of quads to other rows.
+    submit(list, listSize, pixels, false, begin, end);
+    picture.blit.clear();
+    picture.blit.addQuad(picture.texture, {0, pixels.height, pixels.width, -pixels.height}, {{}, listSize}, {},
+                         DrawList::tintOf(kWhite, 1));
 }
 
 Image Renderer::readPixels(const Rect& viewport) const {
@@ -221,6 +469,7 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
         if (format == GL_RGBA) putRedFirst(pixels.image.pixels);
         onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, pixels.image.pixels.data());
         onCard.opaque = pixels.opaque;
+        onCard.colour = colourOf(pixels.image, format);
     } else {
         onCard.texture = makeTexture(1, 1, format, "\0\0\0\0");
     }
@@ -240,11 +489,17 @@ void Renderer::repaintTexturesOf(const DrawList& list) {
 
         const DrawList& painting = *texture._storage->painting;
         repaintTexturesOf(painting);
+        const std::size_t count = painting.batches().size();
+        const bool same = onCard.painted.size() == count && onCard.painted.matchesAt(painting, 0, versionOf);
+        if (same && keepsPictures && onCard.version > 0) continue;
+        if (!same) onCard.painted.take(painting, 0, count, versionOf);
+        ++onCard.version;
         glBindFramebuffer(GL_FRAMEBUFFER, onCard.framebuffer);
         glViewport(0, 0, texture._width, texture._height);
         glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
         // Pictures keep their top row first, and so must a painted one.
-        submit(painting, texture.size(), true);
+        submit(painting, texture.size(), texture.size(), true);
     }
 }
 
@@ -252,21 +507,54 @@ bool Renderer::isOpaque(const DrawList::Batch& batch) {
     return batch.solid && batch.blend == Blend::Normal && (!batch.texture || upload(*batch.texture).opaque);
 }
 
+long Renderer::versionOf(const Texture& texture) {
+    const auto& onCard = texture._storage->onCard;
+    return texture._storage->painting && onCard ? onCard->version : 0;
+}
+
 /// Nothing under an opaque picture that fills the target needs drawing.
-std::size_t Renderer::firstVisibleBatch(const DrawList& list, Size listSize) {
-    for (std::size_t index = list.batches().size(); index-- > 0;) {
+std::size_t Renderer::firstVisibleBatch(const DrawList& list, Size listSize, std::size_t begin, std::size_t end) {
+    for (std::size_t index = end; index-- > begin;) {
         const DrawList::Batch& batch = list.batches()[index];
         if (isUprightAndCovers(&list.vertices()[batch.firstQuad * 4ul], listSize) && isOpaque(batch)) {
             return index;
         }
     }
-    return 0;
+    return begin;
 }
 
-void Renderer::submit(const DrawList& list, Size listSize, bool upsideDown) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * static_cast<long>(sizeof(DrawList::Vertex)),
-                 list.vertices().data(), GL_STREAM_DRAW);
+double Renderer::pixelsFilled() {
+    return filled;
+}
+
+void Renderer::setKeepsPictures(bool keeps) {
+    keepsPictures = keeps;
+}
+
+void Renderer::submit(const DrawList& list, Size listSize, Size targetSize, bool upsideDown, std::size_t begin,
+                      std::size_t end) {
+    end = std::min(end, list.batches().size());
+    begin = firstVisibleBatch(list, listSize, begin, end);
+    // A picture of one colour costs no more than a plain fill of it.
+    const std::vector<DrawList::Vertex>* vertices = &list.vertices();
+    const auto isPlain = [this](const DrawList::Batch& batch) {
+        return batch.texture && upload(*batch.texture).colour.has_value();
+    };
+    if (std::any_of(list.batches().begin() + static_cast<long>(begin), list.batches().begin() + static_cast<long>(end),
+                    isPlain)) {
+        _plainVertices = list.vertices();
+        for (std::size_t index = begin; index < end; ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            if (!isPlain(batch)) continue;
+            const DrawList::Tint colour = *upload(*batch.texture).colour;
+            for (int vertex = batch.firstQuad * 4; vertex < (batch.firstQuad + batch.quadCount) * 4; ++vertex) {
+                _plainVertices[vertex].tint = tintOver(_plainVertices[vertex].tint, colour);
+            }
+        }
+        vertices = &_plainVertices;
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(*vertices) * static_cast<long>(sizeof(DrawList::Vertex)), vertices->data(),
+                 GL_STREAM_DRAW);
 
     const float top = upsideDown ? 0 : listSize.height;
     const glm::mat4 projection = glm::ortho(0.f, listSize.width, listSize.height - top, top);
@@ -275,11 +563,16 @@ void Renderer::submit(const DrawList& list, Size listSize, bool upsideDown) {
         glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
     }
 
-    for (std::size_t index = firstVisibleBatch(list, listSize); index < list.batches().size(); ++index) {
+    for (std::size_t index = begin; index < end; ++index) {
         const DrawList::Batch& batch = list.batches()[index];
-        glUseProgram((!batch.texture ? _context->fill : batch.untinted ? _context->plain : _context->tint).id);
-        if (batch.texture) glBindTexture(GL_TEXTURE_2D, upload(*batch.texture).texture);
+        const bool plain = !batch.texture || isPlain(batch);
+        glUseProgram((plain ? _context->fill : batch.untinted ? _context->plain : _context->tint).id);
+        if (!plain) glBindTexture(GL_TEXTURE_2D, upload(*batch.texture).texture);
         isOpaque(batch) ? glDisable(GL_BLEND) : applyBlend(batch.blend);
+        double share = 0;
+        for (int quad = 0; quad < batch.quadCount; ++quad)
+            share += coveredShare(&list.vertices()[(batch.firstQuad + quad) * 4ul], listSize);
+        filled += share * targetSize.width * targetSize.height;
         for (int done = 0; done < batch.quadCount; done += kMaxQuadsPerCall) {
             pointAtQuad(batch.firstQuad + done);
             glDrawElements(GL_TRIANGLES, std::min(batch.quadCount - done, kMaxQuadsPerCall) * 6, GL_UNSIGNED_SHORT,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/draw/TextureStorage.h"
@@ -10,6 +11,10 @@ namespace engine {
 ///
 /// Mesa's software renderer has a path for 2D that is five times as fast as its usual one, and this class keeps to
 /// its terms: blue-first textures and targets, no depth or stencil buffer, and simple shaders in full precision.
+///
+/// It also draws nothing twice that it can keep: a painted texture is painted again only when its list shows
+/// something else, and what lies beneath a modal (see `DrawList::markUnderlay`) is kept in a picture of the window
+/// for as long as it stays the same.
 class Renderer {
 public:
     /// Throws std::runtime_error when the shaders do not build.
@@ -21,17 +26,32 @@ public:
     int draw(const DrawList& list, Size listSize, const Rect& viewport);
     /// What the last `draw` left in the viewport.
     Image readPixels(const Rect& viewport) const;
+    /// The pixels that all quads have covered so far, in windows and textures, for benchmarks.
+    static double pixelsFilled();
+    /// Off, every frame is drawn afresh, for comparing the two.
+    static void setKeepsPictures(bool keeps);
 
 private:
     struct Context;
+    struct Picture;
+    struct Underlay;
 
+    static long versionOf(const Texture& texture);
+    void warmUp();
     Texture::Storage::OnCard& upload(Texture& texture);
     void repaintTexturesOf(const DrawList& list);
-    std::size_t firstVisibleBatch(const DrawList& list, Size listSize);
+    std::pair<std::size_t, std::size_t> keepUnderlay(const DrawList& list, Size listSize, Size pixels);
+    void paintPicture(Picture& picture, const DrawList& list, Size listSize, Size pixels, std::size_t begin,
+                      std::size_t end);
+    std::size_t firstVisibleBatch(const DrawList& list, Size listSize, std::size_t begin, std::size_t end);
     bool isOpaque(const DrawList::Batch& batch);
-    void submit(const DrawList& list, Size listSize, bool upsideDown);
+    /// Draws the batches from `begin` to `end` over what the target holds.
+    void submit(const DrawList& list, Size listSize, Size targetSize, bool upsideDown, std::size_t begin = 0,
+                std::size_t end = SIZE_MAX);
 
     std::shared_ptr<Context> _context;
+    std::unique_ptr<Underlay> _underlay;
+    std::vector<DrawList::Vertex> _plainVertices;
     int _drawCalls = 0;
 };
 

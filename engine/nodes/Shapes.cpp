@@ -79,4 +79,8 @@ void ClippingNode::visit(DrawList& list, const Affine& parentToWorld, float pare
     list.addQuad(_content, source, area, {}, DrawList::tintOf(kWhite, 1));
 }
 
+void UnderlayEnd::visit(DrawList& list, const Affine& /*parentToWorld*/, float /*parentOpacity*/) {
+    if (isVisible()) list.markUnderlay();
+}
+
 }  // namespace engine

@@ -43,4 +43,13 @@ private:
     TexturePtr _content;
 };
 
+/// Ends what lies beneath a modal. All that is drawn before it may be kept in a picture for as long as it stays the
+/// same, which spares drawing a still scene anew under a pop-up on every frame. Add it right over the pop-up's veil.
+class UnderlayEnd : public Node {
+public:
+    static std::shared_ptr<UnderlayEnd> create() { return std::make_shared<UnderlayEnd>(); }
+
+    void visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) override;
+};
+
 }  // namespace engine

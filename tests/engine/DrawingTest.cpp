@@ -1,4 +1,5 @@
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Renderer.h"
 #include "tests/engine/Stage.h"
 
 using namespace engine;
@@ -124,6 +125,59 @@ TEST_F(Drawing, ClipsNestAndEnd) {
     EXPECT_THAT(at(25, 75), IsColor(255, 0, 0));
     EXPECT_THAT(at(75, 25), IsColor(0, 0, 0));
     EXPECT_THAT(at(55, 95), IsColor(0, 0, 255));
+}
+
+// What lies beneath a modal is kept in pictures while it stands still, and what moves there still shows.
+TEST_F(Drawing, AModalKeepsWhatLiesBeneathAndShowsWhatMoves) {
+    scene->addChild(ColorLayer::create(kRed));
+    const SpritePtr moving = scene->addChild(box(kGreen, {0, 0, 20, 20}));
+    const SpritePtr over = scene->addChild(box(kBlue, {0, 0, 30, 30}));
+    over->setOpacity(128);
+    for (int other = 0; other < 4; ++other) {
+        const TexturePtr texture = Texture::fromImage(plain(2, 2, {255, 255, 255, 255}));
+        scene->addChild(Sprite::fromFrame(SpriteFrame::of(texture, {0, 0, 5, 5})))->setPosition(90, 10 + 20 * other);
+    }
+    scene->addChild(UnderlayEnd::create());
+    const SpritePtr modal = scene->addChild(box(kWhite, {60, 60, 20, 20}));
+    Renderer::setKeepsPictures(false);
+    render();
+    const int drawnAfresh = runtime.draw();
+    Renderer::setKeepsPictures(true);
+    for (int frame = 0; frame < 3; ++frame) render();
+    EXPECT_LT(runtime.draw(), drawnAfresh) << "a still underlay comes from pictures";
+    EXPECT_THAT(at(10, 10), IsColor(0, 127, 128)) << "half blue over green";
+
+    for (const float x : {40.f, 50.f}) {
+        moving->setPosition(x, 10);
+        render();
+        EXPECT_THAT(at(static_cast<int>(x), 10), IsColor(0, 255, 0));
+        EXPECT_THAT(at(10, 10), IsColor(127, 0, 128)) << "half blue over red";
+    }
+    over->setPosition(70, 70);
+    modal->setPosition(20, 80);
+    for (int frame = 0; frame < 3; ++frame) {
+        render();
+        EXPECT_THAT(at(70, 70), IsColor(127, 0, 128));
+        EXPECT_THAT(at(20, 80), IsColor(255, 255, 255));
+        EXPECT_THAT(at(50, 10), IsColor(0, 255, 0));
+    }
+}
+
+TEST_F(Drawing, AStillClipIsPaintedOnceAndAgainWhenItChanges) {
+    const auto clip = scene->addChild(ClippingNode::create(box(kWhite, {0, 0, 50, 100})));
+    const SpritePtr inside = clip->addChild(box(kGreen, {0, 0, 100, 20}));
+    for (int frame = 0; frame < 3; ++frame) render();
+    EXPECT_THAT(at(25, 10), IsColor(0, 255, 0));
+    const double filled = Renderer::pixelsFilled();
+    render();
+    EXPECT_LT(Renderer::pixelsFilled() - filled, kSide * kSide) << "only the clipped picture is drawn";
+
+    inside->setColor(kBlue);
+    inside->setPosition(50, 50);
+    render();
+    EXPECT_THAT(at(25, 50), IsColor(0, 0, 255));
+    EXPECT_THAT(at(25, 10), IsColor(0, 0, 0));
+    EXPECT_THAT(at(75, 50), IsColor(0, 0, 0));
 }
 
 TEST_F(Drawing, BarsAndLines) {
