@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -72,7 +74,12 @@ void sendAll(int socket, std::string_view bytes) {
     }
 }
 
-std::string readAll(int socket, std::chrono::milliseconds patience) {
+namespace {
+
+/// Reads until `done` says that what has come is enough, the peer closes or `patience` runs out. Returns what came and
+/// whether it was enough.
+std::pair<std::string, bool> readUntil(int socket, std::chrono::milliseconds patience,
+                                       const std::function<bool(const std::string&)>& done) {
     const auto until = Steady::now() + patience;
     std::string got;
     std::array<char, 4096> buffer{};
@@ -80,26 +87,25 @@ std::string readAll(int socket, std::chrono::milliseconds patience) {
         const ssize_t received = ::recv(socket, buffer.data(), buffer.size(), 0);
         if (received <= 0) break;
         got.append(buffer.data(), static_cast<size_t>(received));
+        if (done(got)) return {got, true};
     }
-    return got;
+    return {got, false};
+}
+
+}  // namespace
+
+std::string readAll(int socket, std::chrono::milliseconds patience) {
+    return readUntil(socket, patience, [](const std::string&) { return false; }).first;
 }
 
 std::string readAnswer(int socket, std::chrono::milliseconds patience) {
-    const auto until = Steady::now() + patience;
-    std::string got;
-    std::array<char, 4096> buffer{};
-    while (awaitBytes(socket, until)) {
-        const ssize_t received = ::recv(socket, buffer.data(), buffer.size(), 0);
-        if (received <= 0) break;
-        got.append(buffer.data(), static_cast<size_t>(received));
+    auto [got, whole] = readUntil(socket, patience, [](const std::string& got) {
         const size_t head = got.find("\r\n\r\n");
         const size_t length = got.find("Content-Length: ");
-        if (head != std::string::npos && length < head &&
-            got.size() >= head + 4 + std::stoul(got.substr(length + 16))) {
-            return got;
-        }
-    }
-    return {};
+        return head != std::string::npos && length < head &&
+               got.size() >= head + 4 + std::stoul(got.substr(length + 16));
+    });
+    return whole ? got : std::string();
 }
 
 Siege::Siege(int port, std::string from, int connections, std::chrono::milliseconds byteEvery)
