@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numbers>
 
 #include "engine/app/Clock.h"
 #include "engine/app/Log.h"
 #include "engine/draw/Caches.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Image.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
 
@@ -17,9 +19,47 @@ namespace {
 constexpr int kParticleLimit = 5000;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
-TexturePtr loadTexture(std::string_view plist, const std::string& name) {
-    const std::string beside = std::filesystem::path(plist).replace_filename(name);
-    return textureCache().load(files().exists(beside) ? beside : name);
+std::string texturePath(std::string_view plist, const std::string& name) {
+    std::string beside = std::filesystem::path(plist).replace_filename(name);
+    return files().exists(beside) ? beside : name;
+}
+
+/// The smallest part of the picture outside which every pixel is clear, with a margin of two pixels so that its
+/// filtered edge looks the same; the whole picture where it cannot be read. Each texture is looked at once.
+Rect visiblePart(const TexturePtr& texture, const std::string& path) {
+    static std::map<const Texture*, std::pair<std::weak_ptr<Texture>, Rect>> known;
+    if (const auto found = known.find(texture.get()); found != known.end() && found->second.first.lock() == texture)
+        return found->second.second;
+    std::erase_if(known, [](const auto& entry) { return entry.second.first.expired(); });
+    Rect part{0, 0, 1, 1};
+    const std::optional<std::string> bytes = files().read(path);
+    if (const std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+        image && image->width > 0 && image->height > 0) {
+        int left = image->width;
+        int right = -1;
+        int top = image->height;
+        int bottom = -1;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                if (image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4 + 3] == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        constexpr int kMargin = 2;
+        left = std::max(left - kMargin, 0);
+        top = std::max(top - kMargin, 0);
+        right = std::min(right + kMargin + 1, image->width);
+        bottom = std::min(bottom + kMargin + 1, image->height);
+        const auto width = static_cast<float>(image->width);
+        const auto height = static_cast<float>(image->height);
+        if (right > left && bottom > top)
+            part = {left / width, top / height, (right - left) / width, (bottom - top) / height};
+    }
+    known[texture.get()] = {texture, part};
+    return part;
 }
 
 EmitterSettings readSettings(std::string_view plist) {
@@ -55,8 +95,10 @@ EmitterSettings readSettings(std::string_view plist) {
         .gravity = {number("gravityx"), number("gravityy")},
         .positionVariance = {number("sourcePositionVariancex"), number("sourcePositionVariancey")},
         .blend = valueAt(keys, "additive").asBool() ? Blend::Additive : Blend::Normal,
-        .texture = loadTexture(plist, valueAt(keys, "textureFileName").asString()),
     };
+    const std::string picture = texturePath(plist, valueAt(keys, "textureFileName").asString());
+    settings.texture = textureCache().load(picture);
+    if (settings.texture) settings.visible = visiblePart(settings.texture, picture);
     if (settings.emissionRate <= 0 && settings.life.mean > 0) {
         settings.emissionRate = static_cast<float>(settings.maxParticles) / settings.life.mean;
     }
@@ -145,7 +187,12 @@ float ParticleSystem::pick(EmitterSettings::Spread spread) {
 
 void ParticleSystem::draw(DrawList& list, const Affine& world, float opacity) {
     if (!isLoaded()) return;
-    const Rect source{{}, _settings.texture->size()};
+    const Size extent = _settings.texture->size();
+    const Rect& visible = _settings.visible;
+    const Rect source{visible.minX() * extent.width, visible.minY() * extent.height, visible.size.width * extent.width,
+                      visible.size.height * extent.height};
+    // The quad's y is up, the picture's down.
+    const Rect area{visible.minX() - 0.5f, 0.5f - visible.maxY(), visible.size.width, visible.size.height};
     // Inside a render texture `world` is not the window's space, in which birthplaces are kept.
     const Affine fromWindow = _motion == Motion::Trail ? world * toWorld().inverse() : Affine{};
     for (const Particle& particle : _particles) {
@@ -159,7 +206,7 @@ void ParticleSystem::draw(DrawList& list, const Affine& world, float opacity) {
         const Vec2 origin = _motion == Motion::Trail ? fromWindow.apply(particle.birthplace) : world.offset;
         const Affine placed{world.turn(across), world.turn({-across.y, across.x}),
                             origin + world.turn(particle.position)};
-        list.addQuad(_settings.texture, source, {-0.5f, -0.5f, 1, 1}, placed,
+        list.addQuad(_settings.texture, source, area, placed,
                      DrawList::tintOf({byte(0), byte(1), byte(2)}, channel(3) * opacity), _settings.blend);
     }
 }

@@ -40,6 +40,9 @@ struct EmitterSettings {
     Vec2 positionVariance;
     Blend blend = Blend::Normal;
     TexturePtr texture;
+    /// The part of `texture`, in fractions of its size from the top left, outside which every pixel is clear. Only
+    /// that part is drawn, which saves the rasteriser the clear margin of every particle.
+    Rect visible{0, 0, 1, 1};
 };
 
 /// An emitter of sparks, smoke or confetti. It starts emitting when it enters the stage.

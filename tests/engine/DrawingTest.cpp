@@ -253,6 +253,42 @@ TEST_F(Drawing, TrimmedFramesKeepTheirPlaceAndOutliveTheirSheet) {
     EXPECT_THAT(at(10, 15), IsColor(0, 0, 255));
 }
 
+TEST_F(Drawing, AParticleDrawsOnlyThePartOfItsPictureThatIsNotClear) {
+    // Clear but for a red square near the top left, which shows a picture turned or flipped.
+    Image dot = plain(20, 20, {});
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &dot.pixels[(y * 20 + x) * 4ul]);
+    ASSERT_TRUE(dot.savePng(assets.path() / "dot.png"));
+    std::string keys = "<key>textureFileName</key><string>dot.png</string><key>maxParticles</key><integer>1</integer>";
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"emissionRate", "1000"},
+                                                                    {"duration", "-1"},
+                                                                    {"particleLifespan", "100"},
+                                                                    {"startParticleSize", "40"},
+                                                                    {"finishParticleSize", "-1"},
+                                                                    {"startColorRed", "1"},
+                                                                    {"startColorGreen", "1"},
+                                                                    {"startColorBlue", "1"},
+                                                                    {"startColorAlpha", "1"},
+                                                                    {"finishColorRed", "1"},
+                                                                    {"finishColorGreen", "1"},
+                                                                    {"finishColorBlue", "1"},
+                                                                    {"finishColorAlpha", "1"}})
+        keys += fmt::format("<key>{}</key><real>{}</real>", key, value);
+    assets.write("dot.plist", "<plist><dict>" + keys + "</dict></plist>");
+    const ParticlesPtr effect = scene->addChild(ParticleSystem::create("dot.plist"));
+    effect->setPosition({50, 50});
+    render();
+    const double filled = Renderer::pixelsFilled();
+    render();
+    // The particle covers 30 to 70 either way; its picture is drawn twice as large.
+    EXPECT_THAT(at(38, 62), IsColor(255, 0, 0));
+    for (const auto& [x, y] : {std::pair{38, 38}, {62, 62}, {62, 38}, {50, 50}})
+        EXPECT_THAT(at(x, y), IsColor(0, 0, 0));
+    EXPECT_LT(Renderer::pixelsFilled() - filled, 40 * 40 / 4) << "the clear margin is not drawn";
+}
+
 TEST_F(Drawing, BadAssetsAreReportedAndNeverRemembered) {
     for (const char* name : {"bad.png", "bad.plist", "bad.fnt", "bad.ttf"}) assets.write(name, "<plist>\x89PNG");
     EXPECT_FALSE(scene->addChild(Sprite::fromFile("bad.png"))->hasPicture());
