@@ -54,7 +54,7 @@ bool isWanted(const Answer& download, const std::string& path) {
 
 /// What to keep of a picture: the bytes as they are when it is of the kept size, a shrunk copy when it is a larger one
 /// within the limit, nothing otherwise. Touches no file, so it runs on any thread.
-std::optional<std::string> kept(std::string bytes) {
+std::optional<std::string> kept(const std::string& bytes) {
     const std::optional<engine::Image> header = engine::Image::decodeHeader(bytes);
     if (!header || !isWithinLimits(*header, kLargestSide)) return std::nullopt;
     const std::optional<engine::Image> picture = engine::Image::decode(bytes);
@@ -64,8 +64,8 @@ std::optional<std::string> kept(std::string bytes) {
     return shrunk.empty() ? std::nullopt : std::optional(std::move(shrunk));
 }
 
-bool keep(std::string bytes, const std::string& path) {
-    const std::optional<std::string> picture = kept(std::move(bytes));
+bool keep(const std::string& bytes, const std::string& path) {
+    const std::optional<std::string> picture = kept(bytes);
     return picture && engine::files().write(path, *picture);
 }
 
@@ -80,8 +80,8 @@ void saveInBackground(const Answer& download, std::string path, std::weak_ptr<co
     // The header is read at once, so that a picture refused for its size is never held while others decode.
     if (!isWanted(download, path)) return done(false);
     engine::inBackground(
-        [bytes = download.body(), path = std::move(path), done = std::move(done)]() mutable {
-            std::optional<std::string> picture = kept(std::move(bytes));
+        [bytes = download.sharedBody(), path = std::move(path), done = std::move(done)]() mutable {
+            std::optional<std::string> picture = kept(*bytes);
             return std::function<void()>(
                 [picture = std::move(picture), path = std::move(path), done = std::move(done)] {
                     done(picture && engine::files().write(path, *picture));
