@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "engine/draw/Image.h"
 #include "tests/support/HostileServer.h"
@@ -44,13 +45,23 @@ const Hostility& rowsOfBigPictures() {
     return large;
 }
 
+/// The most that the process has held so far.
+long peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
 class Pictures : public SlotJourney {
 protected:
     void row(const std::string& name, const std::function<void()>& play) {
         const std::clock_t cpuBefore = std::clock();
         const auto [p50, p99, longest, logic, draws] = game().measure(play);
-        fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.0f} |\n", name, p50, p99, longest,
-                   1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC);
+        fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.0f} | {} |\n", name, p50, p99, longest,
+                   1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC, peakResidentMegabytes());
     }
 };
 

@@ -29,7 +29,8 @@ bool isFinished(const Job& job) {
     return job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::function<void()> runInTurn(const std::function<std::function<void()>()>& work) {
+/// Takes the work by value, so that what it holds, such as a large download, goes as soon as it has run.
+std::function<void()> runInTurn(std::function<std::function<void()>()> work) {
     static std::counting_semaphore<> turns(kAtOnce);
     turns.acquire();
     std::function<void()> then;
@@ -38,6 +39,7 @@ std::function<void()> runInTurn(const std::function<std::function<void()>()>& wo
     } catch (...) {
         then = {};
     }
+    work = {};
     turns.release();
     return then;
 }
