@@ -16,10 +16,10 @@ std::string textOf(const rapidjson::Value& value) {
 
 }  // namespace
 
-Answer::Answer(std::string body) : delivered(true), bytes(std::move(body)) {
+Answer::Answer(std::string body) : delivered(true), bytes(std::make_shared<const std::string>(std::move(body))) {
     // The iterative parser keeps a deeply nested body from exhausting the stack.
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(bytes->data(), bytes->size());
     readable = !document.HasParseError() && document.IsObject();
     if (!readable) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ public:
     explicit Answer(std::string body);
 
     bool succeeded() const { return delivered; }
-    const std::string& body() const { return bytes; }
+    const std::string& body() const { return *bytes; }
+    /// The same body, for work that outlasts the answer; a large one is not copied.
+    std::shared_ptr<const std::string> sharedBody() const { return bytes; }
 
     /// Whether the body is a JSON object.
     bool isReadable() const { return readable; }
@@ -38,6 +41,6 @@ private:
 
     bool delivered = false;
     bool readable = false;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
     std::map<std::string, Member, std::less<>> members;
 };

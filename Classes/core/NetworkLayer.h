@@ -28,6 +28,9 @@ protected:
     NetworkLayer& operator=(const NetworkLayer&) = delete;
     ~NetworkLayer() = default;
 
+    /// Expires with the pending answers, for work that follows an answer and should reach no one either.
+    std::weak_ptr<const void> answerOwner() const { return interest; }
+
 private:
     /// Pending requests watch this; their answers count only while it lives.
     struct Interest {};

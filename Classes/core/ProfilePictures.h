@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,12 @@ inline constexpr int kLargestSide = 2048;
 /// Saves a downloaded picture, shrunk to the kept size. A failed transfer, a body that is no picture or too large a
 /// one, or an empty path saves nothing and gives false.
 bool save(const Answer& download, const std::string& path);
+
+/// Like `save`, with the decoding, shrinking and encoding on a worker thread, so that many large pictures keep the
+/// frames. `done` hears on the main thread whether the picture was saved; a refused one it may hear at once. Once
+/// `owner` has expired nothing more is saved and `done` is not called.
+void saveInBackground(const Answer& download, std::string path, std::weak_ptr<const void> owner,
+                      std::function<void(bool saved)> done);
 
 /// Whether a file in the writable folder is a picture that may be shown. One that an earlier start kept at a larger
 /// size is shrunk in place; one that is too large or damaged is removed. Other files are left to the caller.

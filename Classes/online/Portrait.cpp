@@ -57,5 +57,6 @@ void FramedPortrait::getPhoto(const std::string& userId) {
 
 void FramedPortrait::save_photo(const Answer& download, const std::string& path) {
     if (!download.succeeded()) return;
-    show(ProfilePictures::save(download, path) ? seatPortrait(path) : guestPortrait());
+    ProfilePictures::saveInBackground(download, path, answerOwner(),
+                                      [this, path](bool saved) { show(saved ? seatPortrait(path) : guestPortrait()); });
 }

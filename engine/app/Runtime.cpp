@@ -10,6 +10,7 @@
 #include "engine/app/Clock.h"
 #include "engine/app/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/draw/Background.h"
 #include "engine/draw/Caches.h"
 #include "engine/draw/Renderer.h"
 #include "engine/files/Files.h"
@@ -64,6 +65,7 @@ void Runtime::resetServices(Size winSize) {
     input().touchCancelled();
     director().reset(winSize);
     http().shutDown();
+    dropBackground();
     audio().close();
     animationCache().clear();
     frameCache().clear();
@@ -98,6 +100,7 @@ void Runtime::tick() {
     runPostedTasks();
     http().deliver();
     textureCache().deliver();
+    deliverBackground();
     input().advance();
     director().advance();
     director().record(_frame);

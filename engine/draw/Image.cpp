@@ -107,8 +107,8 @@ Image Image::shrunk(int side) const {
     return small;
 }
 
-bool Image::savePng(const std::string& path) const {
-    if (pixels.empty()) return false;
+std::string Image::encodePng() const {
+    if (pixels.empty()) return {};
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                                              32, width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
@@ -116,9 +116,14 @@ bool Image::savePng(const std::string& path) const {
     std::string encoded(pixels.size() * 2 + 4096, '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
     const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
-    encoded.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    encoded.resize(saved ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
     SDL_RWclose(stream);
-    return saved && files().write(path, encoded);
+    return encoded;
+}
+
+bool Image::savePng(const std::string& path) const {
+    const std::string encoded = encodePng();
+    return !encoded.empty() && files().write(path, encoded);
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct Image {
     /// A picture that fits already stays as it is.
     [[nodiscard]] Image shrunk(int side) const;
 
+    /// The bytes of a PNG file; empty when it cannot be made. Safe on any thread.
+    [[nodiscard]] std::string encodePng() const;
     /// Writes a PNG, whole or not at all.
     [[nodiscard]] bool savePng(const std::string& path) const;
 };

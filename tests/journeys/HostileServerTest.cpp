@@ -145,4 +145,36 @@ TEST_F(HostilePictures, KeptFilesAreShrunkOrRemovedAndNoneIsKeptLarge) {
     EXPECT_EQ(std::pair(shrunk->width, shrunk->height), std::pair(256, 170));
 }
 
+TEST_F(HostilePictures, PicturesThatFinishAfterTheGameHasClosedAreDropped) {
+    openMap({{"stageCount", 8}});
+    const std::vector<Hostility> all = hostilities();
+    HostileServer server(*std::ranges::find(all, "LargePictures", &Hostility::name));
+    const auto anyShown = [] {
+        for (int row = 1; row <= 50; ++row) {
+            if (engine::files().exists(ProfilePictures::path(fmt::format("large{}", row)))) return true;
+        }
+        return false;
+    };
+    // The player closes the game as soon as the first picture is shown, and comes back.
+    press("cup_01.png");
+    waitUntil(anyShown);
+    restart();
+    wait(2);
+    int kept = 0;
+    int asked = 0;
+    for (int row = 1; row <= 50; ++row) {
+        asked += server.count(fmt::format("large{}/picture", row));
+        const std::string path = ProfilePictures::path(fmt::format("large{}", row));
+        if (!engine::files().exists(path)) continue;
+        ++kept;
+        const auto header = engine::Image::decodeHeader(engine::files().read(path).value_or(""));
+        ASSERT_TRUE(header) << path;
+        EXPECT_LE(std::max(header->width, header->height), ProfilePictures::kKeptSide) << path;
+    }
+    // Those shown before leaving are kept; the rest reached no portrait, and none was saved on its own.
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, asked);
+    EXPECT_LE(heapMegabytes(), kMostMegabytes);
+}
+
 }  // namespace

@@ -90,6 +90,12 @@ std::string hugePictures(const std::string& name, int count) {
     return isPicture(name) ? picture : members(flagFor(count), std::to_string(kRows), "1", R"("big{0}")");
 }
 
+std::string largePictures(const std::string& name, int count) {
+    // Allowed, but eight times the kept size either way.
+    static const std::string picture = blackPng(2048, 2048);
+    return isPicture(name) ? picture : members(flagFor(count), std::to_string(kRows), "1", R"("large{0}")");
+}
+
 std::string noJson(const std::string&, int count) {
     constexpr std::array kPages = {std::string_view("<html><body>502 Bad Gateway</body></html>"),
                                    std::string_view(R"({"flag":1,"count":5,"name1":"ab)"),
@@ -118,11 +124,17 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
 
 std::vector<Hostility> hostilities() {
     return {
-        {"WrongTypes", wrongTypes},   {"MissingKeys", missingKeys},
-        {"HugeNumbers", hugeNumbers}, {"BeyondIntegers", beyondIntegers},
-        {"NotANumber", notANumber},   {"DeepNesting", deepNesting},
-        {"HugeArrays", hugeArrays},   {"HugePictures", hugePictures},
-        {"NoJson", noJson},           {"Silence", silence},
+        {"WrongTypes", wrongTypes},
+        {"MissingKeys", missingKeys},
+        {"HugeNumbers", hugeNumbers},
+        {"BeyondIntegers", beyondIntegers},
+        {"NotANumber", notANumber},
+        {"DeepNesting", deepNesting},
+        {"HugeArrays", hugeArrays},
+        {"HugePictures", hugePictures},
+        {"LargePictures", largePictures},
+        {"NoJson", noJson},
+        {"Silence", silence},
     };
 }
 

@@ -13,7 +13,7 @@ struct Hostility {
 };
 
 /// Wrong types, missing keys, huge numbers, numbers no integer holds, NaN, deep nesting, huge arrays, bodies past
-/// any limit, huge pictures, pages that are no JSON, and silence.
+/// any limit, huge pictures, large pictures within the limit, pages that are no JSON, and silence.
 std::vector<Hostility> hostilities();
 
 /// A PNG of the given size whose pixels are all black: small on the wire, however large it is decoded.

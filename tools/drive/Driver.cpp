@@ -10,6 +10,7 @@
 #include "core/TourneyMode.h"
 #include "engine/app/Clock.h"
 #include "engine/audio/Audio.h"
+#include "engine/draw/Background.h"
 #include "engine/draw/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/math/Saturate.h"
@@ -75,6 +76,7 @@ void Driver::requireStarted() const {
 
 void Driver::awaitNextFrame() {
     engine::http().waitUntilIdle();
+    engine::waitForBackground();
     // Sixty uneven steps make exactly a second.
     const auto after = [](std::int64_t ticks) {
         return ticks * Clock::kNanosecondsPerSecond / engine::kTicksPerSecond;

@@ -1,0 +1,89 @@
+// Opens the leaderboard while a server hands every row a large picture, within the limit but far above the kept size,
+// and prints the frame times of that visit and of the frames that follow. PICTURES_SIDE sets the pictures' side,
+// 2048 otherwise.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "engine/draw/Image.h"
+#include "tests/support/HostileServer.h"
+#include "tests/support/SlotJourney.h"
+
+namespace {
+
+/// A picture with detail in it, so that it takes as long to decode as a photograph of its size.
+std::string largePicture() {
+    const char* stated = std::getenv("PICTURES_SIDE");
+    const int side = stated ? std::atoi(stated) : 2048;
+    engine::Image image{side, side, std::vector<std::uint8_t>(4ul * side * side), 1};
+    std::uint32_t noise = 1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            std::uint8_t* pixel = &image.pixels[4ul * (y * side + x)];
+            pixel[0] = static_cast<std::uint8_t>(x * 255 / side);
+            pixel[1] = static_cast<std::uint8_t>(y * 255 / side);
+            pixel[2] = static_cast<std::uint8_t>((noise >> 24) & 0x0f);
+            pixel[3] = 255;
+        }
+    }
+    return image.encodePng();
+}
+
+const Hostility& rowsOfBigPictures() {
+    static const std::vector<Hostility> all = hostilities();
+    static const Hostility& huge = *std::ranges::find(all, "HugePictures", &Hostility::name);
+    static const Hostility large{"LargePictures", [](const std::string& name, int count) {
+                                     static const std::string picture = largePicture();
+                                     return name.ends_with("/picture") ? picture : huge.answer(name, count);
+                                 }};
+    return large;
+}
+
+/// The most that the process has held so far.
+long peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+class Pictures : public SlotJourney {
+protected:
+    void row(const std::string& name, const std::function<void()>& play) {
+        const std::clock_t cpuBefore = std::clock();
+        const auto [p50, p99, longest, logic, draws] = game().measure(play);
+        fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.0f} | {} |\n", name, p50, p99, longest,
+                   1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC, peakResidentMegabytes());
+    }
+};
+
+TEST_F(Pictures, ALeaderboardOfLargePictures) {
+    openMap({{"stageCount", 8}});
+    fmt::print(
+        "picture of {} bytes\n| what | median ms | p99 ms | longest ms | CPU ms, all threads "
+        "|\n|---|--:|--:|--:|--:|\n",
+        rowsOfBigPictures().answer("1/picture", 0).size());
+    HostileServer server(rowsOfBigPictures());
+    row("opening the leaderboard", [&] {
+        press("cup_01.png");
+        waitForScene("LeaderboardLayer");
+        wait(3);
+    });
+    row("scrolling through it", [&] {
+        game().drag({900, 100}, {900, 800}, 0.3);
+        wait(1);
+        game().drag({900, 100}, {900, 800}, 0.3);
+        wait(2);
+    });
+    EXPECT_GE(server.count("big30/picture"), 1);
+}
+
+}  // namespace
