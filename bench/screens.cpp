@@ -230,9 +230,14 @@ TEST_F(Screens, InEveryLocation) {
             look(named("machine"));
             spinToEnd();
         });
-        row(named("gamble"), [&] {
+        row(named("gamble opening"), [&] {
             press("yourwin_doublegame");
-            wait(4);
+            wait(0.2);
+            look(named("gamble fading in"));
+            wait(0.3);
+        });
+        row(named("gamble"), [&] {
+            wait(3.5);
             look(named("gamble"));
             wait(4);
         });

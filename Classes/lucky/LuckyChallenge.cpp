@@ -58,6 +58,9 @@ bool LuckyChallenge::loadAssets() {
     background = stretchedOverWindow(LocationLoadSprite(luckGameAssetPath(namePrefix + "_back.jpg")));
     background->setOpacity(0);
     addChild(background, kBackgroundZ);
+    // While the background fades in or out, the machine beneath it is kept still in a picture.
+    underlayEnd = UnderlayEnd::create();
+    addChild(underlayEnd, kBackgroundZ);
     return background->hasPicture() && frameCache().addSheet("LuckyChallenge.plist");
 }
 
@@ -71,7 +74,11 @@ void LuckyChallenge::continueLoadAndAnimate() {
     makeCTA();
     background->run(fadeIn(kFadeInSeconds));
     layOut();
-    after(kFadeInSeconds, [this] { beginAnimations(); });
+    after(kFadeInSeconds, [this] {
+        // Opaque now, the background hides the machine, which is then not drawn at all.
+        underlayEnd->setVisible(false);
+        beginAnimations();
+    });
 }
 
 void LuckyChallenge::beginAnimations() {
@@ -196,6 +203,7 @@ void LuckyChallenge::backToGameEnd() {
     if (!_gamble->end()) return;
     enableControls(false);
     cascadeOpacityThroughout();
+    if (underlayEnd) underlayEnd->setVisible(true);
     run(sequence(fadeOut(0.5f), call([this] { backToGameEndAction(); })));
 }
 

@@ -143,6 +143,8 @@ private:
     std::optional<Gamble> _gamble;
 
     engine::SpritePtr background;
+    /// Marks the background as the end of what lies beneath the gamble.
+    engine::NodePtr underlayEnd;
     engine::SpritePtr topPanel;
     engine::SpritePtr logo;
     engine::LabelPtr roundLabel;
