@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include "engine/draw/Image.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/HostileServer.h"
 #include "tests/support/SlotJourney.h"
 
@@ -43,16 +43,6 @@ const Hostility& rowsOfBigPictures() {
                                      return name.ends_with("/picture") ? picture : huge.answer(name, count);
                                  }};
     return large;
-}
-
-/// The most that the process has held so far.
-long peakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    long kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kilobytes;
-    }
-    return kilobytes / 1024;
 }
 
 class Pictures : public SlotJourney {

@@ -20,19 +20,10 @@
 #include "engine/files/Files.h"
 #include "engine/store/Store.h"
 #include "tests/support/BonusPlayer.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/SlotJourney.h"
 
 namespace {
-
-/// The most that the process has held so far.
-long peakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    long kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kilobytes;
-    }
-    return kilobytes / 1024;
-}
 
 class Screens : public SlotJourney {
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/Globals.h"
@@ -211,7 +212,8 @@ void restoreStateFromDictionary(const ValueMap& state) {
     data.freeSpinTriggerCount =
         static_cast<std::uint16_t>(std::clamp(saved("freeSpinTriggerCount").asInt(), 0, 0xFFFF));
     for (auto [key, seed] : {std::pair{"bonusGameSeed", &data.bonusGameSeed}, {"freeSpinSeed", &data.freeSpinSeed}}) {
-        *seed = static_cast<std::uint32_t>(std::clamp(saved(key).asDouble(), 0.0, 4294967295.0));
+        *seed = static_cast<std::uint32_t>(
+            std::clamp(saved(key).asDouble(), 0.0, double{std::numeric_limits<std::uint32_t>::max()}));
     }
     const int open = saved("openFeature").asInt();
     const bool known = open >= 0 && open <= static_cast<int>(OpenFeature::BonusPrize);

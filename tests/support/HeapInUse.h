@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <fstream>
+#include <string>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -16,4 +18,14 @@ inline std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 #endif
+}
+
+/// The most that the process has held in memory so far, in megabytes.
+inline long peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
 }
