@@ -46,6 +46,26 @@ void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect
                                        {corner + across + up, {right, top}, tint}});
 }
 
+DrawList::Mark DrawList::mark() const {
+    return {_vertices.size(), _batches.size(), _underlayBatches, _batches.empty() ? Batch{} : _batches.back()};
+}
+
+void DrawList::rewind(const Mark& mark) {
+    _vertices.resize(mark.vertices);
+    _batches.resize(mark.batches);
+    // The last batch may have taken more quads since.
+    if (!_batches.empty()) _batches.back() = mark.last;
+    _underlayBatches = mark.underlayBatches;
+}
+
+bool DrawList::awaitsPicturesSince(const Mark& mark) const {
+    bool awaits = false;
+    for (std::size_t index = mark.batches > 0 ? mark.batches - 1 : 0; index < _batches.size(); ++index) {
+        if (const TexturePtr& texture = _batches[index].texture) awaits |= texture->awaitsPixels();
+    }
+    return awaits;
+}
+
 Rect DrawList::bounds() const {
     if (_vertices.empty()) return {};
     const auto [left, right] = std::ranges::minmax(_vertices, {}, [](const Vertex& each) { return each.position.x; });

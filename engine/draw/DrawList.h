@@ -33,6 +33,14 @@ public:
         bool untinted = true;
     };
 
+    /// Where the list stands, so that what is recorded after it can be taken back.
+    struct Mark {
+        std::size_t vertices = 0;
+        std::size_t batches = 0;
+        std::size_t underlayBatches = 0;
+        Batch last;
+    };
+
     static Tint tintOf(Color color, float opacity);
 
     void clear();
@@ -44,6 +52,12 @@ public:
     /// Says that all recorded so far lies beneath a modal, so that the renderer may keep it in a picture while it
     /// stays the same. A later mark moves the end.
     void markUnderlay() { _underlayBatches = _batches.size(); }
+
+    Mark mark() const;
+    /// Forgets everything recorded since the mark.
+    void rewind(const Mark& mark);
+    /// Starts decoding the pictures of the quads recorded since the mark, and tells whether any is still on its way.
+    bool awaitsPicturesSince(const Mark& mark) const;
 
     /// The upright rectangle around all quads.
     Rect bounds() const;

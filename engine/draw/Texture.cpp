@@ -138,6 +138,20 @@ bool Texture::isDecoding() const {
            _storage->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
+bool Texture::awaitsPixels() {
+    // Paintings may show paintings; the depth ends a walk through one that shows itself.
+    static int depth = 0;
+    if (!_storage->painting) {
+        expect();
+        return isDecoding();
+    }
+    if (depth > 8) return false;
+    ++depth;
+    const bool awaits = _storage->painting->awaitsPicturesSince({});
+    --depth;
+    return awaits;
+}
+
 DrawList& Texture::paint() {
     if (!_storage->painting) _storage->painting = std::make_unique<DrawList>();
     _storage->painting->clear();

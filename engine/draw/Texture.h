@@ -42,6 +42,9 @@ public:
     void expect();
     /// True while a worker thread is busy with the pixels.
     bool isDecoding() const;
+    /// Expects the pixels, or for a painted texture the pictures it was painted with, and tells whether any of them
+    /// is still decoding.
+    bool awaitsPixels();
     /// An emptied list to record the texture's next content into; only for textures made by `forPainting`.
     DrawList& paint();
 

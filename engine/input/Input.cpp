@@ -16,7 +16,8 @@ template <class T>
 std::vector<std::shared_ptr<T>> visibleTopmostFirst() {
     std::vector<std::shared_ptr<T>> found;
     const ScenePtr scene = director().runningScene();
-    if (!scene || director().isChangingScene()) return found;
+    // A pop-up held back for its pictures is meant to take the touches, so none are taken until it shows.
+    if (!scene || director().isChangingScene() || scene->holdsPictures()) return found;
     scene->forEachVisible([&found](Node& node) {
         if (auto* match = dynamic_cast<T*>(&node)) found.emplace_back(node.shared_from_this(), match);
     });
@@ -26,7 +27,7 @@ std::vector<std::shared_ptr<T>> visibleTopmostFirst() {
 
 bool isReachable(const Node& node) {
     for (const Node* above = &node; above; above = above->parent()) {
-        if (!above->isVisible()) return false;
+        if (!above->isVisible() || above->isHeldForPictures()) return false;
     }
     return node.isOnStage() && !director().isChangingScene();
 }

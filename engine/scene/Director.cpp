@@ -40,9 +40,9 @@ void Director::reset(Size winSize) {
 
 void Director::advance() {
     advanceNodes();
-    // A transition waits at its start for the new scene's pictures, so that the old scene moves on and nothing freezes.
-    if (_passage && (_passage->elapsed > 0 || !Texture::isAnyDecoding())) _passage->elapsed += kTickSeconds;
-    if (_passage && _passage->elapsed + kTimeSlack >= _passage->transition.seconds) {
+    // A change waits at its start for the new scene's pictures, so that the old scene moves on and nothing freezes.
+    if (_passage && (_passage->elapsed > 0 || !awaitsPictures(*_stack.back()))) _passage->elapsed += kTickSeconds;
+    if (_passage && _passage->elapsed > 0 && _passage->elapsed + kTimeSlack >= _passage->transition.seconds) {
         const Passage over = *std::exchange(_passage, std::nullopt);
         dismiss(over.outgoing, over.outgoingIsKept);
         _stack.back()->finishEntry();
@@ -71,8 +71,10 @@ void Director::begin(Change change) {
     if (change.scene) _stack.push_back(std::move(change.scene));
     const ScenePtr incoming = _stack.back();
 
-    if (outgoing && change.transition.kind != Transition::Kind::Cut && change.transition.seconds > 0) {
-        _passage = Passage{outgoing, kept, change.transition};
+    const bool cut = change.transition.kind == Transition::Kind::Cut || change.transition.seconds <= 0;
+    // A cut to a scene whose pictures are still decoding shows the old one until they are ready.
+    if (outgoing && (!cut || awaitsPictures(*incoming))) {
+        _passage = Passage{outgoing, kept, cut ? Transition{} : change.transition};
         outgoing->beginExit();
         incoming->enterStage();
         return;
@@ -102,6 +104,10 @@ void Director::recordPassage(DrawList& list) {
     const Rect window{{}, _winSize};
     const auto progress = static_cast<float>(_passage->elapsed / _passage->transition.seconds);
 
+    if (_passage->transition.kind == Transition::Kind::Cut) {
+        _passage->outgoing->visit(list, {}, 1);
+        return;
+    }
     if (_passage->transition.kind == Transition::Kind::Fade) {
         (progress < 0.5f ? _passage->outgoing : _stack.back())->visit(list, {}, 1);
         list.addFill(window, {}, DrawList::tintOf(_passage->transition.color, 1 - std::abs(2 * progress - 1)));
@@ -114,6 +120,13 @@ void Director::recordPassage(DrawList& list) {
     _stack.back()->visit(incoming, {}, 1);
     _passage->outgoing->visit(list, {}, 1);
     list.addQuad(picture, window, window, {}, DrawList::tintOf(kWhite, progress));
+}
+
+bool Director::awaitsPictures(Node& scene) {
+    // Recorded as it would be drawn, which also starts decoding whatever it shows.
+    DrawList scratch;
+    scene.visit(scratch, {}, 1);
+    return scratch.awaitsPicturesSince({}) || scene.holdsPictures();
 }
 
 void Director::releaseRetired() {

@@ -74,6 +74,7 @@ private:
     void begin(Change change);
     void dismiss(const ScenePtr& scene, bool kept);
     void recordPassage(DrawList& list);
+    bool awaitsPictures(Node& scene);
 
     Size _winSize;
     std::vector<ScenePtr> _stack;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/actions/Actions.h"
+#include "engine/draw/DrawList.h"
 #include "engine/scene/Agenda.h"
 #include "engine/scene/Director.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 int liveNodes = 0;
+/// Records a node that has just joined the stage as if it were opaque, to learn which pictures it will show.
+bool probing = false;
 
 }  // namespace
 
@@ -40,6 +43,8 @@ void Node::adopt(NodePtr child, int z, int tag) {
     child->_cleanedUp = false;
     if (tag != kNoTag) child->_tag = tag;
     insertInOrder(child);
+    child->_awaitsPictures = _onStage;
+    child->_heldForPictures = false;
     if (_onStage) child->enterStage();
     if (_entryFinished) child->finishEntry();
 }
@@ -87,7 +92,7 @@ void Node::forEachChild(Each each) {
 }
 
 void Node::forEachVisible(const std::function<void(Node&)>& each) {
-    if (!_visible) return;
+    if (!_visible || _heldForPictures) return;
     std::size_t index = 0;
     for (; index < _children.size() && _children[index]->_z < 0; ++index) _children[index]->forEachVisible(each);
     each(*this);
@@ -136,14 +141,32 @@ Affine Node::toWorld() const {
 void Node::visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) {
     if (!_visible) return;
     const Affine world = parentToWorld * toParent();
-    const float opacity = parentOpacity * static_cast<float>(_opacity) / kOpaque;
+    const float opacity = probing ? 1 : parentOpacity * static_cast<float>(_opacity) / kOpaque;
     const float inherited = _cascadesOpacity ? opacity : 1;
     // By index, since a visit may change the children.
     std::size_t index = 0;
     for (; index < _children.size() && _children[index]->_z < 0; ++index)
-        _children[index]->visit(list, world, inherited);
+        visitChild(*_children[index], list, world, inherited);
     if (opacity > 0) draw(list, world, opacity);
-    for (; index < _children.size(); ++index) _children[index]->visit(list, world, inherited);
+    for (; index < _children.size(); ++index) visitChild(*_children[index], list, world, inherited);
+}
+
+void Node::visitChild(Node& child, DrawList& list, const Affine& world, float opacity) {
+    if (!child._awaitsPictures || probing) return child.visit(list, world, opacity);
+    // At full opacity, since what joins clear is usually about to fade in.
+    const DrawList::Mark mark = list.mark();
+    probing = true;
+    child.visit(list, world, 1);
+    probing = false;
+    child._heldForPictures = list.awaitsPicturesSince(mark);
+    list.rewind(mark);
+    if (child._heldForPictures) return;
+    child._awaitsPictures = false;
+    child.visit(list, world, opacity);
+}
+
+bool Node::holdsPictures() const {
+    return _heldForPictures || std::ranges::any_of(_children, &Node::holdsPictures);
 }
 
 Agenda& Node::agenda() {
@@ -239,6 +262,7 @@ void Node::cleanUp() {
 }
 
 void Node::collectBusy(std::vector<Node*>& busy) {
+    if (_heldForPictures) return;
     if (_agenda && _agenda->admit()) busy.push_back(this);
     for (const NodePtr& child : _children) child->collectBusy(busy);
 }

@@ -147,6 +147,11 @@ public:
     void setPaused(bool paused) { _paused = paused; }
 
     bool isOnStage() const { return _onStage; }
+    /// A node that joins the stage while its pictures are still decoding is neither drawn, touched nor moved on
+    /// until they are ready, so that the frame that shows it need not wait; the rest of the scene goes on meanwhile.
+    bool isHeldForPictures() const { return _heldForPictures; }
+    /// Whether this node or a descendant is held so.
+    bool holdsPictures() const;
 
     /// Records this node and its descendants. Runs on every tick, drawn or not, and may change the children.
     virtual void visit(DrawList& list, const Affine& parentToWorld, float parentOpacity);
@@ -187,6 +192,7 @@ private:
     void leaveStage();
     void cleanUp();
     void collectBusy(std::vector<Node*>& busy);
+    static void visitChild(Node& child, DrawList& list, const Affine& world, float opacity);
     template <class Each>
     void forEachChild(Each each);
 
@@ -205,6 +211,9 @@ private:
     bool _entryFinished = false;
     bool _cleanedUp = false;
     bool _paused = false;
+    /// Not yet drawn since it joined the stage.
+    bool _awaitsPictures = false;
+    bool _heldForPictures = false;
     Node* _parent = nullptr;
     std::vector<NodePtr> _children;
     std::unique_ptr<Agenda> _agenda;

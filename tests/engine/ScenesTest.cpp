@@ -38,6 +38,18 @@ struct Notebook {
     Notes notes;
 };
 
+/// A picture large enough that the ticks of a test run many times while it decodes.
+TexturePtr slowPicture(const std::filesystem::path& folder) {
+    constexpr int kSide = 1024;
+    Image noise{kSide, kSide, std::vector<std::uint8_t>(4ul * kSide * kSide)};
+    std::uint32_t seed = 1;
+    for (std::uint8_t& byte : noise.pixels)
+        byte = static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+    const std::string path = folder / "slow.png";
+    EXPECT_TRUE(noise.savePng(path));
+    return Texture::fromFile(path, Image{kSide, kSide, {}}, "slow");
+}
+
 class Scenes : public Notebook, public Stage {
 protected:
     std::shared_ptr<Witness> witness(std::string name) { return std::make_shared<Witness>(std::move(name), notes); }
@@ -151,6 +163,76 @@ TEST_F(Scenes, AHoldIsNotATap) {
         input().touchEnded({50, 50});
         EXPECT_THAT(taken(), ElementsAre(expected));
     }
+}
+
+class Holding : public Scenes {
+protected:
+    Holding() { Texture::setDecodesAhead(true); }
+    ~Holding() override {
+        while (slow->isDecoding()) tick();
+        Texture::setDecodesAhead(false);
+    }
+
+    /// One tick, with what it recorded as texture names and quad counts.
+    std::vector<std::pair<std::string, int>> step() {
+        director().advance();
+        DrawList list;
+        director().record(list);
+        director().releaseRetired();
+        std::vector<std::pair<std::string, int>> batches;
+        for (const DrawList::Batch& batch : list.batches())
+            batches.emplace_back(batch.texture ? batch.texture->name() : "fill", batch.quadCount);
+        return batches;
+    }
+
+    TexturePtr plainTexture = Texture::fromImage(plain(4, 4, {255, 0, 0, 255}), "plain");
+    TexturePtr slow = slowPicture(assets.path());
+};
+
+TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
+    button(scene, "beneath");
+    const SpritePtr ground = scene->addChild(Sprite::fromTexture(plainTexture));
+    ground->run(moveBy(10, {600, 0}));
+    const auto before = step();
+
+    // It joins clear to fade in, and shares its first batch with what lies beneath.
+    const NodePtr popUp = scene->addChild(Node::create(), 5);
+    popUp->addChild(Sprite::fromTexture(plainTexture));
+    popUp->addChild(Sprite::fromTexture(slow));
+    button(popUp, "pop-up");
+    popUp->setCascadeOpacity(true);
+    popUp->setOpacity(0);
+    popUp->run(fadeIn(0.5f));
+    // Its first tick comes before anyone knows.
+    int held = 0;
+    for (auto shown = step(); popUp->isHeldForPictures(); shown = step(), ++held) {
+        EXPECT_EQ(shown, before);
+        EXPECT_THAT(tap(), ElementsAre());
+    }
+    ASSERT_GT(held, 0);
+    EXPECT_NEAR(ground->position().x, std::min(2 * (held + 2), 600), 0.01) << "the scene goes on";
+    EXPECT_EQ(popUp->opacity(), 9) << "its fade goes on once it shows";
+    EXPECT_THAT(step(), ElementsAre(std::pair{"plain", 2}, std::pair{"slow", 1}));
+    EXPECT_EQ(popUp->opacity(), 17);
+    EXPECT_THAT(tap(), ElementsAre("pop-up"));
+}
+
+TEST_F(Holding, ACutShowsTheOldSceneUntilTheNewOnesPicturesAreReady) {
+    scene->addChild(Sprite::fromTexture(plainTexture));
+    step();
+    const ScenePtr next = Scene::create();
+    next->addChild(Sprite::fromTexture(slow));
+    button(next, "next");
+    director().replaceScene(next);
+    int held = 0;
+    for (auto shown = step(); director().isChangingScene(); shown = step(), ++held) {
+        EXPECT_THAT(shown, ElementsAre(std::pair{"plain", 1}));
+        EXPECT_THAT(tap(), ElementsAre());
+    }
+    ASSERT_GT(held, 0);
+    EXPECT_FALSE(scene->isOnStage());
+    EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
+    EXPECT_THAT(tap(), ElementsAre("next"));
 }
 
 TEST_F(Scenes, ATextFieldKeepsCharactersWholeAndLosesTheKeyboardOffStage) {
