@@ -42,6 +42,7 @@ Sprite::Sprite() {
 void Sprite::setFrame(FramePtr frame) {
     if (!frame) return;
     frame->texture->expect();
+    if (!_previous && _frame && isOnStage() && frame->texture->isDecoding()) _previous = _frame;
     setContentSize(frame->size);
     _frame = std::move(frame);
 }
@@ -55,7 +56,12 @@ void Sprite::setTexture(TexturePtr texture) {
 }
 
 void Sprite::draw(DrawList& list, const Affine& world, float opacity) {
-    if (_frame) drawWithin({{}, _frame->size}, list, world, opacity);
+    if (!_frame) return;
+    if (_previous && !_frame->texture->isDecoding()) _previous.reset();
+    if (!_previous) return drawWithin({{}, _frame->size}, list, world, opacity);
+    std::swap(_frame, _previous);
+    drawWithin({{}, _frame->size}, list, world, opacity);
+    std::swap(_frame, _previous);
 }
 
 void Sprite::drawWithin(const Rect& window, DrawList& list, const Affine& world, float opacity) const {

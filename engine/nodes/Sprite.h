@@ -24,7 +24,8 @@ public:
 
     bool hasPicture() const { return _frame != nullptr; }
     const FramePtr& frame() const { return _frame; }
-    /// These also set the content size. A missing picture leaves the sprite as it is.
+    /// These also set the content size. A missing picture leaves the sprite as it is. On stage, the old picture stays
+    /// in view until the new one has decoded, rather than hold up the frame.
     void setFrame(FramePtr frame);
     void setFrame(std::string_view frameName);
     void setTexture(TexturePtr texture);
@@ -41,6 +42,8 @@ protected:
 
 private:
     FramePtr _frame;
+    /// Shown in place of `_frame` while its picture decodes.
+    FramePtr _previous;
     Blend _blend = Blend::Normal;
     bool _flippedX = false;
     bool _flippedY = false;

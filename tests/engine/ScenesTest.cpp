@@ -217,6 +217,18 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
     EXPECT_THAT(tap(), ElementsAre("pop-up"));
 }
 
+TEST_F(Holding, ASpriteShowsItsOldPictureUntilTheNewOneIsReady) {
+    const SpritePtr sprite = scene->addChild(Sprite::fromTexture(plainTexture));
+    step();
+    sprite->setTexture(slow);
+    EXPECT_EQ(sprite->contentSize(), slow->size());
+    int held = 0;
+    for (auto shown = step(); slow->isDecoding(); shown = step(), ++held)
+        EXPECT_THAT(shown, ElementsAre(std::pair{"plain", 1}));
+    ASSERT_GT(held, 0);
+    EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
+}
+
 TEST_F(Holding, ACutShowsTheOldSceneUntilTheNewOnesPicturesAreReady) {
     scene->addChild(Sprite::fromTexture(plainTexture));
     step();
