@@ -12,12 +12,21 @@ namespace {
 
 constexpr int kHoldTicks = static_cast<int>(MenuItem::kHoldSeconds * kTicksPerSecond);
 
+/// Whether a branch held back for its pictures has items or layers that would take touches once it shows.
+bool holdsTouchTakers(const Node& node, bool held = false) {
+    held |= node.isHeldForPictures();
+    const auto* layer = dynamic_cast<const Layer*>(&node);
+    if (held && (dynamic_cast<const MenuItem*>(&node) || (layer && layer->isTouchEnabled()))) return true;
+    const auto children = node.children();
+    return std::ranges::any_of(children, [held](const NodePtr& child) { return holdsTouchTakers(*child, held); });
+}
+
 template <class T>
 std::vector<std::shared_ptr<T>> visibleTopmostFirst() {
     std::vector<std::shared_ptr<T>> found;
     const ScenePtr scene = director().runningScene();
-    // A pop-up held back for its pictures is meant to take the touches, so none are taken until it shows.
-    if (!scene || director().isChangingScene() || scene->holdsPictures()) return found;
+    // A pop-up held back for its pictures is meant to take the touches, so none reach what lies beneath meanwhile.
+    if (!scene || director().isChangingScene() || (scene->holdsPictures() && holdsTouchTakers(*scene))) return found;
     scene->forEachVisible([&found](Node& node) {
         if (auto* match = dynamic_cast<T*>(&node)) found.emplace_back(node.shared_from_this(), match);
     });

@@ -194,6 +194,10 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
     const SpritePtr ground = scene->addChild(Sprite::fromTexture(plainTexture));
     ground->run(moveBy(10, {600, 0}));
     const auto before = step();
+    const NodePtr decoration = scene->addChild(Sprite::fromTexture(slow), 4);
+    step();
+    ASSERT_TRUE(decoration->isHeldForPictures());
+    EXPECT_THAT(tap(), ElementsAre("beneath")) << "nothing held takes touches";
 
     // It joins clear to fade in, and shares its first batch with what lies beneath.
     const NodePtr popUp = scene->addChild(Node::create(), 5);
@@ -210,9 +214,10 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
         EXPECT_THAT(tap(), ElementsAre());
     }
     ASSERT_GT(held, 0);
-    EXPECT_NEAR(ground->position().x, std::min(2 * (held + 2), 600), 0.01) << "the scene goes on";
+    EXPECT_NEAR(ground->position().x, std::min(2 * (held + 3), 600), 0.01) << "the scene goes on";
     EXPECT_EQ(popUp->opacity(), 9) << "its fade goes on once it shows";
-    EXPECT_THAT(step(), ElementsAre(std::pair{"plain", 2}, std::pair{"slow", 1}));
+    EXPECT_THAT(step(),
+                ElementsAre(std::pair{"plain", 1}, std::pair{"slow", 1}, std::pair{"plain", 1}, std::pair{"slow", 1}));
     EXPECT_EQ(popUp->opacity(), 17);
     EXPECT_THAT(tap(), ElementsAre("pop-up"));
 }
