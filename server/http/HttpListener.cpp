@@ -9,6 +9,7 @@
 #include <map>
 #include <system_error>
 
+#include "server/Log.h"
 #include "server/http/Connection.h"
 #include "server/http/Refusals.h"
 
@@ -186,15 +187,40 @@ private:
 HttpListener::HttpListener(const std::string& address, int port, Handler handler, const HttpLimits& limits)
     : server_(std::make_unique<Server>(std::move(handler), limits)),
       port_(server_->bind(address, port)),
-      acceptor_([this] { server_->listen_after_bind(); }) {
+      acceptor_([this, address] { accept(address); }) {
     // A stop that came before the accept loop had begun would be lost.
     while (!server_->is_running()) std::this_thread::yield();
 }
 
 HttpListener::~HttpListener() {
-    server_->stop();
+    stopping_ = true;
+    // A stop between two runs of the accept loop finds none to stop, so it is repeated until the loop has ended.
+    while (!accepted_) {
+        server_->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     acceptor_.join();
     server_->closeConnections();
+}
+
+void HttpListener::accept(const std::string& address) {
+    // httplib's loop ends at any failure to accept but too many open files, even at one that a client's packets can
+    // cause, such as a connection reset before it was taken; the port is then bound again.
+    while (!server_->listen_after_bind() && !stopping_) {
+        const int failure = errno;
+        logger().warn("the accept loop on {}:{} failed ({}), listening again", address, port_,
+                      std::generic_category().message(failure));
+        for (bool bound = false; !bound && !stopping_;) {
+            try {
+                server_->bind(address, port_);
+                bound = true;
+            } catch (const std::runtime_error& error) {
+                logger().error("{}", error.what());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    }
+    accepted_ = true;
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -45,8 +46,12 @@ public:
 private:
     class Server;
 
+    void accept(const std::string& address);
+
     std::unique_ptr<Server> server_;
     int port_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> accepted_ = false;
     std::thread acceptor_;
 };
 

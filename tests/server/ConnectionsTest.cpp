@@ -111,6 +111,49 @@ TEST_F(Listener, AnswersRequestsSentTogetherEachInTurn) {
     }
 }
 
+/// The socket on which the process listens at that port.
+int listeningSocket(int port) {
+    for (int socket = 0; socket < 4096; ++socket) {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t flagLength = sizeof listening;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port &&
+            getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) == 0 && listening) {
+            return socket;
+        }
+    }
+    return -1;
+}
+
+TEST_F(Listener, ListensAgainWhenAcceptingFails) {
+    listen({});
+    const int held = hold("127.0.0.3");
+    for (int failure = 0; failure < 2; ++failure) {
+        // Accepting then fails with something other than too many open files.
+        const int socket = listeningSocket(listener->port());
+        ASSERT_GE(socket, 0);
+        ::shutdown(socket, SHUT_RD);
+        const auto start = Steady::now();
+        std::string answer;
+        while (answer.empty() && secondsSince(start) < 2) {
+            try {
+                const int fresh = connect();
+                sendAll(fresh, "GET /again HTTP/1.1\r\nHost: x\r\n\r\n");
+                answer = readAnswer(fresh, 200ms);
+                drop(fresh);
+            } catch (const std::runtime_error&) {
+                // Refused while the port is bound again.
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        EXPECT_THAT(answer, HasSubstr("</again>"));
+    }
+    sendAll(held, "GET /still HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(readAnswer(held, 1s), HasSubstr("</still>")) << "a connection already taken is kept";
+}
+
 TEST_F(Listener, RefusesAtOnceWhenFullOrWhenOneAddressHasItsShare) {
     listen({.connections = 6, .connectionsPerAddress = 3});
     const auto expectRefused = [this](const std::string& from) {
