@@ -14,6 +14,7 @@ constexpr int kHoldTicks = static_cast<int>(MenuItem::kHoldSeconds * kTicksPerSe
 
 /// Whether a branch held back for its pictures has items or layers that would take touches once it shows.
 bool holdsTouchTakers(const Node& node, bool held = false) {
+    if (!node.isVisible()) return false;
     held |= node.isHeldForPictures();
     const auto* layer = dynamic_cast<const Layer*>(&node);
     if (held && (dynamic_cast<const MenuItem*>(&node) || (layer && layer->isTouchEnabled()))) return true;

@@ -166,7 +166,8 @@ void Node::visitChild(Node& child, DrawList& list, const Affine& world, float op
 }
 
 bool Node::holdsPictures() const {
-    return _heldForPictures || std::ranges::any_of(_children, &Node::holdsPictures);
+    // A hidden branch is not visited, so what it holds waits for it to show again.
+    return _visible && (_heldForPictures || std::ranges::any_of(_children, &Node::holdsPictures));
 }
 
 Agenda& Node::agenda() {

@@ -150,7 +150,7 @@ public:
     /// A node that joins the stage while its pictures are still decoding is neither drawn, touched nor moved on
     /// until they are ready, so that the frame that shows it need not wait; the rest of the scene goes on meanwhile.
     bool isHeldForPictures() const { return _heldForPictures; }
-    /// Whether this node or a descendant is held so.
+    /// Whether this node or a descendant in a visible branch is held so.
     bool holdsPictures() const;
 
     /// Records this node and its descendants. Runs on every tick, drawn or not, and may change the children.

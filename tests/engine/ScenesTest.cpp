@@ -212,6 +212,10 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
     for (auto shown = step(); popUp->isHeldForPictures(); shown = step(), ++held) {
         EXPECT_EQ(shown, before);
         EXPECT_THAT(tap(), ElementsAre());
+        if (held > 0) continue;
+        popUp->setVisible(false);
+        EXPECT_THAT(tap(), ElementsAre("beneath")) << "a hidden branch blocks nothing";
+        popUp->setVisible(true);
     }
     ASSERT_GT(held, 0);
     EXPECT_NEAR(ground->position().x, std::min(2 * (held + 3), 600), 0.01) << "the scene goes on";
