@@ -511,6 +511,8 @@ int Renderer::draw(const DrawList& recorded, Size listSize, const Rect& viewport
 /// A large quad is drawn only over the parts of its picture that show, and nothing is drawn that a later opaque quad
 /// hides: each pixel comes out as it would have. Returns `list` itself where nothing is left out.
 const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Size pixels) {
+    // The last frame's copy lets go of its textures.
+    _seen.clear();
     if (!keepsPictures) return list;
     const double large = kLargeShare * listSize.width * listSize.height;
     // A pixel's width, by which a cover shrinks so that its edges stay within the quad that covers.
@@ -566,7 +568,6 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
     }
     if (!changes) return list;
 
-    _seen.clear();
     for (std::size_t index = 0; index < list.batches().size(); ++index) {
         if (index == list.underlayBatches()) _seen.markUnderlay();
         const DrawList::Batch& batch = list.batches()[index];
