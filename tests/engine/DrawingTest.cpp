@@ -214,6 +214,26 @@ TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
     }
 }
 
+TEST_F(Drawing, APictureCutToWhatShowsKeepsItsSideWhenFlipped) {
+    // Clear but for a red bar along its left edge.
+    Image bar = plain(80, 40, {});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 10; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &bar.pixels[(y * 80 + x) * 4ul]);
+    const SpritePtr sprite =
+        scene->addChild(Sprite::fromFrame(SpriteFrame::of(Texture::fromImage(std::move(bar)), {0, 0, 80, 40})));
+    sprite->setPosition(50, 50);
+    for (const bool flipped : {false, true}) {
+        sprite->setFlippedX(flipped);
+        for (int frame = 0; frame < 2; ++frame) render();
+        const double filled = Renderer::pixelsFilled();
+        render();
+        EXPECT_LT(Renderer::pixelsFilled() - filled, 2 * 80 * 40 / 2) << "flipped " << flipped;
+        EXPECT_THAT(at(flipped ? 85 : 15, 50), IsColor(255, 0, 0)) << "flipped " << flipped;
+        EXPECT_THAT(at(flipped ? 15 : 85, 50), IsColor(0, 0, 0)) << "flipped " << flipped;
+    }
+}
+
 TEST_F(Drawing, AStillClipIsPaintedOnceAndAgainWhenItChanges) {
     const auto clip = scene->addChild(ClippingNode::create(box(kWhite, {0, 0, 50, 100})));
     const SpritePtr inside = clip->addChild(box(kGreen, {0, 0, 100, 20}));
