@@ -15,7 +15,8 @@ namespace engine {
 ///
 /// It also draws nothing twice that it can keep: a painted texture is painted again only when its list shows
 /// something else, and what lies beneath a modal (see `DrawList::markUnderlay`) is kept in a picture of the window
-/// for as long as it stays the same.
+/// for as long as it stays the same. Nor does it draw what cannot be seen: the clear parts of a large picture, or
+/// whatever an opaque picture above hides.
 class Renderer {
 public:
     /// Throws std::runtime_error when the shaders do not build.
