@@ -51,10 +51,11 @@ bool PayTable::init(const velmor_distribution& distribution) {
     setSwallowsTouches(true);
     setSharesTouchesWithItems(true);
     addChild(makeBackdrop());
-    addChild(UnderlayEnd::create());
 
     const float scale = fScaleN * 0.5f / kPartScale;
     pageSize = addFrame(*this, "Paytables_window.png", winSize.center(), scale)->contentSize();
+    // The window stays still, so it may be kept with the scene beneath.
+    addChild(UnderlayEnd::create());
     addPages(distribution, scale);
 
     glow = addFrame(*this, "Paytables_glow.png", winSize.center(), scale);

@@ -24,13 +24,7 @@ void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect
         tint[3] = 0;
         blend = Blend::Normal;
     }
-    if (_batches.size() == _underlayBatches || _batches.back().texture != texture || _batches.back().blend != blend) {
-        _batches.push_back({texture, blend, static_cast<int>(_vertices.size() / 4)});
-    }
-    Batch& batch = _batches.back();
-    ++batch.quadCount;
-    batch.solid &= tint[3] == kOpaque;
-    batch.untinted &= tint == Tint{kOpaque, kOpaque, kOpaque, kOpaque};
+    startQuad(texture, blend, tint);
 
     const Size extent = texture ? texture->size() : Size(1, 1);
     const float left = source.minX() / extent.width;
@@ -64,6 +58,21 @@ bool DrawList::awaitsPicturesSince(const Mark& mark) const {
         if (const TexturePtr& texture = _batches[index].texture) awaits |= texture->awaitsPixels();
     }
     return awaits;
+}
+
+void DrawList::addCorners(const TexturePtr& texture, Blend blend, const std::array<Vertex, 4>& corners) {
+    startQuad(texture, blend, corners[0].tint);
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+}
+
+void DrawList::startQuad(const TexturePtr& texture, Blend blend, Tint tint) {
+    if (_batches.size() == _underlayBatches || _batches.back().texture != texture || _batches.back().blend != blend) {
+        _batches.push_back({texture, blend, static_cast<int>(_vertices.size() / 4)});
+    }
+    Batch& batch = _batches.back();
+    ++batch.quadCount;
+    batch.solid &= tint[3] == kOpaque;
+    batch.untinted &= tint == Tint{kOpaque, kOpaque, kOpaque, kOpaque};
 }
 
 Rect DrawList::bounds() const {

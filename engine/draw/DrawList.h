@@ -49,6 +49,8 @@ public:
     void addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
                  Blend blend = Blend::Normal);
     void addFill(const Rect& area, const Affine& world, Tint tint) { addQuad(nullptr, {}, area, world, tint); }
+    /// Adds a quad as another list holds it: its corners in the order of `vertices`.
+    void addCorners(const TexturePtr& texture, Blend blend, const std::array<Vertex, 4>& corners);
     /// Says that all recorded so far lies beneath a modal, so that the renderer may keep it in a picture while it
     /// stays the same. A later mark moves the end.
     void markUnderlay() { _underlayBatches = _batches.size(); }
@@ -67,6 +69,9 @@ public:
     std::size_t underlayBatches() const { return _underlayBatches; }
 
 private:
+    /// Counts a quad of `tint` into the last batch, or a new one where it cannot join that.
+    void startQuad(const TexturePtr& texture, Blend blend, Tint tint);
+
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::size_t _underlayBatches = 0;

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/draw/Coverage.h"
 
 namespace engine {
 namespace {
@@ -186,6 +190,129 @@ double coveredShare(const DrawList::Vertex* quad, Size size) {
     return cut * (area / box) / (static_cast<double>(size.width) * size.height);
 }
 
+/// A quad is large when it covers this share of the window: only a large one is cut to what shows of it, or hides
+/// what lies beneath.
+constexpr double kLargeShare = 1.0 / 32;
+/// A large quad is cut into no more pieces than these.
+constexpr std::size_t kMostPieces = 12;
+/// A kept picture grows to hold more of what lies beneath a modal once that has stood still for these frames.
+constexpr int kFramesToGrow = 30;
+/// No more opaque quads than these are tried as covers for each quad beneath.
+constexpr std::size_t kMostCovers = 8;
+
+using Box = Coverage::Box;
+
+/// A part of an upright quad, in shares of its sides from its first corner: `left` and `right` along the first side,
+/// `top` and `bottom` along the second.
+using Share = Box;
+
+bool isUpright(const DrawList::Vertex* quad) {
+    return quad[1].position.y == quad[0].position.y && quad[2].position.x == quad[0].position.x &&
+           quad[1].position.x != quad[0].position.x && quad[2].position.y != quad[0].position.y &&
+           quad[1].uv.y == quad[0].uv.y && quad[2].uv.x == quad[0].uv.x;
+}
+
+Box boundsOf(const DrawList::Vertex* quad) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [top, bottom] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return {left, top, right, bottom};
+}
+
+bool holds(const Box& outer, const Box& inner) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+/// Where `from` runs to `to`, `share` of the way, and just `to` at its end.
+float along(float from, float to, float share) {
+    return share == 1 ? to : from + share * (to - from);
+}
+
+/// The shares of an upright quad's sides that span from `low` to `high`, in whatever units `from` and `to`, the
+/// values at its first corner and at the far end of that side, are.
+std::pair<float, float> sharesOf(float low, float high, float from, float to) {
+    const float one = std::clamp((low - from) / (to - from), 0.f, 1.f);
+    const float other = std::clamp((high - from) / (to - from), 0.f, 1.f);
+    return std::minmax({one, other});
+}
+
+/// The corners of a part of an upright quad.
+std::array<DrawList::Vertex, 4> cornersOf(const DrawList::Vertex* quad, const Share& share) {
+    const auto at = [quad](float across, float up) {
+        return DrawList::Vertex{
+            {along(quad[0].position.x, quad[1].position.x, across), along(quad[0].position.y, quad[2].position.y, up)},
+            {along(quad[0].uv.x, quad[1].uv.x, across), along(quad[0].uv.y, quad[2].uv.y, up)},
+            quad[0].tint};
+    };
+    return {at(share.left, share.top), at(share.right, share.top), at(share.left, share.bottom),
+            at(share.right, share.bottom)};
+}
+
+/// What shows of a large quad's picture, and what of it is opaque, as parts of the quad.
+struct Shape {
+    /// Apart from one another; the whole quad when there is little to spare, none when nothing shows.
+    std::vector<Share> visible;
+    /// Empty where no part is opaque.
+    Share opaque;
+};
+
+/// What is known of the large quads drawn with a picture, by the texture coordinates of their first and last
+/// corners.
+class Shapes {
+public:
+    /// Finds which parts of a picture that is not opaque are clear and opaque: a large one on another thread, since
+    /// reading all of its pixels would stall the frame that shows it first.
+    void cover(Image image) {
+        constexpr int kLargePicture = 256 * 256;
+        if (image.width * image.height < kLargePicture) {
+            _coverage.emplace(image);
+        } else {
+            _finding = std::async(std::launch::async, [image = std::move(image)] { return Coverage(image); });
+        }
+    }
+
+    /// Of a large upright quad of a picture of `size`.
+    const Shape& of(Size size, const DrawList::Vertex* quad);
+
+private:
+    std::optional<Coverage> _coverage;
+    std::future<Coverage> _finding;
+    std::map<std::array<float, 4>, Shape> _known;
+};
+
+const Shape& Shapes::of(Size size, const DrawList::Vertex* quad) {
+    if (_finding.valid()) _coverage = _finding.get();
+    const std::array<float, 4> key{quad[0].uv.x, quad[0].uv.y, quad[3].uv.x, quad[3].uv.y};
+    if (const auto known = _known.find(key); known != _known.end()) return known->second;
+    // A picture whose part moves across it would otherwise add one every frame.
+    constexpr std::size_t kMostKnown = 256;
+    if (_known.size() >= kMostKnown) _known.clear();
+
+    Shape& shape = _known[key];
+    const Share whole{0, 0, 1, 1};
+    shape.visible = {whole};
+    if (!_coverage) return shape;
+    const auto [left, right] = std::minmax({quad[0].uv.x * size.width, quad[3].uv.x * size.width});
+    const auto [top, bottom] = std::minmax({quad[0].uv.y * size.height, quad[3].uv.y * size.height});
+    // From texels to shares of the quad's sides.
+    const auto toShare = [&](const Box& box) {
+        const auto [across, acrossEnd] =
+            sharesOf(box.left / size.width, box.right / size.width, quad[0].uv.x, quad[1].uv.x);
+        const auto [up, upEnd] = sharesOf(box.top / size.height, box.bottom / size.height, quad[0].uv.y, quad[2].uv.y);
+        return Share{across, up, acrossEnd, upEnd};
+    };
+    const Box part{left, top, right, bottom};
+    const std::vector<Box> visible = _coverage->visibleParts(part, kMostPieces);
+    if (visible.size() != 1 || visible.front() != part) {
+        shape.visible.clear();
+        for (const Box& box : visible) shape.visible.push_back(toShare(box));
+    }
+    if (const Box opaque = _coverage->opaqueCore(part); opaque.area() > 0) shape.opaque = toShare(opaque);
+    return shape;
+}
+
 /// A copy of what a run of batches shows, to tell whether it has changed since. `versionOf` tells the contents of a
 /// painted texture apart.
 class Record {
@@ -257,6 +384,9 @@ struct Texture::Storage::OnCard {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     bool opaque = false;
+    /// The frame in which the picture came to the card.
+    long since = 0;
+    Shapes shapes;
     /// For a small picture of one colour, that colour, premultiplied, so that it can be drawn as a plain fill.
     std::optional<DrawList::Tint> colour;
     /// For a painted texture: what it was last painted with, and how often.
@@ -284,6 +414,8 @@ struct Renderer::Underlay {
     Record before;
     Picture bottom;
     Picture top;
+    /// Frames in a row in which more has stood still than the pictures hold.
+    int outgrown = 0;
 };
 
 Renderer::Renderer() : _context(std::make_shared<Context>()) {
@@ -356,9 +488,11 @@ void Renderer::warmUp() {
 
 Renderer::~Renderer() = default;
 
-int Renderer::draw(const DrawList& list, Size listSize, const Rect& viewport) {
+int Renderer::draw(const DrawList& recorded, Size listSize, const Rect& viewport) {
     _drawCalls = 0;
-    repaintTexturesOf(list);
+    ++_frames;
+    repaintTexturesOf(recorded);
+    const DrawList& list = leaveOutUnseen(recorded, listSize, viewport.size);
     const auto [bottom, top] = keepUnderlay(list, listSize, viewport.size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(static_cast<int>(viewport.minX()), static_cast<int>(viewport.minY()),
@@ -375,6 +509,85 @@ int Renderer::draw(const DrawList& list, Size listSize, const Rect& viewport) {
     }
     Texture::trimMemory();
     return _drawCalls;
+}
+
+/// A large quad is drawn only over the parts of its picture that show, and nothing is drawn that a later opaque quad
+/// hides: each pixel comes out as it would have. Returns `list` itself where nothing is left out.
+const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Size pixels) {
+    // The last frame's copy lets go of its textures.
+    _seen.clear();
+    if (!keepsPictures) return list;
+    const double large = kLargeShare * listSize.width * listSize.height;
+    // A pixel's width, by which a cover shrinks so that its edges stay within the quad that covers.
+    const float pixel = std::max(listSize.width / pixels.width, listSize.height / pixels.height);
+    const std::vector<DrawList::Vertex>& vertices = list.vertices();
+
+    // From the top down: the opaque parts of the large quads seen so far, and what is to be drawn of each quad.
+    std::vector<Box> covers;
+    _cuts.assign(vertices.size() / 4, {-1, 0});
+    _pieces.clear();
+    bool changes = false;
+    for (std::size_t index = list.batches().size(); index-- > 0;) {
+        const DrawList::Batch& batch = list.batches()[index];
+        const bool usual = batch.blend == Blend::Normal;
+        const bool painted = batch.texture && batch.texture->_storage->painting;
+        for (int quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad;) {
+            const DrawList::Vertex* corners = &vertices[quad * 4ul];
+            const Box bounds = boundsOf(corners);
+            if (std::any_of(covers.begin(), covers.end(), [&](const Box& cover) { return holds(cover, bounds); })) {
+                _cuts[quad] = {0, 0};
+                changes = true;
+                continue;
+            }
+            if (!usual || painted || !isUpright(corners) || bounds.area() < large) continue;
+
+            const bool solid =
+                std::all_of(corners, corners + 4, [](const auto& each) { return each.tint[3] == kOpaque; });
+            Share opaque{0, 0, 1, 1};
+            std::vector<Share> visible{opaque};
+            if (batch.texture) {
+                auto& onCard = upload(*batch.texture);
+                // What shows of a picture is known from the frame after the one that brought it to the card, which
+                // keeps the frames of a run the same whenever the finding ends.
+                if (onCard.since == _frames) continue;
+                const Shape& shape = onCard.shapes.of(batch.texture->size(), corners);
+                visible = shape.visible;
+                opaque = onCard.opaque ? Share{0, 0, 1, 1} : shape.opaque;
+            }
+            if (visible.size() != 1 || visible.front() != Share{0, 0, 1, 1}) {
+                _cuts[quad] = {static_cast<int>(_pieces.size()), static_cast<int>(visible.size())};
+                _pieces.insert(_pieces.end(), visible.begin(), visible.end());
+                changes = true;
+            }
+
+            const std::array<DrawList::Vertex, 4> core = cornersOf(corners, opaque);
+            Box cover = boundsOf(core.data());
+            cover = {cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel};
+            if (solid && covers.size() < kMostCovers && cover.left < cover.right && cover.top < cover.bottom &&
+                cover.area() >= large) {
+                covers.push_back(cover);
+            }
+        }
+    }
+    if (!changes) return list;
+
+    for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        if (index == list.underlayBatches()) _seen.markUnderlay();
+        const DrawList::Batch& batch = list.batches()[index];
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const DrawList::Vertex* corners = &vertices[quad * 4ul];
+            const auto [first, count] = _cuts[quad];
+            if (first < 0) {
+                _seen.addCorners(batch.texture, batch.blend, {corners[0], corners[1], corners[2], corners[3]});
+                continue;
+            }
+            for (int piece = first; piece < first + count; ++piece) {
+                _seen.addCorners(batch.texture, batch.blend, cornersOf(corners, _pieces[piece]));
+            }
+        }
+    }
+    if (list.underlayBatches() == list.batches().size()) _seen.markUnderlay();
+    return _seen;
 }
 
 /// Returns how many batches of the underlay the bottom picture and the top one stand for.
@@ -397,24 +610,32 @@ std::pair<std::size_t, std::size_t> Renderer::keepUnderlay(const DrawList& list,
         ++stillAtTop;
     }
     underlay.before.take(list, 0, count, versionOf);
+    // Blends other than the usual one do not add up layer by layer.
+    const auto usual = [&](std::size_t begin) {
+        return std::all_of(list.batches().begin() + static_cast<long>(begin),
+                           list.batches().begin() + static_cast<long>(count),
+                           [](const DrawList::Batch& batch) { return batch.blend == Blend::Normal; });
+    };
 
-    // A picture is drawn anew only when some of it has moved, and then from what has stood still for a frame.
+    // A picture is drawn anew when some of it has moved, or when more has stood still for a while than it holds,
+    // and then from what has stood still for a frame.
     Picture& bottom = underlay.bottom;
-    if (bottom.shows.size() == 0 || bottom.shows.size() > count || !bottom.shows.matchesAt(list, 0, versionOf) ||
-        (bottom.texture && bottom.texture->size() != pixels)) {
+    Picture& top = underlay.top;
+    const bool outgrown = still > bottom.shows.size() || (stillAtTop > top.shows.size() && usual(count - stillAtTop));
+    underlay.outgrown = outgrown ? underlay.outgrown + 1 : 0;
+    const bool grows = underlay.outgrown > kFramesToGrow;
+    if (grows) underlay.outgrown = 0;
+    if (grows || bottom.shows.size() == 0 || bottom.shows.size() > count ||
+        !bottom.shows.matchesAt(list, 0, versionOf) || (bottom.texture && bottom.texture->size() != pixels)) {
         bottom.shows = {};
         if (still > 0) paintPicture(bottom, list, listSize, pixels, 0, still);
     }
-    Picture& top = underlay.top;
-    if (top.shows.size() == 0 || top.shows.size() > count - bottom.shows.size() ||
+    if (grows || top.shows.size() == 0 || top.shows.size() > count - bottom.shows.size() ||
         !top.shows.matchesAt(list, count - top.shows.size(), versionOf) ||
         (top.texture && top.texture->size() != pixels)) {
         top.shows = {};
         const std::size_t begin = std::max(count - stillAtTop, bottom.shows.size());
-        // Blends other than the usual one do not add up layer by layer.
-        const auto usual = [&](const DrawList::Batch& batch) { return batch.blend == Blend::Normal; };
-        if (begin < count && std::all_of(list.batches().begin() + static_cast<long>(begin),
-                                         list.batches().begin() + static_cast<long>(count), usual)) {
+        if (begin < count && usual(begin)) {
             paintPicture(top, list, listSize, pixels, begin, count);
         }
     }
@@ -460,6 +681,7 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
     storage.onCard = std::make_shared<Texture::Storage::OnCard>();
     auto& onCard = *storage.onCard;
     onCard.context = _context;
+    onCard.since = _frames;
     const GLenum format = _context->pixelFormat;
     if (storage.painting) {
         onCard.texture = makeTexture(texture._width, texture._height, format, nullptr);
@@ -470,6 +692,7 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
         onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, pixels.image.pixels.data());
         onCard.opaque = pixels.opaque;
         onCard.colour = colourOf(pixels.image, format);
+        if (!onCard.opaque) onCard.shapes.cover(std::move(pixels.image));
     } else {
         onCard.texture = makeTexture(1, 1, format, "\0\0\0\0");
     }

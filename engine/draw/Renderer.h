@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/draw/Coverage.h"
 #include "engine/draw/TextureStorage.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace engine {
 ///
 /// It also draws nothing twice that it can keep: a painted texture is painted again only when its list shows
 /// something else, and what lies beneath a modal (see `DrawList::markUnderlay`) is kept in a picture of the window
-/// for as long as it stays the same.
+/// for as long as it stays the same. Nor does it draw what cannot be seen: the clear parts of a large picture, or
+/// whatever an opaque picture above hides.
 class Renderer {
 public:
     /// Throws std::runtime_error when the shaders do not build.
@@ -28,7 +30,7 @@ public:
     Image readPixels(const Rect& viewport) const;
     /// The pixels that all quads have covered so far, in windows and textures, for benchmarks.
     static double pixelsFilled();
-    /// Off, every frame is drawn afresh, for comparing the two.
+    /// Off, every frame is drawn afresh and every quad whole, for comparing the two.
     static void setKeepsPictures(bool keeps);
 
 private:
@@ -40,6 +42,7 @@ private:
     void warmUp();
     Texture::Storage::OnCard& upload(Texture& texture);
     void repaintTexturesOf(const DrawList& list);
+    const DrawList& leaveOutUnseen(const DrawList& list, Size listSize, Size pixels);
     std::pair<std::size_t, std::size_t> keepUnderlay(const DrawList& list, Size listSize, Size pixels);
     void paintPicture(Picture& picture, const DrawList& list, Size listSize, Size pixels, std::size_t begin,
                       std::size_t end);
@@ -52,7 +55,13 @@ private:
     std::shared_ptr<Context> _context;
     std::unique_ptr<Underlay> _underlay;
     std::vector<DrawList::Vertex> _plainVertices;
+    /// For each quad of the frame, the first of its pieces and how many; a first below nought for the whole quad.
+    std::vector<std::pair<int, int>> _cuts;
+    std::vector<Coverage::Box> _pieces;
+    /// The frame without what cannot be seen of it.
+    DrawList _seen;
     int _drawCalls = 0;
+    long _frames = 0;
 };
 
 }  // namespace engine

@@ -163,6 +163,77 @@ TEST_F(Drawing, AModalKeepsWhatLiesBeneathAndShowsWhatMoves) {
     }
 }
 
+// A large picture is drawn only where it shows, and nothing that an opaque one hides: what moves beneath it spoils
+// no kept picture, what moves out from under it shows on the next frame, and every frame comes out as drawn whole.
+TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
+    // A frame, clear but for a red border two texels wide.
+    Image border = plain(80, 80, {});
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            if (std::min({x, y, 79 - x, 79 - y}) < 2)
+                std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &border.pixels[(y * 80 + x) * 4ul]);
+        }
+    }
+    scene->addChild(ColorLayer::create(kBlue));
+    const SpritePtr moving = scene->addChild(box(kGreen, {40, 40, 10, 10}));
+    scene->addChild(box(kWhite, {20, 20, 60, 60}));
+    scene->addChild(UnderlayEnd::create());
+    const SpritePtr glow =
+        scene->addChild(Sprite::fromFrame(SpriteFrame::of(Texture::fromImage(std::move(border)), {0, 0, 80, 80})));
+    glow->setScale(90.f / 80);
+    glow->setPosition(50, 50);
+    // The pictures beneath grow to hold all that stays still, once it has for a while.
+    for (int frame = 0; frame < 40; ++frame) render();
+    const int still = runtime.draw();
+
+    moving->setPosition(55, 45);
+    render();
+    EXPECT_EQ(runtime.draw(), still) << "what moves under an opaque picture is not drawn";
+    const double filled = Renderer::pixelsFilled();
+    render();
+    EXPECT_LT(Renderer::pixelsFilled() - filled, 2 * (kSide * kSide + 90 * 90 / 2)) << "the clear middle is not drawn";
+    EXPECT_THAT(at(50, 50), IsColor(255, 255, 255));
+    EXPECT_THAT(at(6, 50), IsColor(255, 0, 0));
+    EXPECT_THAT(at(12, 50), IsColor(0, 0, 255));
+
+    moving->setPosition(14, 50);
+    render();
+    EXPECT_THAT(at(12, 50), IsColor(0, 255, 0)) << "out from under it";
+    for (const int opacity : {200, 90}) {
+        glow->setOpacity(opacity);
+        render();
+        const Image kept = picture;
+        Renderer::setKeepsPictures(false);
+        render();
+        Renderer::setKeepsPictures(true);
+        int most = 0;
+        for (std::size_t at = 0; at < kept.pixels.size(); ++at)
+            most = std::max(most, std::abs(kept.pixels[at] - picture.pixels[at]));
+        EXPECT_LE(most, 1) << "at opacity " << opacity;
+        EXPECT_THAT(at(6, 50), IsColor(opacity, 0, 255 - opacity));
+    }
+}
+
+TEST_F(Drawing, APictureCutToWhatShowsKeepsItsSideWhenFlipped) {
+    // Clear but for a red bar along its left edge.
+    Image bar = plain(80, 40, {});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 10; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &bar.pixels[(y * 80 + x) * 4ul]);
+    const SpritePtr sprite =
+        scene->addChild(Sprite::fromFrame(SpriteFrame::of(Texture::fromImage(std::move(bar)), {0, 0, 80, 40})));
+    sprite->setPosition(50, 50);
+    for (const bool flipped : {false, true}) {
+        sprite->setFlippedX(flipped);
+        for (int frame = 0; frame < 2; ++frame) render();
+        const double filled = Renderer::pixelsFilled();
+        render();
+        EXPECT_LT(Renderer::pixelsFilled() - filled, 2 * 80 * 40 / 2) << "flipped " << flipped;
+        EXPECT_THAT(at(flipped ? 85 : 15, 50), IsColor(255, 0, 0)) << "flipped " << flipped;
+        EXPECT_THAT(at(flipped ? 15 : 85, 50), IsColor(0, 0, 0)) << "flipped " << flipped;
+    }
+}
+
 TEST_F(Drawing, AStillClipIsPaintedOnceAndAgainWhenItChanges) {
     const auto clip = scene->addChild(ClippingNode::create(box(kWhite, {0, 0, 50, 100})));
     const SpritePtr inside = clip->addChild(box(kGreen, {0, 0, 100, 20}));
