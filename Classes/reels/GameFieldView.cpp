@@ -30,6 +30,21 @@ constexpr float kSecondsBetweenWinPictures = 0.1f;
 constexpr std::array kWinFonts{"fonts/red1.fnt", "fonts/scoreBig1.fnt", "fonts/silver.fnt",
                                "fonts/new_scroll_font.fnt"};
 
+/// The background and the frame over the reels stand still but while they shake, jolt or change, and then the renderer
+/// may keep them in one picture of the window and copy it, rather than draw both anew on every frame. While they move
+/// it would paint that picture in any frame that happens to be like the one before, only to throw it away.
+class StillUnderlayEnd : public UnderlayEnd {
+public:
+    explicit StillUnderlayEnd(std::function<bool()> isStill) : isStill(std::move(isStill)) {}
+
+    void visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) override {
+        if (isStill()) UnderlayEnd::visit(list, parentToWorld, parentOpacity);
+    }
+
+private:
+    std::function<bool()> isStill;
+};
+
 }  // namespace
 
 std::shared_ptr<GameFieldView> GameFieldView::create() {
@@ -47,6 +62,7 @@ bool GameFieldView::init() {
     overlay = addChild(LocationLoadSprite(locationAssetPath("Nakladka.png")), kOverlayZ);
     overlay->setPosition(winSize.center());
     overlay->setScale(realX, realY);
+    overlay->addChild(std::make_shared<StillUnderlayEnd>([this] { return !isShaken(); }));
 
     for (auto* bars : {&endBars, &startBars, &wonBars, &preBonusBars}) {
         *bars = addChild(std::make_shared<CylinderBars>(), kBehindReelsZ);
@@ -115,6 +131,11 @@ void GameFieldView::expectWinPictures() {
 
 GameControllerView& GameFieldView::slotScene() const {
     return dynamic_cast<GameControllerView&>(*parent());
+}
+
+bool GameFieldView::isShaken() const {
+    const NodePtr background = sceneBackground();
+    return overlay->runningActionCount() > 0 || (background && background->runningActionCount() > 0);
 }
 
 NodePtr GameFieldView::sceneBackground() const {

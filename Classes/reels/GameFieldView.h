@@ -141,6 +141,8 @@ private:
     /// The parent.
     GameControllerView& slotScene() const;
     engine::NodePtr sceneBackground() const;
+    /// Whether the background or the frame over the reels is moving.
+    bool isShaken() const;
     void addReels();
     void replaceAnimationFieldWithReels();
     /// Changes a cell for good: on its reel too, so that the next spin starts from it.
