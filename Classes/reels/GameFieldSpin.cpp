@@ -36,6 +36,7 @@ void GameFieldView::moveAllToEndPoint() {
 
 void GameFieldView::beginAnimation(SpinKind kind) {
     spin = {.kind = kind};
+    expectWinPictures();
     for (const auto& reel : reels) reel->beginAnimation();
     replaceAnimationFieldWithReels();
 

@@ -7,6 +7,7 @@
 #include "core/Screen.h"
 #include "core/VyxMaskedSprite.h"
 #include "engine/Engine.h"
+#include "engine/text/Font.h"
 #include "reels/AnimationField.h"
 #include "reels/Anticipation.h"
 #include "reels/BigWinBanners.h"
@@ -22,9 +23,27 @@ using namespace engine;
 namespace {
 
 constexpr std::array kCommonSheets{"WinFrames.plist", "CombosWintext.plist", "yourwin.plist", "MultiBubble.plist"};
+/// Shared by every screen, so decoded only when first used.
+constexpr std::string_view kCoinRainPicture = "coin_rain.png";
+constexpr float kSecondsBetweenWinPictures = 0.1f;
 /// Loaded with the field, since decoding one in the middle of a win would drop a frame.
 constexpr std::array kWinFonts{"fonts/red1.fnt", "fonts/scoreBig1.fnt", "fonts/silver.fnt",
                                "fonts/new_scroll_font.fnt"};
+
+/// The background and the frame over the reels stand still but while they shake, jolt or change, and then the renderer
+/// may keep them in one picture of the window and copy it, rather than draw both anew on every frame. While they move
+/// it would paint that picture in any frame that happens to be like the one before, only to throw it away.
+class StillUnderlayEnd : public UnderlayEnd {
+public:
+    explicit StillUnderlayEnd(std::function<bool()> isStill) : isStill(std::move(isStill)) {}
+
+    void visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) override {
+        if (isStill()) UnderlayEnd::visit(list, parentToWorld, parentOpacity);
+    }
+
+private:
+    std::function<bool()> isStill;
+};
 
 }  // namespace
 
@@ -43,6 +62,7 @@ bool GameFieldView::init() {
     overlay = addChild(LocationLoadSprite(locationAssetPath("Nakladka.png")), kOverlayZ);
     overlay->setPosition(winSize.center());
     overlay->setScale(realX, realY);
+    overlay->addChild(std::make_shared<StillUnderlayEnd>([this] { return !isShaken(); }));
 
     for (auto* bars : {&endBars, &startBars, &wonBars, &preBonusBars}) {
         *bars = addChild(std::make_shared<CylinderBars>(), kBehindReelsZ);
@@ -86,8 +106,36 @@ void GameFieldView::setCylinderPicture(std::string_view name) {
     for (const auto& bars : {endBars, startBars, wonBars, preBonusBars}) bars->setPicture(picture);
 }
 
+void GameFieldView::expectWinPictures() {
+    std::vector<TexturePtr> pictures;
+    for (const std::string_view sheet : kCommonSheets) {
+        pictures.push_back(
+            textureCache().load(std::string(sheet.substr(0, sheet.rfind('.'))) + ".png", Decode::WhenUsed));
+    }
+    pictures.push_back(textureCache().load(kCoinRainPicture, Decode::WhenUsed));
+    for (const char* file : kWinFonts) {
+        const std::shared_ptr<Font> font = Font::bitmap(file);
+        if (const Glyph* digit = font ? font->glyph(U'0') : nullptr) {
+            pictures.insert(pictures.end(), {digit->texture, digit->halfSize});
+        }
+    }
+    // One at a time, since decoding them all at once would slow the frames of the spin that the decoders share the
+    // processor with.
+    float seconds = 0;
+    for (TexturePtr& picture : pictures) {
+        if (!picture) continue;
+        after(seconds, [picture = std::move(picture)] { picture->expect(); });
+        seconds += kSecondsBetweenWinPictures;
+    }
+}
+
 GameControllerView& GameFieldView::slotScene() const {
     return dynamic_cast<GameControllerView&>(*parent());
+}
+
+bool GameFieldView::isShaken() const {
+    const NodePtr background = sceneBackground();
+    return overlay->runningActionCount() > 0 || (background && background->runningActionCount() > 0);
 }
 
 NodePtr GameFieldView::sceneBackground() const {

@@ -141,11 +141,16 @@ private:
     /// The parent.
     GameControllerView& slotScene() const;
     engine::NodePtr sceneBackground() const;
+    /// Whether the background or the frame over the reels is moving.
+    bool isShaken() const;
     void addReels();
     void replaceAnimationFieldWithReels();
     /// Changes a cell for good: on its reel too, so that the next spin starts from it.
     void replaceSymbol(FieldCell cell, int symbol);
     void setCylinderPicture(std::string_view name);
+    /// Asks for the pictures of a win show ahead of it: they decode while the reels turn, rather than in the frame that
+    /// first shows them, also when the memory budget has given their pixels up since the field was built.
+    void expectWinPictures();
 
     void animateNormalLineStart();
     void jiggle();
