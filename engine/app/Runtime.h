@@ -37,6 +37,8 @@ public:
     void tick();
     /// Hands the last tick's record to the graphics driver; returns the number of draw calls.
     int draw();
+    /// What the last tick recorded.
+    const DrawList& frame() const { return _frame; }
     /// Waits until the driver has carried out what was drawn.
     void finishDrawing();
     Image screenshot();

@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -189,6 +190,11 @@ double coveredShare(const DrawList::Vertex* quad, Size size) {
     const double area = std::abs(static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x);
     return cut * (area / box) / (static_cast<double>(size.width) * size.height);
 }
+
+/// Between frames, so long is spent taking decoded pictures to the card before they are drawn.
+constexpr std::chrono::milliseconds kUploadAhead{4};
+/// A band of a picture's rows that goes to the card at once: about a millisecond of a wide picture.
+constexpr int kRowsAtOnce = 128;
 
 /// A quad is large when it covers this share of the window: only a large one is cut to what shows of it, or hides
 /// what lies beneath.
@@ -386,6 +392,9 @@ struct Texture::Storage::OnCard {
     bool opaque = false;
     /// The frame in which the picture came to the card.
     long since = 0;
+    /// The pixels while they go to the card a band of rows at a time, and how many rows have.
+    std::optional<Image> arriving;
+    int rowsArrived = 0;
     Shapes shapes;
     /// For a small picture of one colour, that colour, premultiplied, so that it can be drawn as a plain fill.
     std::optional<DrawList::Tint> colour;
@@ -506,6 +515,14 @@ int Renderer::draw(const DrawList& recorded, Size listSize, const Rect& viewport
         submit(list, listSize, viewport.size, false, bottom, list.underlayBatches() - top);
         submit(_underlay->top.blit, listSize, viewport.size, false);
         submit(list, listSize, viewport.size, false, list.underlayBatches());
+    }
+    // Pictures that have decoded but are not drawn yet, such as those of a pop-up held back for them, go to the card
+    // a band of rows at a time between frames, so that no frame takes them whole.
+    const auto until = std::chrono::steady_clock::now() + kUploadAhead;
+    while (std::chrono::steady_clock::now() < until) {
+        Texture* early = Texture::decodedButNotDrawn();
+        if (!early) break;
+        upload(*early, until);
     }
     Texture::trimMemory();
     return _drawCalls;
@@ -674,9 +691,13 @@ Image Renderer::readPixels(const Rect& viewport) const {
     return image;
 }
 
-Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
+Texture::Storage::OnCard& Renderer::upload(Texture& texture,
+                                           std::optional<std::chrono::steady_clock::time_point> until) {
     Texture::Storage& storage = *texture._storage;
-    if (storage.onCard && !storage.onCard->context.expired()) return *storage.onCard;
+    if (storage.onCard && !storage.onCard->context.expired()) {
+        if (storage.onCard->arriving) arrive(texture, until);
+        return *storage.onCard;
+    }
 
     storage.onCard = std::make_shared<Texture::Storage::OnCard>();
     auto& onCard = *storage.onCard;
@@ -689,14 +710,34 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture) {
         storage.paintingIsNew = true;
     } else if (PreparedPixels pixels = storage.takePixels(); !pixels.image.pixels.empty()) {
         if (format == GL_RGBA) putRedFirst(pixels.image.pixels);
-        onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, pixels.image.pixels.data());
+        onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, nullptr);
         onCard.opaque = pixels.opaque;
         onCard.colour = colourOf(pixels.image, format);
-        if (!onCard.opaque) onCard.shapes.cover(std::move(pixels.image));
+        onCard.arriving = std::move(pixels.image);
+        storage.arriving = true;
+        arrive(texture, until);
     } else {
         onCard.texture = makeTexture(1, 1, format, "\0\0\0\0");
     }
     return onCard;
+}
+
+void Renderer::arrive(Texture& texture, std::optional<std::chrono::steady_clock::time_point> until) {
+    Texture::Storage::OnCard& onCard = *texture._storage->onCard;
+    const Image& image = *onCard.arriving;
+    const std::size_t row = 4ul * image.width;
+    glBindTexture(GL_TEXTURE_2D, onCard.texture);
+    do {
+        const int rows = std::min(kRowsAtOnce, image.height - onCard.rowsArrived);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, onCard.rowsArrived, image.width, rows, _context->pixelFormat,
+                        GL_UNSIGNED_BYTE, &image.pixels[row * onCard.rowsArrived]);
+        onCard.rowsArrived += rows;
+    } while (onCard.rowsArrived < image.height && (!until || std::chrono::steady_clock::now() < *until));
+    if (onCard.rowsArrived < image.height) return;
+    onCard.since = _frames;
+    if (!onCard.opaque) onCard.shapes.cover(std::move(*onCard.arriving));
+    onCard.arriving.reset();
+    texture._storage->arriving = false;
 }
 
 void Renderer::repaintTexturesOf(const DrawList& list) {

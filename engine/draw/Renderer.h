@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/draw/Coverage.h"
 #include "engine/draw/TextureStorage.h"
@@ -40,7 +42,10 @@ private:
 
     static long versionOf(const Texture& texture);
     void warmUp();
-    Texture::Storage::OnCard& upload(Texture& texture);
+    /// Takes the picture to the card if it is not there, all of it, or as many bands of rows as fit before `until`.
+    Texture::Storage::OnCard& upload(Texture& texture,
+                                     std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
+    void arrive(Texture& texture, std::optional<std::chrono::steady_clock::time_point> until);
     void repaintTexturesOf(const DrawList& list);
     const DrawList& leaveOutUnseen(const DrawList& list, Size listSize, Size pixels);
     std::pair<std::size_t, std::size_t> keepUnderlay(const DrawList& list, Size listSize, Size pixels);

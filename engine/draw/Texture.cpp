@@ -107,7 +107,21 @@ void Texture::trimMemory() {
         bytes -= texture->reloadableBytes();
         texture->_storage->pixels = {};
         texture->_storage->onCard.reset();
+        texture->_storage->arriving = false;
     }
+}
+
+Texture* Texture::decodedButNotDrawn() {
+    Texture* latest = nullptr;
+    for (Texture* texture : liveTextures) {
+        const Storage& storage = *texture->_storage;
+        const bool decoded = !storage.onCard && storage.pixels.valid() && !texture->isDecoding();
+        if (storage.path.empty() || !(decoded || storage.arriving)) continue;
+        // Only what is wanted now: the rest may be given up before it is drawn.
+        if (storage.lastUse + kFramesKeptAtLeast < drawnFrames) continue;
+        if (!latest || storage.lastUse > latest->_storage->lastUse) latest = texture;
+    }
+    return latest;
 }
 
 std::size_t Texture::reloadableBytes() const {
@@ -143,7 +157,9 @@ bool Texture::awaitsPixels() {
     static int depth = 0;
     if (!_storage->painting) {
         expect();
-        return isDecoding();
+        // Decoded, a picture from a file still waits for the renderer to take it to the card after a frame.
+        const bool decoded = _storage->pixels.valid() && !_storage->onCard;
+        return isDecoding() || (!_storage->path.empty() && (decoded || _storage->arriving));
     }
     if (depth > 8) return false;
     ++depth;

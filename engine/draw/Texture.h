@@ -43,7 +43,7 @@ public:
     /// True while a worker thread is busy with the pixels.
     bool isDecoding() const;
     /// Expects the pixels, or for a painted texture the pictures it was painted with, and tells whether any of them
-    /// is still decoding.
+    /// is still decoding, or decoded but not yet on the card.
     bool awaitsPixels();
     /// An emptied list to record the texture's next content into; only for textures made by `forPainting`.
     DrawList& paint();
@@ -54,6 +54,9 @@ private:
 
     /// Of pixels that could be read from their file again.
     std::size_t reloadableBytes() const;
+    /// The most recently expected of those whose pixels are decoded but not yet all on the card; null when there is
+    /// none.
+    static Texture* decodedButNotDrawn();
 
     int _width;
     int _height;

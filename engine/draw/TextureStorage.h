@@ -28,6 +28,8 @@ struct Texture::Storage {
     std::unique_ptr<DrawList> painting;
     bool paintingIsNew = false;
     std::shared_ptr<OnCard> onCard;
+    /// On the card, but only some of its rows so far, so not to be drawn yet.
+    bool arriving = false;
 };
 
 }  // namespace engine

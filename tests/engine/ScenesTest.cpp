@@ -169,18 +169,16 @@ class Holding : public Scenes {
 protected:
     Holding() { Texture::setDecodesAhead(true); }
     ~Holding() override {
-        while (slow->isDecoding()) tick();
+        while (slow->isDecoding()) step();
         Texture::setDecodesAhead(false);
     }
 
-    /// One tick, with what it recorded as texture names and quad counts.
+    /// One tick, drawn, with what it recorded as texture names and quad counts.
     std::vector<std::pair<std::string, int>> step() {
-        director().advance();
-        DrawList list;
-        director().record(list);
-        director().releaseRetired();
+        runtime.tick();
+        runtime.draw();
         std::vector<std::pair<std::string, int>> batches;
-        for (const DrawList::Batch& batch : list.batches())
+        for (const DrawList::Batch& batch : runtime.frame().batches())
             batches.emplace_back(batch.texture ? batch.texture->name() : "fill", batch.quadCount);
         return batches;
     }
