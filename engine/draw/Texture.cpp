@@ -154,6 +154,7 @@ bool Texture::isDecoding() const {
 
 bool Texture::awaitsPixels() {
     // Paintings may show paintings; the depth ends a walk through one that shows itself.
+    constexpr int kDeepestPainting = 8;
     static int depth = 0;
     if (!_storage->painting) {
         expect();
@@ -161,7 +162,7 @@ bool Texture::awaitsPixels() {
         const bool decoded = _storage->pixels.valid() && !_storage->onCard;
         return isDecoding() || (!_storage->path.empty() && (decoded || _storage->arriving));
     }
-    if (depth > 8) return false;
+    if (depth > kDeepestPainting) return false;
     ++depth;
     const bool awaits = _storage->painting->awaitsPicturesSince({});
     --depth;

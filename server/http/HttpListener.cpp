@@ -20,6 +20,8 @@ namespace {
 constexpr int kMethodNotAllowed = 405;
 /// For the refusals on their way out, the database, and whatever else shares the process.
 constexpr rlim_t kFilesKeptBack = 512;
+/// Between tries to bind the port again after the accept loop failed, as long as the port is taken.
+constexpr std::chrono::milliseconds kRebindPause{100};
 
 /// Runs a job on the accepting thread; the job only hands its socket to a new thread.
 class AtOnce : public httplib::TaskQueue {
@@ -216,7 +218,7 @@ void HttpListener::accept(const std::string& address) {
                 bound = true;
             } catch (const std::runtime_error& error) {
                 logger().error("{}", error.what());
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::this_thread::sleep_for(kRebindPause);
             }
         }
     }

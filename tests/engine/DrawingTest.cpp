@@ -168,12 +168,7 @@ TEST_F(Drawing, AModalKeepsWhatLiesBeneathAndShowsWhatMoves) {
 TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
     // A frame, clear but for a red border two texels wide.
     Image border = plain(80, 80, {});
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 80; ++x) {
-            if (std::min({x, y, 79 - x, 79 - y}) < 2)
-                std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &border.pixels[(y * 80 + x) * 4ul]);
-        }
-    }
+    paintWhere(border, {255, 0, 0, 255}, [](int x, int y) { return std::min({x, y, 79 - x, 79 - y}) < 2; });
     scene->addChild(ColorLayer::create(kBlue));
     const SpritePtr moving = scene->addChild(box(kGreen, {40, 40, 10, 10}));
     scene->addChild(box(kWhite, {20, 20, 60, 60}));
@@ -327,9 +322,7 @@ TEST_F(Drawing, TrimmedFramesKeepTheirPlaceAndOutliveTheirSheet) {
 TEST_F(Drawing, AParticleDrawsOnlyThePartOfItsPictureThatIsNotClear) {
     // Clear but for a red square near the top left, which shows a picture turned or flipped.
     Image dot = plain(20, 20, {});
-    for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x)
-            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, &dot.pixels[(y * 20 + x) * 4ul]);
+    paintWhere(dot, {255, 0, 0, 255}, [](int x, int y) { return x >= 2 && x < 6 && y >= 2 && y < 6; });
     ASSERT_TRUE(dot.savePng(assets.path() / "dot.png"));
     std::string keys = "<key>textureFileName</key><string>dot.png</string><key>maxParticles</key><integer>1</integer>";
     for (const auto& [key, value] :

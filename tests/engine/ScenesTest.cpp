@@ -204,7 +204,9 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
     button(popUp, "pop-up");
     popUp->setCascadeOpacity(true);
     popUp->setOpacity(0);
+    // Half a second, so each tick adds 255 / 30 to its opacity.
     popUp->run(fadeIn(0.5f));
+    const auto afterTicks = [](int ticks) { return static_cast<int>(std::lround(kOpaque * ticks / 30.0)); };
     // Its first tick comes before anyone knows.
     int held = 0;
     for (auto shown = step(); popUp->isHeldForPictures(); shown = step(), ++held) {
@@ -217,10 +219,10 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
     }
     ASSERT_GT(held, 0);
     EXPECT_NEAR(ground->position().x, std::min(2 * (held + 3), 600), 0.01) << "the scene goes on";
-    EXPECT_EQ(popUp->opacity(), 9) << "its fade goes on once it shows";
+    EXPECT_EQ(popUp->opacity(), afterTicks(1)) << "its fade goes on once it shows";
     EXPECT_THAT(step(),
                 ElementsAre(std::pair{"plain", 1}, std::pair{"slow", 1}, std::pair{"plain", 1}, std::pair{"slow", 1}));
-    EXPECT_EQ(popUp->opacity(), 17);
+    EXPECT_EQ(popUp->opacity(), afterTicks(2));
     EXPECT_THAT(tap(), ElementsAre("pop-up"));
 }
 

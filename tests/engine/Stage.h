@@ -28,6 +28,16 @@ protected:
         return image;
     }
 
+    /// Paints the pixels for which `where(x, y)` holds, counted from the top left.
+    static void paintWhere(engine::Image& image, std::array<std::uint8_t, 4> rgba,
+                           const std::function<bool(int, int)>& where) {
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (where(x, y)) std::ranges::copy(rgba, &image.pixels[(y * image.width + x) * 4ul]);
+            }
+        }
+    }
+
     TempFolder assets;
     TempFolder data;
     engine::Runtime runtime{{assets.path(), data.path(), "test", {kSide, kSide}, engine::Window::Mode::Offscreen}};

@@ -113,7 +113,8 @@ TEST_F(Listener, AnswersRequestsSentTogetherEachInTurn) {
 
 /// The socket on which the process listens at that port.
 int listeningSocket(int port) {
-    for (int socket = 0; socket < 4096; ++socket) {
+    constexpr int kMostDescriptors = 4096;
+    for (int socket = 0; socket < kMostDescriptors; ++socket) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
         int listening = 0;
