@@ -9,6 +9,7 @@
 #include <future>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -174,17 +175,18 @@ bool isUprightAndCovers(const DrawList::Vertex* quad, Size size) {
 double filled = 0;
 bool keepsPictures = true;
 
-/// The part of the target that a quad covers: its bounding box cut to the target, thinned as much as a turned quad
-/// is thinner than its box.
-double coveredShare(const DrawList::Vertex* quad, Size size) {
+/// The part of the target that a quad covers: its bounding box cut to the target, or to `within` of it, thinned as
+/// much as a turned quad is thinner than its box.
+double coveredShare(const DrawList::Vertex* quad, Size size, const std::optional<Coverage::Box>& within) {
     const auto [left, right] =
         std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
     const auto [low, high] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     const double box = static_cast<double>(right - left) * (high - low);
     if (box <= 0) return 0;
-    const double cut = std::max(0.f, std::min(right, size.width) - std::max(left, 0.f)) *
-                       static_cast<double>(std::max(0.f, std::min(high, size.height) - std::max(low, 0.f)));
+    const Coverage::Box target = within.value_or(Coverage::Box{0, 0, size.width, size.height});
+    const double cut = std::max(0.f, std::min(right, target.right) - std::max(left, target.left)) *
+                       static_cast<double>(std::max(0.f, std::min(high, target.bottom) - std::max(low, target.top)));
     const Vec2 across = quad[1].position - quad[0].position;
     const Vec2 up = quad[2].position - quad[0].position;
     const double area = std::abs(static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x);
@@ -203,6 +205,14 @@ constexpr double kLargeShare = 1.0 / 32;
 constexpr std::size_t kMostPieces = 12;
 /// A kept picture grows to hold more of what lies beneath a modal once that has stood still for these frames.
 constexpr int kFramesToGrow = 30;
+/// What has changed in a kept picture is drawn again in no more boxes than these.
+constexpr std::size_t kMostChangedBoxes = 8;
+/// More changed boxes than these are joined into one without sorting out which lie near one another.
+constexpr std::size_t kMostBoxesToSort = 32;
+/// Where more of the window than this has changed beneath a modal, the frame is drawn whole.
+constexpr double kMostChangedShare = 0.5;
+/// Pixels around a changed box, for the filtered edges of its quads.
+constexpr float kChangedMargin = 2;
 /// No more opaque quads than these are tried as covers for each quad beneath.
 constexpr std::size_t kMostCovers = 8;
 
@@ -224,6 +234,21 @@ Box boundsOf(const DrawList::Vertex* quad) {
     const auto [top, bottom] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return {left, top, right, bottom};
+}
+
+Box join(const Box& one, const Box& other) {
+    return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
+            std::max(one.bottom, other.bottom)};
+}
+
+/// The upright box around quads, or nothing for none.
+std::optional<Box> boundsOf(const DrawList::Vertex* quads, int vertexCount) {
+    std::optional<Box> bounds;
+    for (int vertex = 0; vertex < vertexCount; vertex += 4) {
+        const Box quad = boundsOf(quads + vertex);
+        bounds = bounds ? join(*bounds, quad) : quad;
+    }
+    return bounds;
 }
 
 bool holds(const Box& outer, const Box& inner) {
@@ -342,12 +367,31 @@ public:
     bool matches(std::size_t index, const DrawList& list, std::size_t other, const auto& versionOf) const {
         const Batch& mine = _batches[index];
         const DrawList::Batch& batch = list.batches()[other];
-        // A texture at the address of a dead one is another texture.
-        if (mine.address != batch.texture.get() || (mine.address && mine.texture.expired())) return false;
-        return mine.vertexCount == batch.quadCount * 4 && mine.blend == batch.blend && mine.solid == batch.solid &&
-               mine.untinted == batch.untinted && (!mine.address || mine.version == versionOf(*batch.texture)) &&
+        return drawsAlike(index, list, other, versionOf) && mine.solid == batch.solid &&
+               mine.untinted == batch.untinted &&
                std::memcmp(&_vertices[mine.firstVertex], &list.vertices()[batch.firstQuad * 4ul],
                            mine.vertexCount * sizeof(DrawList::Vertex)) == 0;
+    }
+
+    /// Whether the two batches draw as many quads of one picture in the same way, so that they differ at most where
+    /// their quads do. Whether all are opaque or untinted changes the way to draw them, but not the pixels of those
+    /// that are so anyway.
+    bool drawsAlike(std::size_t index, const DrawList& list, std::size_t other, const auto& versionOf) const {
+        const Batch& mine = _batches[index];
+        const DrawList::Batch& batch = list.batches()[other];
+        // A texture at the address of a dead one is another texture.
+        if (mine.address != batch.texture.get() || (mine.address && mine.texture.expired())) return false;
+        return mine.vertexCount == batch.quadCount * 4 && mine.blend == batch.blend &&
+               (!mine.address || mine.version == versionOf(*batch.texture));
+    }
+
+    /// The corners of the quads of batch `index`.
+    const DrawList::Vertex* vertices(std::size_t index) const { return &_vertices[_batches[index].firstVertex]; }
+
+    /// The box around batch `index`, if it has quads.
+    std::optional<Box> bounds(std::size_t index) const {
+        const Batch& batch = _batches[index];
+        return boundsOf(&_vertices[batch.firstVertex], batch.vertexCount);
     }
 
     /// Whether the list's batches from `begin` on show just what this record does.
@@ -374,6 +418,94 @@ private:
     std::vector<DrawList::Vertex> _vertices;
     std::vector<Batch> _batches;
 };
+
+/// Where a list's batches differ from those of another frame.
+struct Changes {
+    /// In whole pixels of the target and the way up of the list.
+    std::vector<Box> boxes;
+    /// The share of the target that the boxes cover.
+    double share = 0;
+    /// How many batches at the bottom are the same.
+    std::size_t still = 0;
+};
+
+/// Where the list's batches up to `count` differ from `before`. What has not changed is found from the bottom up and
+/// from the top down; between them, where as many batches are still there, each pair is compared.
+Changes changesSince(const Record& before, const DrawList& list, std::size_t count, Size listSize, Size pixels,
+                     const auto& versionOf) {
+    std::vector<Box> changed;
+    const std::size_t most = std::min(count, before.size());
+    std::size_t still = 0;
+    while (still < most && before.matches(still, list, still, versionOf)) ++still;
+    std::size_t stillAtTop = 0;
+    while (stillAtTop < most - still &&
+           before.matches(before.size() - 1 - stillAtTop, list, count - 1 - stillAtTop, versionOf)) {
+        ++stillAtTop;
+    }
+    const auto add = [&](const std::optional<Box>& box) {
+        if (box) changed.push_back(*box);
+    };
+    const auto now = [&](std::size_t index) {
+        const DrawList::Batch& batch = list.batches()[index];
+        return boundsOf(&list.vertices()[batch.firstQuad * 4ul], batch.quadCount * 4);
+    };
+    const bool paired = before.size() == count;
+    for (std::size_t index = still; index < before.size() - stillAtTop; ++index) {
+        if (paired && before.drawsAlike(index, list, index, versionOf)) {
+            // Quad by quad, since one batch may hold a sparkle here and a clock there.
+            const DrawList::Vertex* mine = before.vertices(index);
+            const DrawList::Vertex* theirs = &list.vertices()[list.batches()[index].firstQuad * 4ul];
+            for (int vertex = 0; vertex < list.batches()[index].quadCount * 4; vertex += 4) {
+                if (std::memcmp(mine + vertex, theirs + vertex, 4 * sizeof(DrawList::Vertex)) == 0) continue;
+                add(boundsOf(mine + vertex));
+                add(boundsOf(theirs + vertex));
+            }
+            continue;
+        }
+        add(before.bounds(index));
+        if (paired) add(now(index));
+    }
+    if (!paired) {
+        for (std::size_t index = still; index < count - stillAtTop; ++index) add(now(index));
+    }
+
+    // In whole pixels, cut to the target, with room for filtered edges, and a few.
+    const float across = pixels.width / listSize.width;
+    const float up = pixels.height / listSize.height;
+    std::vector<Box> boxes;
+    for (const Box& box : changed) {
+        const Box inPixels{std::max(0.f, std::floor(box.left * across) - kChangedMargin),
+                           std::max(0.f, std::floor(box.top * up) - kChangedMargin),
+                           std::min(pixels.width, std::ceil(box.right * across) + kChangedMargin),
+                           std::min(pixels.height, std::ceil(box.bottom * up) + kChangedMargin)};
+        if (inPixels.left < inPixels.right && inPixels.top < inPixels.bottom) boxes.push_back(inPixels);
+    }
+    if (boxes.size() > kMostBoxesToSort) {
+        for (std::size_t index = 1; index < boxes.size(); ++index) boxes.front() = join(boxes.front(), boxes[index]);
+        boxes.resize(1);
+    }
+    // The two boxes that would add least to the area when joined are joined, for as long as that adds nothing or
+    // there are too many.
+    while (boxes.size() > 1) {
+        std::pair<std::size_t, std::size_t> best;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t one = 0; one < boxes.size(); ++one) {
+            for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+                const float added = join(boxes[one], boxes[other]).area() - boxes[one].area() - boxes[other].area();
+                if (added < least) {
+                    least = added;
+                    best = {one, other};
+                }
+            }
+        }
+        if (least > 0 && boxes.size() <= kMostChangedBoxes) break;
+        boxes[best.first] = join(boxes[best.first], boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<long>(best.second));
+    }
+    double area = 0;
+    for (const Box& box : boxes) area += box.area();
+    return {std::move(boxes), area / (pixels.width * pixels.height), still};
+}
 
 }  // namespace
 
@@ -409,21 +541,21 @@ struct Texture::Storage::OnCard {
     }
 };
 
-/// What lies beneath a modal, kept in two pictures of the window: the batches at the bottom that stay the same, and
-/// those at the top. Only what moves between them is drawn on every frame.
-struct Renderer::Picture {
-    Record shows;
-    TexturePtr texture;
-    /// The picture over the window.
-    DrawList blit;
-};
-
+/// What lies beneath a modal, kept in an opaque picture of the window. Each frame draws it again only within the
+/// boxes where its batches differ from the last frame's, so that a sparkle or a ticking clock beneath costs its own
+/// size. Where much more changes, the picture holds the batches at the bottom that stay the same, and the rest is
+/// drawn over it.
 struct Renderer::Underlay {
     /// The last frame's underlay.
     Record before;
-    Picture bottom;
-    Picture top;
-    /// Frames in a row in which more has stood still than the pictures hold.
+    TexturePtr texture;
+    /// The picture over the window.
+    DrawList blit;
+    /// Whether the picture shows all of `before`.
+    bool showsAll = false;
+    /// Otherwise, the batches at the bottom that it shows, if any.
+    Record bottom;
+    /// Frames in a row in which more has stood still at the bottom than the picture holds.
     int outgrown = 0;
 };
 
@@ -502,20 +634,14 @@ int Renderer::draw(const DrawList& recorded, Size listSize, const Rect& viewport
     ++_frames;
     repaintTexturesOf(recorded);
     const DrawList& list = leaveOutUnseen(recorded, listSize, viewport.size);
-    const auto [bottom, top] = keepUnderlay(list, listSize, viewport.size);
+    const std::size_t kept = keepUnderlay(list, listSize, viewport.size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(static_cast<int>(viewport.minX()), static_cast<int>(viewport.minY()),
                static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (bottom > 0) submit(_underlay->bottom.blit, listSize, viewport.size, false);
-    if (top == 0) {
-        submit(list, listSize, viewport.size, false, bottom);
-    } else {
-        submit(list, listSize, viewport.size, false, bottom, list.underlayBatches() - top);
-        submit(_underlay->top.blit, listSize, viewport.size, false);
-        submit(list, listSize, viewport.size, false, list.underlayBatches());
-    }
+    if (kept > 0) submit(_underlay->blit, listSize, viewport.size, false);
+    submit(list, listSize, viewport.size, false, kept);
     // Pictures that have decoded but are not drawn yet, such as those of a pop-up held back for them, go to the card
     // a band of rows at a time between frames, so that no frame takes them whole.
     const auto until = std::chrono::steady_clock::now() + kUploadAhead;
@@ -607,74 +733,93 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
     return _seen;
 }
 
-/// Returns how many batches of the underlay the bottom picture and the top one stand for.
-std::pair<std::size_t, std::size_t> Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pixels) {
+/// Draws the list's batches up to `count` again within each box (see `changesSince`) of the bound target.
+void Renderer::redrawWithin(const std::vector<Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
+                            Size pixels, bool upsideDown) {
+    const float across = pixels.width / listSize.width;
+    const float up = pixels.height / listSize.height;
+    glEnable(GL_SCISSOR_TEST);
+    for (const Box& box : boxes) {
+        const float bottom = upsideDown ? pixels.height - box.bottom : box.top;
+        glScissor(static_cast<int>(box.left), static_cast<int>(bottom), static_cast<int>(box.right - box.left),
+                  static_cast<int>(box.bottom - box.top));
+        glClear(GL_COLOR_BUFFER_BIT);
+        _clip = Box{box.left / across, box.top / up, box.right / across, box.bottom / up};
+        // Only the quads that reach into the box, since each call costs the driver time of its own.
+        _within.clear();
+        for (std::size_t index = 0; index < count; ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
+                const Box bounds = boundsOf(corners);
+                if (bounds.right < _clip->left || bounds.left > _clip->right || bounds.bottom < _clip->top ||
+                    bounds.top > _clip->bottom) {
+                    continue;
+                }
+                _within.addCorners(batch.texture, batch.blend, {corners[0], corners[1], corners[2], corners[3]});
+            }
+        }
+        submit(_within, listSize, pixels, upsideDown);
+    }
+    _clip.reset();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Brings the picture of the underlay up to date, and tells how many of its batches it stands for.
+std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pixels) {
     const std::size_t count = list.underlayBatches();
     if (!keepsPictures || count == 0 || firstVisibleBatch(list, listSize, 0, list.batches().size()) >= count) {
         _underlay.reset();
-        return {0, 0};
+        return 0;
     }
     if (!_underlay) _underlay = std::make_unique<Underlay>();
     Underlay& underlay = *_underlay;
-    // What has not changed since the last frame, from the bottom up and from the top down.
-    const Record& before = underlay.before;
-    const std::size_t most = std::min(count, before.size());
-    std::size_t still = 0;
-    while (still < most && before.matches(still, list, still, versionOf)) ++still;
-    std::size_t stillAtTop = 0;
-    while (stillAtTop < most - still &&
-           before.matches(before.size() - 1 - stillAtTop, list, count - 1 - stillAtTop, versionOf)) {
-        ++stillAtTop;
-    }
+    const bool sized = underlay.texture && underlay.texture->size() == pixels;
+    const Changes changes = changesSince(underlay.before, list, count, listSize, pixels, versionOf);
     underlay.before.take(list, 0, count, versionOf);
-    // Blends other than the usual one do not add up layer by layer.
-    const auto usual = [&](std::size_t begin) {
-        return std::all_of(list.batches().begin() + static_cast<long>(begin),
-                           list.batches().begin() + static_cast<long>(count),
-                           [](const DrawList::Batch& batch) { return batch.blend == Blend::Normal; });
-    };
+    const bool all = changes.share <= kMostChangedShare;
+    if (all) underlay.outgrown = 0;
+    if (all && underlay.showsAll && sized && changes.boxes.empty()) return count;
 
-    // A picture is drawn anew when some of it has moved, or when more has stood still for a while than it holds,
-    // and then from what has stood still for a frame.
-    Picture& bottom = underlay.bottom;
-    Picture& top = underlay.top;
-    const bool outgrown = still > bottom.shows.size() || (stillAtTop > top.shows.size() && usual(count - stillAtTop));
-    underlay.outgrown = outgrown ? underlay.outgrown + 1 : 0;
-    const bool grows = underlay.outgrown > kFramesToGrow;
-    if (grows) underlay.outgrown = 0;
-    if (grows || bottom.shows.size() == 0 || bottom.shows.size() > count ||
-        !bottom.shows.matchesAt(list, 0, versionOf) || (bottom.texture && bottom.texture->size() != pixels)) {
-        bottom.shows = {};
-        if (still > 0) paintPicture(bottom, list, listSize, pixels, 0, still);
+    // What stands still at the bottom while much else changes is painted anew when some of it has moved, or when
+    // more has stood still for a while than it holds.
+    std::size_t bottom = 0;
+    if (!all) {
+        const bool outgrown = changes.still > underlay.bottom.size();
+        underlay.outgrown = outgrown ? underlay.outgrown + 1 : 0;
+        const bool holds = !underlay.showsAll && sized && underlay.bottom.size() > 0 &&
+                           underlay.bottom.size() <= count && underlay.bottom.matchesAt(list, 0, versionOf);
+        if (holds && underlay.outgrown <= kFramesToGrow) return underlay.bottom.size();
+        underlay.outgrown = 0;
+        underlay.bottom = {};
+        underlay.showsAll = false;
+        if (changes.still == 0) return 0;
+        bottom = changes.still;
+        underlay.bottom.take(list, 0, bottom, versionOf);
     }
-    if (grows || top.shows.size() == 0 || top.shows.size() > count - bottom.shows.size() ||
-        !top.shows.matchesAt(list, count - top.shows.size(), versionOf) ||
-        (top.texture && top.texture->size() != pixels)) {
-        top.shows = {};
-        const std::size_t begin = std::max(count - stillAtTop, bottom.shows.size());
-        if (begin < count && usual(begin)) {
-            paintPicture(top, list, listSize, pixels, begin, count);
-        }
-    }
-    return {bottom.shows.size(), top.shows.size()};
-}
 
-void Renderer::paintPicture(Picture& picture, const DrawList& list, Size listSize, Size pixels, std::size_t begin,
-                            std::size_t end) {
-    picture.shows.take(list, begin, end, versionOf);
-    if (!picture.texture || picture.texture->size() != pixels) picture.texture = Texture::forPainting(pixels);
-    auto& onCard = upload(*picture.texture);
-    // The bottom is drawn over opaque black, as the window is, so that it can be copied without blending.
-    onCard.opaque = begin == 0;
+    if (!sized) {
+        underlay.texture = Texture::forPainting(pixels);
+        underlay.blit.clear();
+        underlay.blit.addQuad(underlay.texture, {0, pixels.height, pixels.width, -pixels.height}, {{}, listSize}, {},
+                              DrawList::tintOf(kWhite, 1));
+    }
+    auto& onCard = upload(*underlay.texture);
+    // Drawn over opaque black, as the window is, so that it can be copied without blending.
+    onCard.opaque = true;
     glBindFramebuffer(GL_FRAMEBUFFER, onCard.framebuffer);
     glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    glClearColor(0, 0, 0, onCard.opaque ? 1 : 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
     // The right way up, since a picture drawn upside down would round the edges of quads to other rows.
-    submit(list, listSize, pixels, false, begin, end);
-    picture.blit.clear();
-    picture.blit.addQuad(picture.texture, {0, pixels.height, pixels.width, -pixels.height}, {{}, listSize}, {},
-                         DrawList::tintOf(kWhite, 1));
+    if (all && underlay.showsAll && sized) {
+        redrawWithin(changes.boxes, list, count, listSize, pixels, false);
+        return count;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    submit(list, listSize, pixels, false, 0, all ? count : bottom);
+    underlay.showsAll = all;
+    if (all) underlay.bottom = {};
+    return all ? count : bottom;
 }
 
 Image Renderer::readPixels(const Rect& viewport) const {
@@ -756,14 +901,22 @@ void Renderer::repaintTexturesOf(const DrawList& list) {
         const std::size_t count = painting.batches().size();
         const bool same = onCard.painted.size() == count && onCard.painted.matchesAt(painting, 0, versionOf);
         if (same && keepsPictures && onCard.version > 0) continue;
-        if (!same) onCard.painted.take(painting, 0, count, versionOf);
+        // Where little has changed, only that is painted again.
+        const bool whole = !keepsPictures || onCard.version == 0;
+        const auto [boxes, share, still] =
+            changesSince(onCard.painted, painting, count, texture.size(), texture.size(), versionOf);
+        onCard.painted.take(painting, 0, count, versionOf);
         ++onCard.version;
         glBindFramebuffer(GL_FRAMEBUFFER, onCard.framebuffer);
         glViewport(0, 0, texture._width, texture._height);
         glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
         // Pictures keep their top row first, and so must a painted one.
-        submit(painting, texture.size(), texture.size(), true);
+        if (whole || share > kMostChangedShare) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            submit(painting, texture.size(), texture.size(), true);
+        } else {
+            redrawWithin(boxes, painting, count, texture.size(), texture.size(), true);
+        }
     }
 }
 
@@ -835,7 +988,7 @@ void Renderer::submit(const DrawList& list, Size listSize, Size targetSize, bool
         isOpaque(batch) ? glDisable(GL_BLEND) : applyBlend(batch.blend);
         double share = 0;
         for (int quad = 0; quad < batch.quadCount; ++quad)
-            share += coveredShare(&list.vertices()[(batch.firstQuad + quad) * 4ul], listSize);
+            share += coveredShare(&list.vertices()[(batch.firstQuad + quad) * 4ul], listSize, _clip);
         filled += share * targetSize.width * targetSize.height;
         for (int done = 0; done < batch.quadCount; done += kMaxQuadsPerCall) {
             pointAtQuad(batch.firstQuad + done);

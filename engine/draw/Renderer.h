@@ -15,9 +15,9 @@ namespace engine {
 /// Mesa's software renderer has a path for 2D that is five times as fast as its usual one, and this class keeps to
 /// its terms: blue-first textures and targets, no depth or stencil buffer, and simple shaders in full precision.
 ///
-/// It also draws nothing twice that it can keep: a painted texture is painted again only when its list shows
-/// something else, and what lies beneath a modal (see `DrawList::markUnderlay`) is kept in a picture of the window
-/// for as long as it stays the same. Nor does it draw what cannot be seen: the clear parts of a large picture, or
+/// It also draws nothing twice that it can keep: a painted texture, and what lies beneath a modal (see
+/// `DrawList::markUnderlay`) in a picture of the window, are drawn again only within the boxes where their lists show
+/// something else than the last time. Nor does it draw what cannot be seen: the clear parts of a large picture, or
 /// whatever an opaque picture above hides.
 class Renderer {
 public:
@@ -37,7 +37,6 @@ public:
 
 private:
     struct Context;
-    struct Picture;
     struct Underlay;
 
     static long versionOf(const Texture& texture);
@@ -48,9 +47,9 @@ private:
     void arrive(Texture& texture, std::optional<std::chrono::steady_clock::time_point> until);
     void repaintTexturesOf(const DrawList& list);
     const DrawList& leaveOutUnseen(const DrawList& list, Size listSize, Size pixels);
-    std::pair<std::size_t, std::size_t> keepUnderlay(const DrawList& list, Size listSize, Size pixels);
-    void paintPicture(Picture& picture, const DrawList& list, Size listSize, Size pixels, std::size_t begin,
-                      std::size_t end);
+    std::size_t keepUnderlay(const DrawList& list, Size listSize, Size pixels);
+    void redrawWithin(const std::vector<Coverage::Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
+                      Size pixels, bool upsideDown);
     std::size_t firstVisibleBatch(const DrawList& list, Size listSize, std::size_t begin, std::size_t end);
     bool isOpaque(const DrawList::Batch& batch);
     /// Draws the batches from `begin` to `end` over what the target holds.
@@ -63,8 +62,12 @@ private:
     /// For each quad of the frame, the first of its pieces and how many; a first below nought for the whole quad.
     std::vector<std::pair<int, int>> _cuts;
     std::vector<Coverage::Box> _pieces;
+    /// Where drawing is cut to, in the list's units, so that fills count only what is drawn.
+    std::optional<Coverage::Box> _clip;
     /// The frame without what cannot be seen of it.
     DrawList _seen;
+    /// What of the underlay reaches into a box that has changed.
+    DrawList _within;
     int _drawCalls = 0;
     long _frames = 0;
 };

@@ -29,6 +29,19 @@ protected:
         picture = runtime.screenshot();
     }
 
+    /// Renders a frame, and tells by how much at most it differs from the same frame drawn afresh.
+    int renderAndCompare() {
+        render();
+        const Image kept = picture;
+        Renderer::setKeepsPictures(false);
+        render();
+        Renderer::setKeepsPictures(true);
+        int most = 0;
+        for (std::size_t at = 0; at < kept.pixels.size(); ++at)
+            most = std::max(most, std::abs(kept.pixels[at] - picture.pixels[at]));
+        return most;
+    }
+
     std::array<int, 3> at(int x, int y) const {
         const auto* pixel = &picture.pixels[((kSide - 1 - y) * kSide + x) * 4ul];
         return {pixel[0], pixel[1], pixel[2]};
@@ -163,6 +176,36 @@ TEST_F(Drawing, AModalKeepsWhatLiesBeneathAndShowsWhatMoves) {
     }
 }
 
+// Beneath a modal and in a painted texture, what changes is drawn again within its own box: a sparkle under a veil,
+// a clock that ticks in a corner, a flicker inside a clip. The frames come out as drawn whole.
+TEST_F(Drawing, WhatChangesIsDrawnAgainOnlyWhereItChanged) {
+    scene->addChild(ColorLayer::create(kRed));
+    const SpritePtr sparkle = scene->addChild(box(kGreen, {10, 10, 6, 6}));
+    const SpritePtr clock = scene->addChild(box(kBlue, {84, 84, 6, 6}));
+    const auto veil = scene->addChild(ColorLayer::create(kBlack));
+    veil->setOpacity(128);
+    scene->addChild(UnderlayEnd::create());
+    const auto clip = scene->addChild(ClippingNode::create(box(kWhite, {20, 20, 60, 60})));
+    clip->addChild(box(kBlue, {0, 0, 100, 100}));
+    const SpritePtr flicker = clip->addChild(box(kWhite, {40, 40, 6, 6}));
+    constexpr double kWindow = kSide * kSide;
+    for (int round = 0; round < 2; ++round) {
+        for (int frame = 0; frame < 3; ++frame) render();
+        for (int frame = 0; frame < 4; ++frame) {
+            sparkle->setPosition(13.f + static_cast<float>(frame), 13);
+            clock->setColor(frame % 2 ? kBlue : kGreen);
+            flicker->setOpacity(frame % 2 ? kOpaque : 100);
+            const double filled = Renderer::pixelsFilled();
+            render();
+            // The kept picture and the clip's are copied whole, and each change costs a few times its box.
+            EXPECT_LT(Renderer::pixelsFilled() - filled, 1.6 * kWindow) << "round " << round << ", frame " << frame;
+        }
+        EXPECT_EQ(renderAndCompare(), 0) << "round " << round;
+    }
+    EXPECT_THAT(at(43, 43), IsColor(255, 255, 255));
+    EXPECT_THAT(at(16, 13), IsColor(0, 127, 0)) << "green under the veil";
+}
+
 // A large picture is drawn only where it shows, and nothing that an opaque one hides: what moves beneath it spoils
 // no kept picture, what moves out from under it shows on the next frame, and every frame comes out as drawn whole.
 TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
@@ -196,15 +239,7 @@ TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
     EXPECT_THAT(at(12, 50), IsColor(0, 255, 0)) << "out from under it";
     for (const int opacity : {200, 90}) {
         glow->setOpacity(opacity);
-        render();
-        const Image kept = picture;
-        Renderer::setKeepsPictures(false);
-        render();
-        Renderer::setKeepsPictures(true);
-        int most = 0;
-        for (std::size_t at = 0; at < kept.pixels.size(); ++at)
-            most = std::max(most, std::abs(kept.pixels[at] - picture.pixels[at]));
-        EXPECT_LE(most, 1) << "at opacity " << opacity;
+        EXPECT_LE(renderAndCompare(), 1) << "at opacity " << opacity;
         EXPECT_THAT(at(6, 50), IsColor(opacity, 0, 255 - opacity));
     }
 }
