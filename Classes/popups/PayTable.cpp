@@ -54,9 +54,9 @@ bool PayTable::init(const velmor_distribution& distribution) {
 
     const float scale = fScaleN * 0.5f / kPartScale;
     pageSize = addFrame(*this, "Paytables_window.png", winSize.center(), scale)->contentSize();
-    // The window stays still, so it may be kept with the scene beneath.
-    addChild(UnderlayEnd::create());
     addPages(distribution, scale);
+    // The window and its pages stay still but while they turn, so they may be kept with the scene beneath.
+    addChild(UnderlayEnd::create());
 
     glow = addFrame(*this, "Paytables_glow.png", winSize.center(), scale);
     glow->run(breathe(150, 0.8f, kOpaque, 0.7f));

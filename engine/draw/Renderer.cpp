@@ -385,6 +385,21 @@ public:
                (!mine.address || mine.version == versionOf(*batch.texture));
     }
 
+    /// Whether the two batches are the same but for what their painted texture shows, and at what version of it
+    /// this record's was.
+    std::optional<long> repaintedOnly(std::size_t index, const DrawList& list, std::size_t other) const {
+        const Batch& mine = _batches[index];
+        const DrawList::Batch& batch = list.batches()[other];
+        if (!mine.address || mine.address != batch.texture.get() || mine.texture.expired() ||
+            mine.vertexCount != batch.quadCount * 4 || mine.blend != batch.blend || mine.solid != batch.solid ||
+            mine.untinted != batch.untinted ||
+            std::memcmp(&_vertices[mine.firstVertex], &list.vertices()[batch.firstQuad * 4ul],
+                        mine.vertexCount * sizeof(DrawList::Vertex)) != 0) {
+            return std::nullopt;
+        }
+        return mine.version;
+    }
+
     /// The corners of the quads of batch `index`.
     const DrawList::Vertex* vertices(std::size_t index) const { return &_vertices[_batches[index].firstVertex]; }
 
@@ -429,10 +444,32 @@ struct Changes {
     std::size_t still = 0;
 };
 
+/// Where an upright quad shows the given boxes of its painted texture, in the units of the texture's list.
+void addShown(const DrawList::Vertex* quad, Size texture, const std::vector<Box>& boxes, std::vector<Box>& to) {
+    const Box bounds = boundsOf(quad);
+    const auto along = [](float from, float to, float value, float atFrom, float atTo) {
+        return atFrom + (value - from) / (to - from) * (atTo - atFrom);
+    };
+    for (const Box& box : boxes) {
+        // The texture keeps its top row first.
+        const float xs[] = {
+            along(quad[0].uv.x, quad[1].uv.x, box.left / texture.width, quad[0].position.x, quad[1].position.x),
+            along(quad[0].uv.x, quad[1].uv.x, box.right / texture.width, quad[0].position.x, quad[1].position.x)};
+        const float ys[] = {
+            along(quad[0].uv.y, quad[2].uv.y, 1 - box.top / texture.height, quad[0].position.y, quad[2].position.y),
+            along(quad[0].uv.y, quad[2].uv.y, 1 - box.bottom / texture.height, quad[0].position.y, quad[2].position.y)};
+        const Box shown{std::max(bounds.left, std::min(xs[0], xs[1])), std::max(bounds.top, std::min(ys[0], ys[1])),
+                        std::min(bounds.right, std::max(xs[0], xs[1])),
+                        std::min(bounds.bottom, std::max(ys[0], ys[1]))};
+        if (shown.left < shown.right && shown.top < shown.bottom) to.push_back(shown);
+    }
+}
+
 /// Where the list's batches up to `count` differ from `before`. What has not changed is found from the bottom up and
-/// from the top down; between them, where as many batches are still there, each pair is compared.
+/// from the top down; between them, where as many batches are still there, each pair is compared. A painted texture
+/// that was painted again only within boxes since (`repaintedSince`) has changed only where its quads show those.
 Changes changesSince(const Record& before, const DrawList& list, std::size_t count, Size listSize, Size pixels,
-                     const auto& versionOf) {
+                     const auto& versionOf, const auto& repaintedSince) {
     std::vector<Box> changed;
     const std::size_t most = std::min(count, before.size());
     std::size_t still = 0;
@@ -461,6 +498,22 @@ Changes changesSince(const Record& before, const DrawList& list, std::size_t cou
                 add(boundsOf(theirs + vertex));
             }
             continue;
+        }
+        if (paired) {
+            const DrawList::Batch& batch = list.batches()[index];
+            const std::optional<long> version = before.repaintedOnly(index, list, index);
+            const std::vector<Box>* repainted = version ? repaintedSince(*batch.texture, *version) : nullptr;
+            if (repainted) {
+                for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                    const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
+                    if (isUpright(corners)) {
+                        addShown(corners, batch.texture->size(), *repainted, changed);
+                    } else {
+                        add(boundsOf(corners));
+                    }
+                }
+                continue;
+            }
         }
         add(before.bounds(index));
         if (paired) add(now(index));
@@ -533,6 +586,9 @@ struct Texture::Storage::OnCard {
     /// For a painted texture: what it was last painted with, and how often.
     Record painted;
     long version = 0;
+    /// Where the last painting was only within boxes, in the units of its list, the version before it.
+    std::optional<long> repaintedFrom;
+    std::vector<Coverage::Box> repaintedBoxes;
 
     ~OnCard() {
         if (context.expired()) return;
@@ -733,6 +789,29 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
     return _seen;
 }
 
+/// The box within which a quad is opaque all over, by a pixel's width within its edges, if it is known.
+std::optional<Box> Renderer::opaqueCoreOf(const DrawList::Batch& batch, const DrawList::Vertex* corners, float pixel) {
+    if (batch.blend != Blend::Normal || !isUpright(corners) ||
+        !std::all_of(corners, corners + 4, [](const auto& each) { return each.tint[3] == kOpaque; })) {
+        return std::nullopt;
+    }
+    Share opaque{0, 0, 1, 1};
+    if (batch.texture) {
+        if (batch.texture->_storage->painting) return std::nullopt;
+        auto& onCard = upload(*batch.texture);
+        if (!onCard.opaque) {
+            // As where large quads are cut, from the frame after the one that brought the picture to the card.
+            if (onCard.since == _frames) return std::nullopt;
+            opaque = onCard.shapes.of(batch.texture->size(), corners).opaque;
+        }
+    }
+    const std::array<DrawList::Vertex, 4> core = cornersOf(corners, opaque);
+    const Box cover = boundsOf(core.data());
+    const Box inner{cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel};
+    if (inner.left >= inner.right || inner.top >= inner.bottom) return std::nullopt;
+    return inner;
+}
+
 /// Draws the list's batches up to `count` again within each box (see `changesSince`) of the bound target.
 void Renderer::redrawWithin(const std::vector<Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
                             Size pixels, bool upsideDown) {
@@ -744,18 +823,35 @@ void Renderer::redrawWithin(const std::vector<Box>& boxes, const DrawList& list,
         glScissor(static_cast<int>(box.left), static_cast<int>(bottom), static_cast<int>(box.right - box.left),
                   static_cast<int>(box.bottom - box.top));
         glClear(GL_COLOR_BUFFER_BIT);
-        _clip = Box{box.left / across, box.top / up, box.right / across, box.bottom / up};
-        // Only the quads that reach into the box, since each call costs the driver time of its own.
-        _within.clear();
-        for (std::size_t index = 0; index < count; ++index) {
+        const Box clip{box.left / across, box.top / up, box.right / across, box.bottom / up};
+        _clip = clip;
+        const auto reaches = [&clip](const Box& bounds) {
+            return bounds.right >= clip.left && bounds.left <= clip.right && bounds.bottom >= clip.top &&
+                   bounds.top <= clip.bottom;
+        };
+        // Nothing beneath the topmost quad that is opaque all over the box.
+        std::pair<std::size_t, int> first{0, 0};
+        const float pixel = 1 / std::min(across, up);
+        bool covered = false;
+        for (std::size_t index = count; index-- > 0 && !covered;) {
             const DrawList::Batch& batch = list.batches()[index];
-            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            for (int quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad && !covered;) {
                 const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
                 const Box bounds = boundsOf(corners);
-                if (bounds.right < _clip->left || bounds.left > _clip->right || bounds.bottom < _clip->top ||
-                    bounds.top > _clip->bottom) {
-                    continue;
-                }
+                if (bounds.area() < clip.area() || !reaches(bounds)) continue;
+                const std::optional<Box> cover = opaqueCoreOf(batch, corners, pixel);
+                covered = cover && holds(*cover, clip);
+                if (covered) first = {index, quad};
+            }
+        }
+        // Only the quads that reach into the box, since each call costs the driver time of its own.
+        _within.clear();
+        for (std::size_t index = first.first; index < count; ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            for (int quad = std::max(batch.firstQuad, index == first.first ? first.second : 0);
+                 quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
+                if (!reaches(boundsOf(corners))) continue;
                 _within.addCorners(batch.texture, batch.blend, {corners[0], corners[1], corners[2], corners[3]});
             }
         }
@@ -775,7 +871,7 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     if (!_underlay) _underlay = std::make_unique<Underlay>();
     Underlay& underlay = *_underlay;
     const bool sized = underlay.texture && underlay.texture->size() == pixels;
-    const Changes changes = changesSince(underlay.before, list, count, listSize, pixels, versionOf);
+    const Changes changes = changesSince(underlay.before, list, count, listSize, pixels, versionOf, repaintedSince);
     underlay.before.take(list, 0, count, versionOf);
     const bool all = changes.share <= kMostChangedShare;
     if (all) underlay.outgrown = 0;
@@ -904,20 +1000,31 @@ void Renderer::repaintTexturesOf(const DrawList& list) {
         // Where little has changed, only that is painted again.
         const bool whole = !keepsPictures || onCard.version == 0;
         const auto [boxes, share, still] =
-            changesSince(onCard.painted, painting, count, texture.size(), texture.size(), versionOf);
+            changesSince(onCard.painted, painting, count, texture.size(), texture.size(), versionOf, repaintedSince);
         onCard.painted.take(painting, 0, count, versionOf);
+        const bool within = !whole && share <= kMostChangedShare;
+        onCard.repaintedFrom = within ? std::optional(onCard.version) : std::nullopt;
+        onCard.repaintedBoxes = within ? boxes : std::vector<Box>{};
         ++onCard.version;
         glBindFramebuffer(GL_FRAMEBUFFER, onCard.framebuffer);
         glViewport(0, 0, texture._width, texture._height);
         glClearColor(0, 0, 0, 0);
         // Pictures keep their top row first, and so must a painted one.
-        if (whole || share > kMostChangedShare) {
+        if (within) {
+            redrawWithin(boxes, painting, count, texture.size(), texture.size(), true);
+        } else {
             glClear(GL_COLOR_BUFFER_BIT);
             submit(painting, texture.size(), texture.size(), true);
-        } else {
-            redrawWithin(boxes, painting, count, texture.size(), texture.size(), true);
         }
     }
+}
+
+const std::vector<Box>* Renderer::repaintedSince(const Texture& texture, long version) {
+    const auto& onCard = texture._storage->onCard;
+    if (!texture._storage->painting || !onCard || onCard->repaintedFrom != version || onCard->version != version + 1) {
+        return nullptr;
+    }
+    return &onCard->repaintedBoxes;
 }
 
 bool Renderer::isOpaque(const DrawList::Batch& batch) {

@@ -40,6 +40,8 @@ private:
     struct Underlay;
 
     static long versionOf(const Texture& texture);
+    /// Where a painted texture has changed since it was at `version`, if that was only within boxes.
+    static const std::vector<Coverage::Box>* repaintedSince(const Texture& texture, long version);
     void warmUp();
     /// Takes the picture to the card if it is not there, all of it, or as many bands of rows as fit before `until`.
     Texture::Storage::OnCard& upload(Texture& texture,
@@ -48,6 +50,8 @@ private:
     void repaintTexturesOf(const DrawList& list);
     const DrawList& leaveOutUnseen(const DrawList& list, Size listSize, Size pixels);
     std::size_t keepUnderlay(const DrawList& list, Size listSize, Size pixels);
+    std::optional<Coverage::Box> opaqueCoreOf(const DrawList::Batch& batch, const DrawList::Vertex* corners,
+                                              float pixel);
     void redrawWithin(const std::vector<Coverage::Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
                       Size pixels, bool upsideDown);
     std::size_t firstVisibleBatch(const DrawList& list, Size listSize, std::size_t begin, std::size_t end);

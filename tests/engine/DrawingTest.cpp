@@ -176,34 +176,42 @@ TEST_F(Drawing, AModalKeepsWhatLiesBeneathAndShowsWhatMoves) {
     }
 }
 
-// Beneath a modal and in a painted texture, what changes is drawn again within its own box: a sparkle under a veil,
-// a clock that ticks in a corner, a flicker inside a clip. The frames come out as drawn whole.
+// Beneath a modal and in a painted texture, what changes is drawn again within its own box, and from the topmost
+// quad that is opaque all over it: a sparkle under veils, a clock that ticks in a corner, a flicker inside a clip on
+// a window, which a clip above the modal would show too. The frames come out as drawn whole.
 TEST_F(Drawing, WhatChangesIsDrawnAgainOnlyWhereItChanged) {
-    scene->addChild(ColorLayer::create(kRed));
-    const SpritePtr sparkle = scene->addChild(box(kGreen, {10, 10, 6, 6}));
-    const SpritePtr clock = scene->addChild(box(kBlue, {84, 84, 6, 6}));
-    const auto veil = scene->addChild(ColorLayer::create(kBlack));
-    veil->setOpacity(128);
-    scene->addChild(UnderlayEnd::create());
-    const auto clip = scene->addChild(ClippingNode::create(box(kWhite, {20, 20, 60, 60})));
-    clip->addChild(box(kBlue, {0, 0, 100, 100}));
-    const SpritePtr flicker = clip->addChild(box(kWhite, {40, 40, 6, 6}));
-    constexpr double kWindow = kSide * kSide;
-    for (int round = 0; round < 2; ++round) {
-        for (int frame = 0; frame < 3; ++frame) render();
-        for (int frame = 0; frame < 4; ++frame) {
-            sparkle->setPosition(13.f + static_cast<float>(frame), 13);
-            clock->setColor(frame % 2 ? kBlue : kGreen);
-            flicker->setOpacity(frame % 2 ? kOpaque : 100);
-            const double filled = Renderer::pixelsFilled();
-            render();
-            // The kept picture and the clip's are copied whole, and each change costs a few times its box.
-            EXPECT_LT(Renderer::pixelsFilled() - filled, 1.6 * kWindow) << "round " << round << ", frame " << frame;
+    for (const bool beneath : {true, false}) {
+        scene->removeAllChildren();
+        scene->addChild(ColorLayer::create(kRed));
+        const SpritePtr sparkle = scene->addChild(box(kGreen, {10, 10, 6, 6}));
+        const SpritePtr clock = scene->addChild(box(kBlue, {84, 84, 6, 6}));
+        for (int veil = 0; veil < 4; ++veil) scene->addChild(ColorLayer::create(kBlack))->setOpacity(50);
+        scene->addChild(box(kWhite, {15, 15, 70, 70}));
+        if (!beneath) scene->addChild(UnderlayEnd::create());
+        const auto clip = scene->addChild(ClippingNode::create(box(kWhite, {20, 20, 60, 60})));
+        clip->addChild(box(kBlue, {0, 0, 100, 100}));
+        const SpritePtr flicker = clip->addChild(box(kWhite, {30, 30, 30, 30}));
+        if (beneath) scene->addChild(UnderlayEnd::create());
+        constexpr double kWindow = kSide * kSide;
+        // The kept picture is copied whole, and so is the clip's above the modal.
+        const double most = beneath ? 2 * kWindow : 2 * kWindow + 60 * 60;
+        for (int round = 0; round < 2; ++round) {
+            for (int frame = 0; frame < 3; ++frame) render();
+            for (int frame = 0; frame < 4; ++frame) {
+                sparkle->setPosition(13.f + static_cast<float>(frame), 13);
+                clock->setColor(frame % 2 ? kBlue : kGreen);
+                flicker->setOpacity(frame % 2 ? kOpaque : 100);
+                const double filled = Renderer::pixelsFilled();
+                render();
+                EXPECT_LT(Renderer::pixelsFilled() - filled, most)
+                    << "beneath " << beneath << ", round " << round << ", frame " << frame;
+            }
+            // A picture drawn within a box may round a filtered edge by a level.
+            EXPECT_LE(renderAndCompare(), 1) << "beneath " << beneath << ", round " << round;
         }
-        EXPECT_EQ(renderAndCompare(), 0) << "round " << round;
+        EXPECT_THAT(at(43, 43), IsColor(255, 255, 255));
+        EXPECT_THAT(at(16, 13), IsColor(0, 107, 0)) << "green under the veils";
     }
-    EXPECT_THAT(at(43, 43), IsColor(255, 255, 255));
-    EXPECT_THAT(at(16, 13), IsColor(0, 127, 0)) << "green under the veil";
 }
 
 // A large picture is drawn only where it shows, and nothing that an opaque one hides: what moves beneath it spoils
