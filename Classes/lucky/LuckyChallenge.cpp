@@ -55,12 +55,12 @@ bool LuckyChallenge::loadAssets() {
     for (const std::string& sheet : _sheets) {
         if (!LocationAddSpriteFramesWithFile(luckGameAssetPath(sheet))) return false;
     }
+    // While the background fades in or out, the machine beneath it is shown still, as it was when the fade began.
+    underlayEnd = UnderlayEnd::create(UnderlayEnd::Beneath::Still);
+    addChild(underlayEnd, kBackgroundZ);
     background = stretchedOverWindow(LocationLoadSprite(luckGameAssetPath(namePrefix + "_back.jpg")));
     background->setOpacity(0);
     addChild(background, kBackgroundZ);
-    // While the background fades in or out, the machine beneath it is kept still in a picture.
-    underlayEnd = UnderlayEnd::create();
-    addChild(underlayEnd, kBackgroundZ);
     return background->hasPicture() && frameCache().addSheet("LuckyChallenge.plist");
 }
 

@@ -14,6 +14,8 @@ class Coverage {
 public:
     /// Texels along a tile's side.
     static constexpr int kTile = 8;
+    /// Pixels in a picture large enough that sorting it would stall a frame, which is done elsewhere.
+    static constexpr int kLargePicture = 256 * 256;
 
     /// A part of the picture in texels, from its top left.
     struct Box {

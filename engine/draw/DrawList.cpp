@@ -14,6 +14,7 @@ void DrawList::clear() {
     _vertices.clear();
     _batches.clear();
     _underlayBatches = 0;
+    _underlayIsStill = false;
 }
 
 void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
@@ -41,7 +42,8 @@ void DrawList::addQuad(const TexturePtr& texture, const Rect& source, const Rect
 }
 
 DrawList::Mark DrawList::mark() const {
-    return {_vertices.size(), _batches.size(), _underlayBatches, _batches.empty() ? Batch{} : _batches.back()};
+    return {_vertices.size(), _batches.size(), _underlayBatches, _underlayIsStill,
+            _batches.empty() ? Batch{} : _batches.back()};
 }
 
 void DrawList::rewind(const Mark& mark) {
@@ -50,6 +52,7 @@ void DrawList::rewind(const Mark& mark) {
     // The last batch may have taken more quads since.
     if (!_batches.empty()) _batches.back() = mark.last;
     _underlayBatches = mark.underlayBatches;
+    _underlayIsStill = mark.underlayIsStill;
 }
 
 bool DrawList::awaitsPicturesSince(const Mark& mark) const {

@@ -38,6 +38,7 @@ public:
         std::size_t vertices = 0;
         std::size_t batches = 0;
         std::size_t underlayBatches = 0;
+        bool underlayIsStill = false;
         Batch last;
     };
 
@@ -52,8 +53,12 @@ public:
     /// Adds a quad as another list holds it: its corners in the order of `vertices`.
     void addCorners(const TexturePtr& texture, Blend blend, const std::array<Vertex, 4>& corners);
     /// Says that all recorded so far lies beneath a modal, so that the renderer may keep it in a picture while it
-    /// stays the same. A later mark moves the end.
-    void markUnderlay() { _underlayBatches = _batches.size(); }
+    /// stays the same; or, `still`, that it may show the picture as it was at the first such mark for as long as the
+    /// marks go on. A later mark moves the end.
+    void markUnderlay(bool still = false) {
+        _underlayBatches = _batches.size();
+        _underlayIsStill = still;
+    }
 
     Mark mark() const;
     /// Forgets everything recorded since the mark.
@@ -67,6 +72,7 @@ public:
     const std::vector<Batch>& batches() const { return _batches; }
     /// The batches before the last mark, or 0.
     std::size_t underlayBatches() const { return _underlayBatches; }
+    bool underlayIsStill() const { return _underlayIsStill; }
 
 private:
     /// Counts a quad of `tint` into the last batch, or a new one where it cannot join that.
@@ -75,6 +81,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::size_t _underlayBatches = 0;
+    bool _underlayIsStill = false;
 };
 
 }  // namespace engine

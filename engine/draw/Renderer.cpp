@@ -293,11 +293,13 @@ struct Shape {
 /// corners.
 class Shapes {
 public:
-    /// Finds which parts of a picture that is not opaque are clear and opaque: a large one on another thread, since
-    /// reading all of its pixels would stall the frame that shows it first.
-    void cover(Image image) {
-        constexpr int kLargePicture = 256 * 256;
-        if (image.width * image.height < kLargePicture) {
+    /// Finds which parts of a picture that is not opaque are clear and opaque, unless it was found where the picture
+    /// decoded: a large one on another thread, since reading all of its pixels would stall the frame that shows it
+    /// first.
+    void cover(Image image, std::optional<Coverage> found) {
+        if (found) {
+            _coverage = std::move(found);
+        } else if (image.width * image.height < Coverage::kLargePicture) {
             _coverage.emplace(image);
         } else {
             _finding = std::async(std::launch::async, [image = std::move(image)] { return Coverage(image); });
@@ -577,8 +579,10 @@ struct Texture::Storage::OnCard {
     bool opaque = false;
     /// The frame in which the picture came to the card.
     long since = 0;
-    /// The pixels while they go to the card a band of rows at a time, and how many rows have.
+    /// The pixels while they go to the card a band of rows at a time, what is known of their cover, and how many rows
+    /// have.
     std::optional<Image> arriving;
+    std::optional<Coverage> coverage;
     int rowsArrived = 0;
     Shapes shapes;
     /// For a small picture of one colour, that colour, premultiplied, so that it can be drawn as a plain fill.
@@ -607,8 +611,9 @@ struct Renderer::Underlay {
     TexturePtr texture;
     /// The picture over the window.
     DrawList blit;
-    /// Whether the picture shows all of `before`.
+    /// Whether the picture shows all of `before`, and whether it stays as it is while the end is a still one.
     bool showsAll = false;
+    bool still = false;
     /// Otherwise, the batches at the bottom that it shows, if any.
     Record bottom;
     /// Frames in a row in which more has stood still at the bottom than the picture holds.
@@ -771,7 +776,7 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
     if (!changes) return list;
 
     for (std::size_t index = 0; index < list.batches().size(); ++index) {
-        if (index == list.underlayBatches()) _seen.markUnderlay();
+        if (index == list.underlayBatches()) _seen.markUnderlay(list.underlayIsStill());
         const DrawList::Batch& batch = list.batches()[index];
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const DrawList::Vertex* corners = &vertices[quad * 4ul];
@@ -785,7 +790,7 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
             }
         }
     }
-    if (list.underlayBatches() == list.batches().size()) _seen.markUnderlay();
+    if (list.underlayBatches() == list.batches().size()) _seen.markUnderlay(list.underlayIsStill());
     return _seen;
 }
 
@@ -871,9 +876,13 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     if (!_underlay) _underlay = std::make_unique<Underlay>();
     Underlay& underlay = *_underlay;
     const bool sized = underlay.texture && underlay.texture->size() == pixels;
+    const bool still = list.underlayIsStill();
+    if (still && underlay.still && underlay.showsAll && sized) return count;
+    underlay.still = still;
     const Changes changes = changesSince(underlay.before, list, count, listSize, pixels, versionOf, repaintedSince);
     underlay.before.take(list, 0, count, versionOf);
-    const bool all = changes.share <= kMostChangedShare;
+    // A still end takes the picture whole, however much has changed.
+    const bool all = still || changes.share <= kMostChangedShare;
     if (all) underlay.outgrown = 0;
     if (all && underlay.showsAll && sized && changes.boxes.empty()) return count;
 
@@ -907,7 +916,7 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     glClearColor(0, 0, 0, 1);
     // The right way up, since a picture drawn upside down would round the edges of quads to other rows.
-    if (all && underlay.showsAll && sized) {
+    if (all && underlay.showsAll && sized && changes.share <= kMostChangedShare) {
         redrawWithin(changes.boxes, list, count, listSize, pixels, false);
         return count;
     }
@@ -955,6 +964,7 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture,
         onCard.opaque = pixels.opaque;
         onCard.colour = colourOf(pixels.image, format);
         onCard.arriving = std::move(pixels.image);
+        onCard.coverage = std::move(pixels.coverage);
         storage.arriving = true;
         arrive(texture, until);
     } else {
@@ -976,7 +986,7 @@ void Renderer::arrive(Texture& texture, std::optional<std::chrono::steady_clock:
     } while (onCard.rowsArrived < image.height && (!until || std::chrono::steady_clock::now() < *until));
     if (onCard.rowsArrived < image.height) return;
     onCard.since = _frames;
-    if (!onCard.opaque) onCard.shapes.cover(std::move(*onCard.arriving));
+    if (!onCard.opaque) onCard.shapes.cover(std::move(*onCard.arriving), std::exchange(onCard.coverage, {}));
     onCard.arriving.reset();
     texture._storage->arriving = false;
 }

@@ -40,21 +40,24 @@ PreparedPixels prepare(Image image) {
 }
 
 /// Runs on any thread; `path` is absolute, so no search path is read.
-PreparedPixels decodeFile(const std::string& path) {
+PreparedPixels decodeFile(const std::string& path, bool ahead) {
     // A picture takes twice its room while it is decoded, and a new scene asks for dozens at once.
     static std::counting_semaphore<> turns(kDecodesAtOnce);
     turns.acquire();
     std::optional<Image> image = Image::decode(files().read(path).value_or(""));
     turns.release();
     if (!image) reportMissing("picture", path);
-    return prepare(std::move(image).value_or(Image{}));
+    PreparedPixels prepared = prepare(std::move(image).value_or(Image{}));
+    if (ahead && !prepared.opaque && prepared.image.width * prepared.image.height >= Coverage::kLargePicture)
+        prepared.coverage.emplace(prepared.image);
+    return prepared;
 }
 
 }  // namespace
 
 PreparedPixels Texture::Storage::takePixels() {
     if (pixels.valid()) return pixels.get();
-    return path.empty() ? PreparedPixels{} : decodeFile(path);
+    return path.empty() ? PreparedPixels{} : decodeFile(path, false);
 }
 
 TexturePtr Texture::fromImage(Image image, std::string name) {
@@ -144,7 +147,7 @@ Texture::~Texture() {
 void Texture::expect() {
     _storage->lastUse = drawnFrames;
     if (!decodesAhead || _storage->path.empty() || _storage->pixels.valid() || _storage->onCard) return;
-    _storage->pixels = std::async(std::launch::async, decodeFile, _storage->path);
+    _storage->pixels = std::async(std::launch::async, decodeFile, _storage->path, true);
 }
 
 bool Texture::isDecoding() const {

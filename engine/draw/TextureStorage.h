@@ -1,7 +1,9 @@
 #pragma once
 
 #include <future>
+#include <optional>
 
+#include "engine/draw/Coverage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Image.h"
 
@@ -11,6 +13,8 @@ namespace engine {
 struct PreparedPixels {
     Image image;
     bool opaque = false;
+    /// Of a large picture that is not opaque, where it was decoded ahead: found there, so that nothing waits for it.
+    std::optional<Coverage> coverage;
 };
 
 /// Where a texture's content is at the moment: in a file, on its way, or on the card. Shared with the renderer only.

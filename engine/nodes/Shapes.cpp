@@ -80,7 +80,7 @@ void ClippingNode::visit(DrawList& list, const Affine& parentToWorld, float pare
 }
 
 void UnderlayEnd::visit(DrawList& list, const Affine& /*parentToWorld*/, float /*parentOpacity*/) {
-    if (isVisible()) list.markUnderlay();
+    if (isVisible()) list.markUnderlay(_beneath == Beneath::Still);
 }
 
 }  // namespace engine

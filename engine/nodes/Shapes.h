@@ -45,11 +45,22 @@ private:
 
 /// Ends what lies beneath a modal. All that is drawn before it may be kept in a picture for as long as it stays the
 /// same, which spares drawing a still scene anew under a pop-up on every frame. Add it right over the pop-up's veil.
+/// A still end shows what lies beneath as it was when the end first showed, however it moves meanwhile: for a
+/// cover that fades in or out over a scene, which it then hides.
 class UnderlayEnd : public Node {
 public:
-    static std::shared_ptr<UnderlayEnd> create() { return std::make_shared<UnderlayEnd>(); }
+    enum class Beneath { Kept, Still };
+
+    static std::shared_ptr<UnderlayEnd> create(Beneath beneath = Beneath::Kept) {
+        auto end = std::make_shared<UnderlayEnd>();
+        end->_beneath = beneath;
+        return end;
+    }
 
     void visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) override;
+
+private:
+    Beneath _beneath = Beneath::Kept;
 };
 
 }  // namespace engine

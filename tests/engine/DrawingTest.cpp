@@ -214,6 +214,28 @@ TEST_F(Drawing, WhatChangesIsDrawnAgainOnlyWhereItChanged) {
     }
 }
 
+// Beneath a still end, what lies beneath shows as it was when the end first showed, and costs one copy.
+TEST_F(Drawing, AStillEndShowsWhatLiesBeneathAsItWas) {
+    scene->addChild(ColorLayer::create(kRed));
+    const SpritePtr moving = scene->addChild(box(kGreen, {0, 0, 20, 20}));
+    const auto end = scene->addChild(UnderlayEnd::create(UnderlayEnd::Beneath::Still));
+    const SpritePtr cover = scene->addChild(box(kBlue, {0, 0, 100, 100}));
+    cover->setOpacity(128);
+    render();
+    for (const float x : {40.f, 60.f}) {
+        moving->setPosition(x, 10);
+        const double filled = Renderer::pixelsFilled();
+        render();
+        EXPECT_LT(Renderer::pixelsFilled() - filled, 2.1 * kSide * kSide) << x;
+        EXPECT_THAT(at(10, 10), IsColor(0, 127, 128)) << x;
+        EXPECT_THAT(at(static_cast<int>(x), 10), IsColor(127, 0, 128)) << x;
+    }
+    end->setVisible(false);
+    render();
+    EXPECT_THAT(at(10, 10), IsColor(127, 0, 128));
+    EXPECT_THAT(at(60, 10), IsColor(0, 127, 128));
+}
+
 // A large picture is drawn only where it shows, and nothing that an opaque one hides: what moves beneath it spoils
 // no kept picture, what moves out from under it shows on the next frame, and every frame comes out as drawn whole.
 TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
