@@ -817,53 +817,72 @@ std::optional<Box> Renderer::opaqueCoreOf(const DrawList::Batch& batch, const Dr
     return inner;
 }
 
-/// Draws the list's batches up to `count` again within each box (see `changesSince`) of the bound target.
-void Renderer::redrawWithin(const std::vector<Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
-                            Size pixels, bool upsideDown) {
+/// Gathers into `_within` what of the list's batches up to `count` is to be drawn again within a box in pixels (see
+/// `changesSince`): the quads that reach into it, from the topmost one that is opaque all over it. Sets `_clip` to the
+/// box in the list's units.
+void Renderer::gatherWithin(const Box& box, const DrawList& list, std::size_t count, Size listSize, Size pixels) {
     const float across = pixels.width / listSize.width;
     const float up = pixels.height / listSize.height;
+    const Box clip{box.left / across, box.top / up, box.right / across, box.bottom / up};
+    _clip = clip;
+    const auto reaches = [&clip](const Box& bounds) {
+        return bounds.right >= clip.left && bounds.left <= clip.right && bounds.bottom >= clip.top &&
+               bounds.top <= clip.bottom;
+    };
+    std::pair<std::size_t, int> first{0, 0};
+    const float pixel = 1 / std::min(across, up);
+    bool covered = false;
+    for (std::size_t index = count; index-- > 0 && !covered;) {
+        const DrawList::Batch& batch = list.batches()[index];
+        for (int quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad && !covered;) {
+            const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
+            const Box bounds = boundsOf(corners);
+            if (bounds.area() < clip.area() || !reaches(bounds)) continue;
+            const std::optional<Box> cover = opaqueCoreOf(batch, corners, pixel);
+            covered = cover && holds(*cover, clip);
+            if (covered) first = {index, quad};
+        }
+    }
+    // Only the quads that reach into the box, since each call costs the driver time of its own.
+    _within.clear();
+    for (std::size_t index = first.first; index < count; ++index) {
+        const DrawList::Batch& batch = list.batches()[index];
+        for (int quad = std::max(batch.firstQuad, index == first.first ? first.second : 0);
+             quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
+            if (!reaches(boundsOf(corners))) continue;
+            _within.addCorners(batch.texture, batch.blend, {corners[0], corners[1], corners[2], corners[3]});
+        }
+    }
+}
+
+/// Draws the list's batches up to `count` again within each box of the bound target.
+void Renderer::redrawWithin(const std::vector<Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
+                            Size pixels, bool upsideDown) {
     glEnable(GL_SCISSOR_TEST);
     for (const Box& box : boxes) {
         const float bottom = upsideDown ? pixels.height - box.bottom : box.top;
         glScissor(static_cast<int>(box.left), static_cast<int>(bottom), static_cast<int>(box.right - box.left),
                   static_cast<int>(box.bottom - box.top));
         glClear(GL_COLOR_BUFFER_BIT);
-        const Box clip{box.left / across, box.top / up, box.right / across, box.bottom / up};
-        _clip = clip;
-        const auto reaches = [&clip](const Box& bounds) {
-            return bounds.right >= clip.left && bounds.left <= clip.right && bounds.bottom >= clip.top &&
-                   bounds.top <= clip.bottom;
-        };
-        // Nothing beneath the topmost quad that is opaque all over the box.
-        std::pair<std::size_t, int> first{0, 0};
-        const float pixel = 1 / std::min(across, up);
-        bool covered = false;
-        for (std::size_t index = count; index-- > 0 && !covered;) {
-            const DrawList::Batch& batch = list.batches()[index];
-            for (int quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad && !covered;) {
-                const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
-                const Box bounds = boundsOf(corners);
-                if (bounds.area() < clip.area() || !reaches(bounds)) continue;
-                const std::optional<Box> cover = opaqueCoreOf(batch, corners, pixel);
-                covered = cover && holds(*cover, clip);
-                if (covered) first = {index, quad};
-            }
-        }
-        // Only the quads that reach into the box, since each call costs the driver time of its own.
-        _within.clear();
-        for (std::size_t index = first.first; index < count; ++index) {
-            const DrawList::Batch& batch = list.batches()[index];
-            for (int quad = std::max(batch.firstQuad, index == first.first ? first.second : 0);
-                 quad < batch.firstQuad + batch.quadCount; ++quad) {
-                const DrawList::Vertex* corners = &list.vertices()[quad * 4ul];
-                if (!reaches(boundsOf(corners))) continue;
-                _within.addCorners(batch.texture, batch.blend, {corners[0], corners[1], corners[2], corners[3]});
-            }
-        }
+        gatherWithin(box, list, count, listSize, pixels);
         submit(_within, listSize, pixels, upsideDown);
     }
     _clip.reset();
     glDisable(GL_SCISSOR_TEST);
+}
+
+/// The share of the target that drawing the boxes again would fill.
+double Renderer::shareWithin(const std::vector<Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
+                             Size pixels) {
+    double share = 0;
+    for (const Box& box : boxes) {
+        gatherWithin(box, list, count, listSize, pixels);
+        for (std::size_t vertex = 0; vertex < _within.vertices().size(); vertex += 4)
+            share += coveredShare(&_within.vertices()[vertex], listSize, _clip);
+    }
+    _clip.reset();
+    return share;
 }
 
 /// Brings the picture of the underlay up to date, and tells how many of its batches it stands for.
@@ -881,8 +900,18 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     underlay.still = still;
     const Changes changes = changesSince(underlay.before, list, count, listSize, pixels, versionOf, repaintedSince);
     underlay.before.take(list, 0, count, versionOf);
-    // A still end takes the picture whole, however much has changed.
-    const bool all = still || changes.share <= kMostChangedShare;
+    // A still end takes the picture whole, however much has changed. Where much has, what lies over the rest of each
+    // box may still cost less to draw again than all above what stood still.
+    bool all = still || changes.share <= kMostChangedShare;
+    if (!all && underlay.showsAll && sized) {
+        double above = 0;
+        for (std::size_t index = changes.still; index < count; ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
+                above += coveredShare(&list.vertices()[quad * 4ul], listSize, std::nullopt);
+        }
+        all = shareWithin(changes.boxes, list, count, listSize, pixels) < above;
+    }
     if (all) underlay.outgrown = 0;
     if (all && underlay.showsAll && sized && changes.boxes.empty()) return count;
 
@@ -916,7 +945,7 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     glClearColor(0, 0, 0, 1);
     // The right way up, since a picture drawn upside down would round the edges of quads to other rows.
-    if (all && underlay.showsAll && sized && changes.share <= kMostChangedShare) {
+    if (all && underlay.showsAll && sized && (!still || changes.share <= kMostChangedShare)) {
         redrawWithin(changes.boxes, list, count, listSize, pixels, false);
         return count;
     }

@@ -52,6 +52,9 @@ private:
     std::size_t keepUnderlay(const DrawList& list, Size listSize, Size pixels);
     std::optional<Coverage::Box> opaqueCoreOf(const DrawList::Batch& batch, const DrawList::Vertex* corners,
                                               float pixel);
+    void gatherWithin(const Coverage::Box& box, const DrawList& list, std::size_t count, Size listSize, Size pixels);
+    double shareWithin(const std::vector<Coverage::Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
+                       Size pixels);
     void redrawWithin(const std::vector<Coverage::Box>& boxes, const DrawList& list, std::size_t count, Size listSize,
                       Size pixels, bool upsideDown);
     std::size_t firstVisibleBatch(const DrawList& list, Size listSize, std::size_t begin, std::size_t end);
