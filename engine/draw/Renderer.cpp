@@ -899,6 +899,9 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     if (still && underlay.still && underlay.showsAll && sized) return count;
     underlay.still = still;
     const Changes changes = changesSince(underlay.before, list, count, listSize, pixels, versionOf, repaintedSince);
+    // Whether the picture shows all of the last frame's underlay, which is still at the bottom of this one's.
+    const std::size_t shown = underlay.before.size();
+    const bool beneath = underlay.showsAll && sized && changes.still == shown;
     underlay.before.take(list, 0, count, versionOf);
     // A still end takes the picture whole, however much has changed. Where much has, what lies over the rest of each
     // box may still cost less to draw again than all above what stood still.
@@ -918,6 +921,12 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     // What stands still at the bottom while much else changes is painted anew when some of it has moved, or when
     // more has stood still for a while than it holds.
     std::size_t bottom = 0;
+    if (!all && beneath) {
+        underlay.showsAll = false;
+        underlay.outgrown = 0;
+        underlay.bottom.take(list, 0, shown, versionOf);
+        return shown;
+    }
     if (!all) {
         const bool outgrown = changes.still > underlay.bottom.size();
         underlay.outgrown = outgrown ? underlay.outgrown + 1 : 0;
@@ -945,6 +954,11 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     glClearColor(0, 0, 0, 1);
     // The right way up, since a picture drawn upside down would round the edges of quads to other rows.
+    if (still && beneath) {
+        // What a still end adds to the underlay is drawn over it as it stands.
+        submit(list, listSize, pixels, false, shown, count);
+        return count;
+    }
     if (all && underlay.showsAll && sized && (!still || changes.share <= kMostChangedShare)) {
         redrawWithin(changes.boxes, list, count, listSize, pixels, false);
         return count;

@@ -214,13 +214,17 @@ TEST_F(Drawing, WhatChangesIsDrawnAgainOnlyWhereItChanged) {
     }
 }
 
-// Beneath a still end, what lies beneath shows as it was when the end first showed, and costs one copy.
+// Beneath a still end, what lies beneath shows as it was when the end first showed, and costs one copy. It joins a
+// scene whose bottom is kept already.
 TEST_F(Drawing, AStillEndShowsWhatLiesBeneathAsItWas) {
     scene->addChild(ColorLayer::create(kRed));
+    scene->addChild(UnderlayEnd::create());
     const SpritePtr moving = scene->addChild(box(kGreen, {0, 0, 20, 20}));
+    for (int frame = 0; frame < 3; ++frame) render();
     const auto end = scene->addChild(UnderlayEnd::create(UnderlayEnd::Beneath::Still));
     const SpritePtr cover = scene->addChild(box(kBlue, {0, 0, 100, 100}));
     cover->setOpacity(128);
+    EXPECT_LE(renderAndCompare(), 1) << "its first frame";
     render();
     for (const float x : {40.f, 60.f}) {
         moving->setPosition(x, 10);
