@@ -193,6 +193,18 @@ double coveredShare(const DrawList::Vertex* quad, Size size, const std::optional
     return cut * (area / box) / (static_cast<double>(size.width) * size.height);
 }
 
+/// The part of the target that the quads of batches `begin` to `end` cover, cut to `within`.
+double coveredShare(const DrawList& list, std::size_t begin, std::size_t end, Size size,
+                    const std::optional<Coverage::Box>& within) {
+    double share = 0;
+    for (std::size_t index = begin; index < end; ++index) {
+        const DrawList::Batch& batch = list.batches()[index];
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
+            share += coveredShare(&list.vertices()[quad * 4ul], size, within);
+    }
+    return share;
+}
+
 /// Between frames, so long is spent taking decoded pictures to the card before they are drawn.
 constexpr std::chrono::milliseconds kUploadAhead{4};
 /// A band of a picture's rows that goes to the card at once: about a millisecond of a wide picture.
@@ -745,31 +757,23 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
             }
             if (!usual || painted || !isUpright(corners) || bounds.area() < large) continue;
 
-            const bool solid =
-                std::all_of(corners, corners + 4, [](const auto& each) { return each.tint[3] == kOpaque; });
-            Share opaque{0, 0, 1, 1};
-            std::vector<Share> visible{opaque};
+            const Share whole{0, 0, 1, 1};
+            std::vector<Share> visible{whole};
             if (batch.texture) {
                 auto& onCard = upload(*batch.texture);
                 // What shows of a picture is known from the frame after the one that brought it to the card, which
                 // keeps the frames of a run the same whenever the finding ends.
                 if (onCard.since == _frames) continue;
-                const Shape& shape = onCard.shapes.of(batch.texture->size(), corners);
-                visible = shape.visible;
-                opaque = onCard.opaque ? Share{0, 0, 1, 1} : shape.opaque;
+                visible = onCard.shapes.of(batch.texture->size(), corners).visible;
             }
-            if (visible.size() != 1 || visible.front() != Share{0, 0, 1, 1}) {
+            if (visible.size() != 1 || visible.front() != whole) {
                 _cuts[quad] = {static_cast<int>(_pieces.size()), static_cast<int>(visible.size())};
                 _pieces.insert(_pieces.end(), visible.begin(), visible.end());
                 changes = true;
             }
-
-            const std::array<DrawList::Vertex, 4> core = cornersOf(corners, opaque);
-            Box cover = boundsOf(core.data());
-            cover = {cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel};
-            if (solid && covers.size() < kMostCovers && cover.left < cover.right && cover.top < cover.bottom &&
-                cover.area() >= large) {
-                covers.push_back(cover);
+            if (const std::optional<Box> cover = opaqueCoreOf(batch, corners, pixel);
+                cover && covers.size() < kMostCovers && cover->area() >= large) {
+                covers.push_back(*cover);
             }
         }
     }
@@ -878,8 +882,7 @@ double Renderer::shareWithin(const std::vector<Box>& boxes, const DrawList& list
     double share = 0;
     for (const Box& box : boxes) {
         gatherWithin(box, list, count, listSize, pixels);
-        for (std::size_t vertex = 0; vertex < _within.vertices().size(); vertex += 4)
-            share += coveredShare(&_within.vertices()[vertex], listSize, _clip);
+        share += coveredShare(_within, 0, _within.batches().size(), listSize, _clip);
     }
     _clip.reset();
     return share;
@@ -907,13 +910,8 @@ std::size_t Renderer::keepUnderlay(const DrawList& list, Size listSize, Size pix
     // box may still cost less to draw again than all above what stood still.
     bool all = still || changes.share <= kMostChangedShare;
     if (!all && underlay.showsAll && sized) {
-        double above = 0;
-        for (std::size_t index = changes.still; index < count; ++index) {
-            const DrawList::Batch& batch = list.batches()[index];
-            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
-                above += coveredShare(&list.vertices()[quad * 4ul], listSize, std::nullopt);
-        }
-        all = shareWithin(changes.boxes, list, count, listSize, pixels) < above;
+        all = shareWithin(changes.boxes, list, count, listSize, pixels) <
+              coveredShare(list, changes.still, count, listSize, std::nullopt);
     }
     if (all) underlay.outgrown = 0;
     if (all && underlay.showsAll && sized && changes.boxes.empty()) return count;
