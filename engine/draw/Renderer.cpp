@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
@@ -291,6 +292,46 @@ std::array<DrawList::Vertex, 4> cornersOf(const DrawList::Vertex* quad, const Sh
     };
     return {at(share.left, share.top), at(share.right, share.top), at(share.left, share.bottom),
             at(share.right, share.bottom)};
+}
+
+/// The parts of pieces of a large upright quad that lie outside the opaque covers of quads above it. The cover that
+/// hides most cuts first, so that what another hides within it leaves no slivers; a cover that hides less than a
+/// large share of the window, or would cut the quad into more than `kMostPieces`, is passed over.
+std::vector<Share> outsideCovers(std::vector<Share> pieces, const std::vector<Box>& covers,
+                                 const DrawList::Vertex* corners, double large) {
+    const Box bounds = boundsOf(corners);
+    std::vector<Box> hidden;
+    for (const Box& cover : covers) {
+        const Box over{std::max(cover.left, bounds.left), std::max(cover.top, bounds.top),
+                       std::min(cover.right, bounds.right), std::min(cover.bottom, bounds.bottom)};
+        if (over.left < over.right && over.top < over.bottom && over.area() >= large) hidden.push_back(over);
+    }
+    std::ranges::sort(hidden, std::greater{}, &Box::area);
+    const double area = bounds.area();
+    for (const Box& over : hidden) {
+        const auto [left, right] = sharesOf(over.left, over.right, corners[0].position.x, corners[1].position.x);
+        const auto [top, bottom] = sharesOf(over.top, over.bottom, corners[0].position.y, corners[2].position.y);
+        std::vector<Share> outside;
+        double spared = 0;
+        for (const Share& piece : pieces) {
+            const Share in{std::max(piece.left, left), std::max(piece.top, top), std::min(piece.right, right),
+                           std::min(piece.bottom, bottom)};
+            if (in.left >= in.right || in.top >= in.bottom) {
+                outside.push_back(piece);
+                continue;
+            }
+            spared += in.area() * area;
+            // The rows above and below what is hidden, and the parts beside it between them.
+            for (const Share& part :
+                 {Share{piece.left, piece.top, piece.right, in.top},
+                  Share{piece.left, in.bottom, piece.right, piece.bottom},
+                  Share{piece.left, in.top, in.left, in.bottom}, Share{in.right, in.top, piece.right, in.bottom}}) {
+                if (part.left < part.right && part.top < part.bottom) outside.push_back(part);
+            }
+        }
+        if (spared >= large && outside.size() <= kMostPieces) pieces = std::move(outside);
+    }
+    return pieces;
 }
 
 /// What shows of a large quad's picture, and what of it is opaque, as parts of the quad.
@@ -766,6 +807,9 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
                 if (onCard.since == _frames) continue;
                 visible = onCard.shapes.of(batch.texture->size(), corners).visible;
             }
+            // Blending costs what lies beneath a cover as much as what shows. An opaque quad is left whole: it costs
+            // less, and one that fills the window hides all beneath it.
+            if (!isOpaque(batch)) visible = outsideCovers(std::move(visible), covers, corners, large);
             if (visible.size() != 1 || visible.front() != whole) {
                 _cuts[quad] = {static_cast<int>(_pieces.size()), static_cast<int>(visible.size())};
                 _pieces.insert(_pieces.end(), visible.begin(), visible.end());

@@ -278,6 +278,32 @@ TEST_F(Drawing, NothingIsDrawnThatCannotBeSeen) {
     }
 }
 
+TEST_F(Drawing, ASeeThroughPictureIsDrawnOnlyAroundAnOpaqueOneAboveIt) {
+    // Red on the left and blue on the right, so that a piece drawn from the wrong part of it shows.
+    Image glow = plain(40, 40, {0, 0, 255, 128});
+    paintWhere(glow, {255, 0, 0, 128}, [](int x, int) { return x < 20; });
+    scene->addChild(ColorLayer::create(kGreen));
+    const SpritePtr light =
+        scene->addChild(Sprite::fromFrame(SpriteFrame::of(Texture::fromImage(std::move(glow)), {0, 0, 40, 40})));
+    light->setScale(90.f / 40);
+    light->setPosition(50, 50);
+    scene->addChild(box(kWhite, {30, 20, 50, 50}));
+    // What is known of a picture's parts comes in the frame after it reached the card.
+    render();
+    for (const bool flipped : {false, true}) {
+        for (const int opacity : {255, 150}) {
+            light->setFlippedX(flipped);
+            light->setOpacity(opacity);
+            const double filled = Renderer::pixelsFilled();
+            render();
+            EXPECT_LT(Renderer::pixelsFilled() - filled, kSide * kSide + 90 * 90 - 40 * 40 + 50 * 50)
+                << "flipped " << flipped << ", at opacity " << opacity;
+            EXPECT_LE(renderAndCompare(), 1) << "flipped " << flipped << ", at opacity " << opacity;
+            EXPECT_THAT(at(50, 50), IsColor(255, 255, 255));
+        }
+    }
+}
+
 TEST_F(Drawing, APictureCutToWhatShowsKeepsItsSideWhenFlipped) {
     // Clear but for a red bar along its left edge.
     Image bar = plain(80, 40, {});
