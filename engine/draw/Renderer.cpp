@@ -1045,6 +1045,7 @@ Texture::Storage::OnCard& Renderer::upload(Texture& texture,
         storage.paintingIsNew = true;
     } else if (PreparedPixels pixels = storage.takePixels(); !pixels.image.pixels.empty()) {
         if (format == GL_RGBA) putRedFirst(pixels.image.pixels);
+        pixels.room.reset();
         onCard.texture = makeTexture(pixels.image.width, pixels.image.height, format, nullptr);
         onCard.opaque = pixels.opaque;
         onCard.colour = colourOf(pixels.image, format);

@@ -18,6 +18,9 @@ constexpr std::size_t kMemoryBudget = 120 << 20;
 constexpr long kFramesKeptAtLeast = 30;
 constexpr long kFramesBetweenTrims = 30;
 constexpr int kDecodesAtOnce = 3;
+/// A picture decoded ahead that takes this much or more gets room for its copy on the card made ready beside it.
+constexpr std::size_t kRoomAhead = 1 << 20;
+constexpr std::size_t kPage = 4096;
 
 /// Never destroyed, since textures in other statics may outlive it.
 auto& liveTextures = *new std::unordered_set<Texture*>;
@@ -39,6 +42,19 @@ PreparedPixels prepare(Image image) {
     return {std::move(image), opaque};
 }
 
+/// Memory for the card's copy of a picture, touched page by page. The driver may round each side up to a tile of 64
+/// texels, so this is that much larger. Fresh pages cost the kernel 1 to 2 ms for each 2 MB here, which is better
+/// spent on the decoding thread than in the frame that brings the picture to the card. The heap is one for all
+/// threads in the game (see the desktop host), so what is given back here is what the driver is given next.
+std::unique_ptr<char, PreparedPixels::Free> roomFor(const Image& image) {
+    constexpr std::size_t kTile = 64;
+    const std::size_t bytes = (image.width + kTile) * 4ul * (image.height + kTile);
+    std::unique_ptr<char, PreparedPixels::Free> room(static_cast<char*>(std::malloc(bytes)));
+    if (!room) return room;
+    for (std::size_t at = 0; at < bytes; at += kPage) static_cast<volatile char*>(room.get())[at] = 0;
+    return room;
+}
+
 /// Runs on any thread; `path` is absolute, so no search path is read.
 PreparedPixels decodeFile(const std::string& path, bool ahead) {
     // A picture takes twice its room while it is decoded, and a new scene asks for dozens at once.
@@ -50,6 +66,7 @@ PreparedPixels decodeFile(const std::string& path, bool ahead) {
     PreparedPixels prepared = prepare(std::move(image).value_or(Image{}));
     if (ahead && !prepared.opaque && prepared.image.width * prepared.image.height >= Coverage::kLargePicture)
         prepared.coverage.emplace(prepared.image);
+    if (ahead && prepared.image.pixels.size() >= kRoomAhead) prepared.room = roomFor(prepared.image);
     return prepared;
 }
 
