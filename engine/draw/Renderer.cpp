@@ -264,6 +264,16 @@ std::optional<Box> boundsOf(const DrawList::Vertex* quads, int vertexCount) {
     return bounds;
 }
 
+/// Where two boxes overlap; empty, with no area, where they do not.
+Box overlap(const Box& one, const Box& other) {
+    return {std::max(one.left, other.left), std::max(one.top, other.top), std::min(one.right, other.right),
+            std::min(one.bottom, other.bottom)};
+}
+
+bool isEmpty(const Box& box) {
+    return box.left >= box.right || box.top >= box.bottom;
+}
+
 bool holds(const Box& outer, const Box& inner) {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
            inner.bottom <= outer.bottom;
@@ -302,9 +312,8 @@ std::vector<Share> outsideCovers(std::vector<Share> pieces, const std::vector<Bo
     const Box bounds = boundsOf(corners);
     std::vector<Box> hidden;
     for (const Box& cover : covers) {
-        const Box over{std::max(cover.left, bounds.left), std::max(cover.top, bounds.top),
-                       std::min(cover.right, bounds.right), std::min(cover.bottom, bounds.bottom)};
-        if (over.left < over.right && over.top < over.bottom && over.area() >= large) hidden.push_back(over);
+        const Box over = overlap(cover, bounds);
+        if (!isEmpty(over) && over.area() >= large) hidden.push_back(over);
     }
     std::ranges::sort(hidden, std::greater{}, &Box::area);
     const double area = bounds.area();
@@ -314,9 +323,8 @@ std::vector<Share> outsideCovers(std::vector<Share> pieces, const std::vector<Bo
         std::vector<Share> outside;
         double spared = 0;
         for (const Share& piece : pieces) {
-            const Share in{std::max(piece.left, left), std::max(piece.top, top), std::min(piece.right, right),
-                           std::min(piece.bottom, bottom)};
-            if (in.left >= in.right || in.top >= in.bottom) {
+            const Share in = overlap(piece, {left, top, right, bottom});
+            if (isEmpty(in)) {
                 outside.push_back(piece);
                 continue;
             }
@@ -326,7 +334,7 @@ std::vector<Share> outsideCovers(std::vector<Share> pieces, const std::vector<Bo
                  {Share{piece.left, piece.top, piece.right, in.top},
                   Share{piece.left, in.bottom, piece.right, piece.bottom},
                   Share{piece.left, in.top, in.left, in.bottom}, Share{in.right, in.top, piece.right, in.bottom}}) {
-                if (part.left < part.right && part.top < part.bottom) outside.push_back(part);
+                if (!isEmpty(part)) outside.push_back(part);
             }
         }
         if (spared >= large && outside.size() <= kMostPieces) pieces = std::move(outside);
@@ -421,11 +429,8 @@ public:
     /// Whether this record's batch `index` shows what the list's batch `other` does.
     bool matches(std::size_t index, const DrawList& list, std::size_t other, const auto& versionOf) const {
         const Batch& mine = _batches[index];
-        const DrawList::Batch& batch = list.batches()[other];
-        return drawsAlike(index, list, other, versionOf) && mine.solid == batch.solid &&
-               mine.untinted == batch.untinted &&
-               std::memcmp(&_vertices[mine.firstVertex], &list.vertices()[batch.firstQuad * 4ul],
-                           mine.vertexCount * sizeof(DrawList::Vertex)) == 0;
+        return sameButVersion(index, list, other) &&
+               (!mine.address || mine.version == versionOf(*list.batches()[other].texture));
     }
 
     /// Whether the two batches draw as many quads of one picture in the same way, so that they differ at most where
@@ -444,14 +449,7 @@ public:
     /// this record's was.
     std::optional<long> repaintedOnly(std::size_t index, const DrawList& list, std::size_t other) const {
         const Batch& mine = _batches[index];
-        const DrawList::Batch& batch = list.batches()[other];
-        if (!mine.address || mine.address != batch.texture.get() || mine.texture.expired() ||
-            mine.vertexCount != batch.quadCount * 4 || mine.blend != batch.blend || mine.solid != batch.solid ||
-            mine.untinted != batch.untinted ||
-            std::memcmp(&_vertices[mine.firstVertex], &list.vertices()[batch.firstQuad * 4ul],
-                        mine.vertexCount * sizeof(DrawList::Vertex)) != 0) {
-            return std::nullopt;
-        }
+        if (!mine.address || !sameButVersion(index, list, other)) return std::nullopt;
         return mine.version;
     }
 
@@ -473,6 +471,18 @@ public:
     }
 
 private:
+    /// Whether the two batches are the same but perhaps for the version of their painted texture.
+    bool sameButVersion(std::size_t index, const DrawList& list, std::size_t other) const {
+        const Batch& mine = _batches[index];
+        const DrawList::Batch& batch = list.batches()[other];
+        // A texture at the address of a dead one is another texture.
+        if (mine.address != batch.texture.get() || (mine.address && mine.texture.expired())) return false;
+        return mine.vertexCount == batch.quadCount * 4 && mine.blend == batch.blend && mine.solid == batch.solid &&
+               mine.untinted == batch.untinted &&
+               std::memcmp(&_vertices[mine.firstVertex], &list.vertices()[batch.firstQuad * 4ul],
+                           mine.vertexCount * sizeof(DrawList::Vertex)) == 0;
+    }
+
     struct Batch {
         /// Weak, so as to keep nothing alive.
         std::weak_ptr<Texture> texture;

@@ -21,6 +21,7 @@ constexpr int kDecodesAtOnce = 3;
 /// A picture decoded ahead that takes this much or more gets room for its copy on the card made ready beside it.
 constexpr std::size_t kRoomAhead = 1 << 20;
 constexpr std::size_t kPage = 4096;
+constexpr std::size_t kBytesPerTexel = 4;
 
 /// Never destroyed, since textures in other statics may outlive it.
 auto& liveTextures = *new std::unordered_set<Texture*>;
@@ -48,7 +49,7 @@ PreparedPixels prepare(Image image) {
 /// threads in the game (see the desktop host), so what is given back here is what the driver is given next.
 std::unique_ptr<char, PreparedPixels::Free> roomFor(const Image& image) {
     constexpr std::size_t kTile = 64;
-    const std::size_t bytes = (image.width + kTile) * 4ul * (image.height + kTile);
+    const std::size_t bytes = (image.width + kTile) * kBytesPerTexel * (image.height + kTile);
     std::unique_ptr<char, PreparedPixels::Free> room(static_cast<char*>(std::malloc(bytes)));
     if (!room) return room;
     for (std::size_t at = 0; at < bytes; at += kPage) static_cast<volatile char*>(room.get())[at] = 0;
