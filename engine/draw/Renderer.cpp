@@ -764,7 +764,7 @@ int Renderer::draw(const DrawList& recorded, Size listSize, const Rect& viewport
                static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (kept > 0) submit(_underlay->blit, listSize, viewport.size, false);
+    if (kept > 0) submit(uncoveredUnderlay(recorded, listSize, viewport.size), listSize, viewport.size, false);
     submit(list, listSize, viewport.size, false, kept);
     // Pictures that have decoded but are not drawn yet, such as those of a pop-up held back for them, go to the card
     // a band of rows at a time between frames, so that no frame takes them whole.
@@ -850,6 +850,42 @@ const DrawList& Renderer::leaveOutUnseen(const DrawList& list, Size listSize, Si
     }
     if (list.underlayBatches() == list.batches().size()) _seen.markUnderlay(list.underlayIsStill());
     return _seen;
+}
+
+/// The kept picture of the underlay without what the large opaque quads drawn over it hide, which the window would
+/// only take to overwrite it. Returns the picture's own list where they hide none of it. The covers are found in the
+/// frame as recorded, whole: a quad cut around another's cover is still opaque all over its own, with that one's.
+const DrawList& Renderer::uncoveredUnderlay(const DrawList& recorded, Size listSize, Size pixels) {
+    const DrawList& blit = _underlay->blit;
+    const double large = kLargeShare * listSize.width * listSize.height;
+    const float pixel = std::max(listSize.width / pixels.width, listSize.height / pixels.height);
+    const float across = pixels.width / listSize.width;
+    const float up = pixels.height / listSize.height;
+    std::vector<Box> covers;
+    for (std::size_t index = recorded.underlayBatches(); index < recorded.batches().size(); ++index) {
+        const DrawList::Batch& batch = recorded.batches()[index];
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const DrawList::Vertex* corners = &recorded.vertices()[quad * 4ul];
+            if (boundsOf(corners).area() < large) continue;
+            const std::optional<Box> cover = opaqueCoreOf(batch, corners, pixel);
+            if (!cover || cover->area() < large ||
+                std::any_of(covers.begin(), covers.end(), [&](const Box& other) { return holds(other, *cover); })) {
+                continue;
+            }
+            std::erase_if(covers, [&](const Box& other) { return holds(*cover, other); });
+            // In whole pixels, so that each piece of the picture is copied texel for texel, as it is whole.
+            covers.push_back({std::ceil(cover->left * across) / across, std::ceil(cover->top * up) / up,
+                              std::floor(cover->right * across) / across, std::floor(cover->bottom * up) / up});
+        }
+    }
+    const Share whole{0, 0, 1, 1};
+    const DrawList::Vertex* corners = blit.vertices().data();
+    const std::vector<Share> pieces = outsideCovers({whole}, covers, corners, large);
+    if (pieces.size() == 1 && pieces.front() == whole) return blit;
+    const DrawList::Batch& picture = blit.batches().front();
+    _uncovered.clear();
+    for (const Share& piece : pieces) _uncovered.addCorners(picture.texture, picture.blend, cornersOf(corners, piece));
+    return _uncovered;
 }
 
 /// The box within which a quad is opaque all over, by a pixel's width within its edges, if it is known.

@@ -50,6 +50,7 @@ private:
     void repaintTexturesOf(const DrawList& list);
     const DrawList& leaveOutUnseen(const DrawList& list, Size listSize, Size pixels);
     std::size_t keepUnderlay(const DrawList& list, Size listSize, Size pixels);
+    const DrawList& uncoveredUnderlay(const DrawList& recorded, Size listSize, Size pixels);
     std::optional<Coverage::Box> opaqueCoreOf(const DrawList::Batch& batch, const DrawList::Vertex* corners,
                                               float pixel);
     void gatherWithin(const Coverage::Box& box, const DrawList& list, std::size_t count, Size listSize, Size pixels);
@@ -73,6 +74,8 @@ private:
     std::optional<Coverage::Box> _clip;
     /// The frame without what cannot be seen of it.
     DrawList _seen;
+    /// The kept picture of the underlay, less what is drawn over it opaque.
+    DrawList _uncovered;
     /// What of the underlay reaches into a box that has changed.
     DrawList _within;
     int _drawCalls = 0;

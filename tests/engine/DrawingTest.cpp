@@ -304,6 +304,29 @@ TEST_F(Drawing, ASeeThroughPictureIsDrawnOnlyAroundAnOpaqueOneAboveIt) {
     }
 }
 
+// The kept picture beneath a modal is not copied where an opaque picture over it hides it, wherever that one moves,
+// and what is blended over both edges comes out as drawn whole.
+TEST_F(Drawing, AKeptPictureIsNotCopiedUnderAnOpaquePictureAboveIt) {
+    scene->addChild(ColorLayer::create(kRed));
+    scene->addChild(box(kGreen, {10, 10, 20, 20}));
+    scene->addChild(UnderlayEnd::create());
+    const SpritePtr board = scene->addChild(box(kWhite, {20, 20, 60, 60}));
+    const SpritePtr edge = scene->addChild(box(kBlue, {10, 40, 20, 20}));
+    edge->setOpacity(128);
+    for (const float x : {50.f, 45.f}) {
+        board->setPosition(x, 50);
+        for (int frame = 0; frame < 3; ++frame) render();
+        const double filled = Renderer::pixelsFilled();
+        render();
+        EXPECT_LT(Renderer::pixelsFilled() - filled, kSide * kSide + 60 * 60 / 2) << x;
+        EXPECT_LE(renderAndCompare(), 1) << x;
+        EXPECT_THAT(at(static_cast<int>(x), 50), IsColor(255, 255, 255)) << x;
+        EXPECT_THAT(at(12, 50), IsColor(127, 0, 128)) << x;
+        EXPECT_THAT(at(28, 50), IsColor(127, 127, 255)) << x;
+    }
+    EXPECT_THAT(at(78, 50), IsColor(255, 0, 0)) << "uncovered where the board stood";
+}
+
 TEST_F(Drawing, APictureCutToWhatShowsKeepsItsSideWhenFlipped) {
     // Clear but for a red bar along its left edge.
     Image bar = plain(80, 40, {});
