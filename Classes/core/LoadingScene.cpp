@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/Store.h"
+#include "online/Claims.h"
 #include "online/TourneyResult.h"
 #include "popups/DailyBonusLayer.h"
 #include "popups/LevelReward.h"
@@ -95,6 +96,7 @@ bool LoadingScene::init() {
     loadFieldLayout();
     reloadGameConfig();
     loadLastDictionary();
+    claims::makeClaimer();
     // A game that stopped under a gamble, a level-up or a tourney's result pays what was open, once.
     handBackOpenGamble();
     payLevelReward(false);

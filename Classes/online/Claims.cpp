@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/Answer.h"
 #include "core/GameData.h"
@@ -10,6 +11,7 @@
 #include "core/QSUserDefaults.h"
 #include "core/SavedState.h"
 #include "engine/app/Log.h"
+#include "engine/store/Store.h"
 #include "protocol/Limits.h"
 
 using engine::Value;
@@ -27,6 +29,9 @@ constexpr const char* kPaidKey = "giftsPaid";
 constexpr std::size_t kPaidKept = 1000;
 /// The account whose bank was last reported, all that its reports have held, and whether a check is on its way.
 constexpr const char* kBankKey = "bankReports";
+/// This game's name in its claims: 128 bits in hexadecimal.
+constexpr const char* kClaimerKey = "claimer";
+constexpr std::size_t kClaimerDigits = 32;
 
 QSUserDefaults& defaults() {
     return QSUserDefaults::standardUserDefaults();
@@ -110,7 +115,31 @@ bool isBankSum(int coins) {
     return coins >= 0 && coins % protocol::kBankCoinsPerTourney == 0;
 }
 
+bool isClaimer(std::string_view id) {
+    return id.size() == kClaimerDigits &&
+           std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 }  // namespace
+
+void makeClaimer() {
+    if (isClaimer(engine::store().getString(kClaimerKey))) return;
+    std::string id;
+    try {
+        // Not the game's own chance, which the clock seeds: two games started at one moment must differ.
+        std::random_device source;
+        while (id.size() < kClaimerDigits) id += fmt::format("{:08x}", source());
+    } catch (const std::exception& error) {
+        // Claims then go out as those of a game that does not tell itself apart.
+        return engine::logError("this game cannot name itself in its claims: {}", error.what());
+    }
+    engine::store().setString(kClaimerKey, id);
+}
+
+std::string claimer() {
+    makeClaimer();
+    return engine::store().getString(kClaimerKey);
+}
 
 std::vector<Gift> claimable(std::vector<Gift> listed) {
     std::erase_if(listed, [](const Gift& gift) { return wasPaid(gift); });

@@ -14,6 +14,14 @@ class Answer;
 /// nothing. What pays is saved in the same frame as the mark that it has been paid.
 namespace claims {
 
+/// Makes this game's claimer once, where the save is first read. The claimer is what the claims of gifts and bank
+/// reports say the game is, so that the server hands an answer again only to the game that claimed: two games on one
+/// account, on two devices or in two folders, are never both paid. It is kept apart from the saved game, which a
+/// damaged save would take with it.
+void makeClaimer();
+/// 32 hexadecimal digits from the system's random source, made on first use.
+std::string claimer();
+
 /// The gifts of a listing that may be claimed, followed by those whose claim was sent and never answered: the server
 /// lists those no more, but answers their claim again. Gifts paid before are left out.
 std::vector<Gift> claimable(std::vector<Gift> listed);

@@ -56,8 +56,9 @@ void GiftReceiveCell::receiveGift() {
     claims::noteClaim(gift);
     // Should the game end before the answer, the claim must be on record, for the server will have made it.
     store().commit();
-    NetworkLayer::sendLastingRequest(Request::toServer("getGift").with("id", gift.id),
-                                     [gift = gift](const Answer& answer) { on_receive_gift_response(answer, gift); });
+    NetworkLayer::sendLastingRequest(
+        Request::toServer("getGift").with("id", gift.id).with("claimer", claims::claimer()),
+        [gift = gift](const Answer& answer) { on_receive_gift_response(answer, gift); });
 }
 
 void GiftReceiveCell::on_receive_gift_response(const Answer& answer, const Gift& gift) {

@@ -82,7 +82,7 @@ void WorldLayer::onLizardClick() {
     claims::noteBankCheck(facebookId);
     // Should the game end before the answer, the check must be on record, for the server will have emptied the bank.
     store().commit();
-    sendLastingRequest(Request::toServer("checkBank").with("userId", facebookId),
+    sendLastingRequest(Request::toServer("checkBank").with("userId", facebookId).with("claimer", claims::claimer()),
                        [account = facebookId](const Answer& answer) {
                            const std::optional<int> coins = claims::settleBankCheck(account, answer);
                            if (WorldLayer* map = getCurrentWorld(); map && (coins || !answer.isReadable()))

@@ -72,6 +72,14 @@ const std::string& Query::optionalPersonId(const std::string& key) const {
     return id.empty() ? id : personId(key);
 }
 
+const std::string& Query::optionalId(const std::string& key) const {
+    static const std::string kNone;
+    if (!has(key)) return kNone;
+    const std::string& id = value(key);
+    if (!id.empty() && !isIdentifier(id)) throw Refused{};
+    return id;
+}
+
 const std::string& Query::value(const std::string& key) const {
     if (values_.count(key) != 1) throw Refused{};
     return values_.find(key)->second;

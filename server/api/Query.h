@@ -30,6 +30,8 @@ public:
     const std::string& personId(const std::string& key) const;
     /// Like `personId`, but may be empty: a player who has never entered a location has no identifier yet.
     const std::string& optionalPersonId(const std::string& key) const;
+    /// An identifier that may be empty or left out altogether; both read as empty.
+    const std::string& optionalId(const std::string& key) const;
 
 private:
     const std::string& value(const std::string& key) const;

@@ -77,8 +77,8 @@ Answer GameApi::sendGift(const Query& query) {
 }
 
 Answer GameApi::getGift(const Query& query) {
-    // A claim made again gets the same answer, since the game may never have heard the first.
-    const std::optional<Claim> claim = records_.claimGift(query.integer("id"), now());
+    // A claim made again by the same claimer gets the same answer, since the game may never have heard the first.
+    const std::optional<Claim> claim = records_.claimGift(query.integer("id"), query.optionalId("claimer"), now());
     if (!claim) return doneIf(false);
     return doneIf(true)
         .add("gift", claim->type)
@@ -91,7 +91,7 @@ Answer GameApi::getGiftCount(const Query& query) {
 }
 
 Answer GameApi::checkBank(const Query& query) {
-    const BankReport report = records_.emptyBank(query.personId("userId"), now());
+    const BankReport report = records_.emptyBank(query.personId("userId"), query.optionalId("claimer"), now());
     return Answer().add("result", report.coins).add("bank_total", report.total).add("bank_recent", report.recent);
 }
 

@@ -17,19 +17,24 @@ constexpr const char* kSchema = R"(
         id TEXT PRIMARY KEY, name TEXT NOT NULL, kind INTEGER NOT NULL, country TEXT NOT NULL DEFAULT '',
         level INTEGER NOT NULL DEFAULT 1, credit INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
         bank INTEGER NOT NULL DEFAULT 0, bank_total INTEGER NOT NULL DEFAULT 0);
-    -- What each report of a savings bank held, for as long as the report may be asked for again.
-    CREATE TABLE IF NOT EXISTS bank_reports (person TEXT NOT NULL, at INTEGER NOT NULL, coins INTEGER NOT NULL);
+    -- What each report of a savings bank held, and the game it went to, for as long as it may be asked for again.
+    CREATE TABLE IF NOT EXISTS bank_reports (
+        person TEXT NOT NULL, at INTEGER NOT NULL, coins INTEGER NOT NULL, claimer TEXT NOT NULL DEFAULT '');
     CREATE INDEX IF NOT EXISTS bank_reports_by_person ON bank_reports (person);
+    -- All the coins of an account's bank that have been reported to each game that checks it.
+    CREATE TABLE IF NOT EXISTS bank_claimers (
+        person TEXT NOT NULL, claimer TEXT NOT NULL, total INTEGER NOT NULL, PRIMARY KEY (person, claimer));
     CREATE TABLE IF NOT EXISTS scores (
         mode INTEGER NOT NULL, level INTEGER NOT NULL, person TEXT NOT NULL, best INTEGER NOT NULL,
         PRIMARY KEY (mode, level, person));
     -- A friendship is two rows, one each way.
     CREATE TABLE IF NOT EXISTS friends (person TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (person, friend));
-    -- AUTOINCREMENT never gives a number out again, so a repeated claim cannot take a later gift.
+    -- AUTOINCREMENT never gives a number out again, so a repeated claim cannot take a later gift. The claimer is the
+    -- game that made the first claim.
     CREATE TABLE IF NOT EXISTS gifts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, receiver TEXT NOT NULL, type INTEGER NOT NULL,
         amount INTEGER NOT NULL, sent_at INTEGER NOT NULL, claimed INTEGER NOT NULL DEFAULT 0,
-        claimed_at INTEGER NOT NULL DEFAULT 0);
+        claimed_at INTEGER NOT NULL DEFAULT 0, claimer TEXT NOT NULL DEFAULT '');
     CREATE INDEX IF NOT EXISTS gifts_by_receiver ON gifts (receiver);
 )";
 
@@ -49,11 +54,15 @@ struct AddedColumn {
     const char* definition;
     const char* fill;
 };
-constexpr std::array<AddedColumn, 2> kAddedColumns{{
+constexpr std::array<AddedColumn, 4> kAddedColumns{{
     // Coins in a bank were all put there, so they are the least that can have been.
     {"people", "bank_total", "ALTER TABLE people ADD COLUMN bank_total INTEGER NOT NULL DEFAULT 0",
      "UPDATE people SET bank_total = bank"},
     {"gifts", "claimed_at", "ALTER TABLE gifts ADD COLUMN claimed_at INTEGER NOT NULL DEFAULT 0", nullptr},
+    // Games that did not tell themselves apart are all the empty claimer, who has had every report so far.
+    {"bank_reports", "claimer", "ALTER TABLE bank_reports ADD COLUMN claimer TEXT NOT NULL DEFAULT ''",
+     "INSERT INTO bank_claimers SELECT id, '', bank_total - bank FROM people WHERE bank_total > bank"},
+    {"gifts", "claimer", "ALTER TABLE gifts ADD COLUMN claimer TEXT NOT NULL DEFAULT ''", nullptr},
 }};
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
@@ -134,6 +143,7 @@ void Records::moveBelongings(const std::string& oldId, const std::string& newId)
     }
     database_.run("DELETE FROM scores WHERE person = ?1", {oldId});
     database_.run("DELETE FROM bank_reports WHERE person = ?1", {oldId});
+    database_.run("DELETE FROM bank_claimers WHERE person = ?1", {oldId});
     database_.run("DELETE FROM friends WHERE person = ?1 OR friend = ?1", {oldId});
     database_.run("DELETE FROM people WHERE id = ?1", {oldId});
 }
@@ -210,33 +220,43 @@ std::vector<Gift> Records::waitingGifts(const std::string& receiverId) {
     return gifts;
 }
 
-std::optional<Claim> Records::claimGift(int giftId, std::int64_t now) {
+std::optional<Claim> Records::claimGift(int giftId, const std::string& claimer, std::int64_t now) {
     std::optional<Claim> claim;
     database_.transaction([&] {
-        database_.forEachRow("SELECT type, amount, claimed, claimed_at FROM gifts WHERE id = ?1", {giftId},
-                             [&](const Database::Row& row) {
+        database_.forEachRow("SELECT type, amount, claimed, claimed_at, claimer = ?2 FROM gifts WHERE id = ?1",
+                             {giftId, claimer}, [&](const Database::Row& row) {
                                  const bool repeated = row.integer(2) != 0;
-                                 if (repeated && row.integer(3) <= now - kClaimRepeatSeconds) return;
+                                 // Only the game that made the first claim hears it again; to any other the gift is
+                                 // gone.
+                                 if (repeated && (row.integer(3) <= now - kClaimRepeatSeconds || row.integer(4) == 0))
+                                     return;
                                  claim = {.type = row.integer(0), .amount = row.integer(1), .repeated = repeated};
                              });
-        if (claim && !claim->repeated)
-            database_.run("UPDATE gifts SET claimed = 1, claimed_at = ?2 WHERE id = ?1", {giftId, now});
+        if (claim && !claim->repeated) {
+            database_.run("UPDATE gifts SET claimed = 1, claimed_at = ?2, claimer = ?3 WHERE id = ?1",
+                          {giftId, now, claimer});
+        }
     });
     return claim;
 }
 
-BankReport Records::emptyBank(const std::string& id, std::int64_t now) {
+BankReport Records::emptyBank(const std::string& id, const std::string& claimer, std::int64_t now) {
     BankReport report;
     database_.transaction([&] {
+        // What the bank holds goes to this game alone, and any other game's sums leave it out.
         report.coins = database_.integer("SELECT bank FROM people WHERE id = ?1", {id});
         if (report.coins > 0) {
             database_.run("UPDATE people SET bank = 0 WHERE id = ?1", {id});
-            database_.run("INSERT INTO bank_reports VALUES (?1, ?2, ?3)", {id, now, report.coins});
+            database_.run("INSERT INTO bank_reports VALUES (?1, ?2, ?3, ?4)", {id, now, report.coins, claimer});
+            database_.run("INSERT INTO bank_claimers VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET total = total + ?3",
+                          {id, claimer, report.coins});
         }
         database_.run("DELETE FROM bank_reports WHERE person = ?1 AND at <= ?2", {id, now - kClaimRepeatSeconds});
-        report.total = database_.integer("SELECT min(bank_total, ?2) FROM people WHERE id = ?1", {id, INT_MAX});
-        report.recent = database_.integer("SELECT min(coalesce(sum(coins), 0), ?2) FROM bank_reports WHERE person = ?1",
-                                          {id, INT_MAX});
+        report.total = database_.integer("SELECT min(total, ?3) FROM bank_claimers WHERE person = ?1 AND claimer = ?2",
+                                         {id, claimer, INT_MAX});
+        report.recent = database_.integer(
+            "SELECT min(coalesce(sum(coins), 0), ?3) FROM bank_reports WHERE person = ?1 AND claimer = ?2",
+            {id, claimer, INT_MAX});
     });
     return report;
 }

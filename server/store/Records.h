@@ -24,13 +24,13 @@ struct Claim {
     bool repeated = false;
 };
 
-/// One look into a savings bank, which empties it.
+/// One look into a savings bank, which empties it, by one claimer.
 struct BankReport {
     /// What it held, which is now reported.
     int coins = 0;
-    /// All the coins ever reported, these included.
+    /// All the coins ever reported to this claimer, these included.
     int total = 0;
-    /// Those reported lately, these included: a report that never arrived is among them.
+    /// Those reported to this claimer lately, these included: a report that never arrived is among them.
     int recent = 0;
 };
 
@@ -78,10 +78,13 @@ public:
     bool sendGift(const Gift& gift, const std::string& receiverId, std::int64_t now);
     /// Oldest first.
     std::vector<Gift> waitingGifts(const std::string& receiverId);
-    /// Nothing for a gift that is unknown, or whose claim is too old to be repeated.
-    std::optional<Claim> claimGift(int giftId, std::int64_t now);
-    /// The coins that friends have added since the last call, and what was reported before.
-    BankReport emptyBank(const std::string& id, std::int64_t now);
+    /// Nothing for a gift that is unknown, claimed by another claimer, or whose claim is too old to be repeated.
+    /// A claimer is one game, which may have claimed before and never heard the answer; the empty one stands for
+    /// every game that does not say which it is.
+    std::optional<Claim> claimGift(int giftId, const std::string& claimer, std::int64_t now);
+    /// The coins that friends have added since the last call, which are now the claimer's, and what was reported
+    /// to the claimer before.
+    BankReport emptyBank(const std::string& id, const std::string& claimer, std::int64_t now);
 
 private:
     void moveBelongings(const std::string& oldId, const std::string& newId);

@@ -167,26 +167,31 @@ public:
     }
 };
 
-TEST(KilledClaim, IsMadeAgainInTheNextLifeAndPaidOnce) {
-    const TempFolder folder;
-    ServerProcess server(folder.path() / "server");
-    httplib::Client other(server.url());
-    const auto ask = [&other](const std::string& request) { return other.Get("/quellin/" + request)->body; };
-    for (const char* id : {"ann", "bob"}) {
-        ask(fmt::format("createUser?name={0}&username={0}&level=10&credit=900&xp=5&fb_status=1&score=0&country=FI",
-                        id));
+/// The game's own server in a process of its own, where "ann" has sent her friend "bob" a gift of coins, and between
+/// it and a game a connection that carries the claim to the server and holds its answer back.
+class KilledClaim : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* id : {"ann", "bob"}) {
+            ask(fmt::format("createUser?name={0}&username={0}&level=10&credit=900&xp=5&fb_status=1&score=0&country=FI",
+                            id));
+        }
+        ask("inviteFriend?userId=ann&friendId=bob");
+        ask(fmt::format("sendGift?sender=ann&receiver=bob&type=2&amount={}", kGift));
+        settings.serverURL = server.url();
+        between.emplace();
+        between->relay();
+        between->lose("quellin/getGift", Loss::Held);
     }
-    ask("inviteFriend?userId=ann&friendId=bob");
-    ask(fmt::format("sendGift?sender=ann&receiver=bob&type=2&amount={}", kGift));
 
-    // Between the two, a connection that carries the claim to the server and holds its answer back.
-    settings.serverURL = server.url();
-    std::optional<ScriptedServer> between(std::in_place);
-    between->relay();
-    between->lose("quellin/getGift", Loss::Held);
-    const std::string origin = between->urlOf("").substr(0, between->urlOf("").size() - 1);
-    {
-        Life first(folder.path() / "game", origin);
+    std::string ask(const std::string& request) { return client.Get("/quellin/" + request)->body; }
+
+    /// The address of the connection that holds the claim's answer.
+    std::string origin() const { return between->urlOf("").substr(0, between->urlOf("").size() - 1); }
+
+    /// Claims in the game's first life, which is killed once the server has taken the claim.
+    void claimAndDie(const std::filesystem::path& game) {
+        Life first(game, origin());
         EXPECT_THAT(first.run("look"), testing::HasSubstr(R"("credits":1000,)"));
         first.run("press button_claim_01.png");
         for (int poll = 0; poll < 500 && ask("getGiftCount?userId=bob") != R"({"flag":0})"; ++poll)
@@ -194,16 +199,41 @@ TEST(KilledClaim, IsMadeAgainInTheNextLifeAndPaidOnce) {
         ASSERT_EQ(ask("getGiftCount?userId=bob"), R"({"flag":0})");
         EXPECT_EQ(first.stop(SIGKILL), -SIGKILL);
     }
-    between.reset();
 
-    Life second(folder.path() / "game", server.url());
+    /// Claims the gift that the game lists, and closes what it shows then.
+    static void claimAndClose(const Life& life, int credits) {
+        life.run("press button_claim_01.png");
+        life.run("wait 2");
+        EXPECT_THAT(life.run("look"), testing::HasSubstr(fmt::format(R"("credits":{},)", credits)));
+        life.run("press multiwindow_btn_green");
+        life.run("wait 1");
+        EXPECT_THAT(life.run("look"), testing::Not(testing::HasSubstr("button_claim_01.png")));
+    }
+
+    const TempFolder folder;
+    ServerProcess server{folder.path() / "server"};
+    httplib::Client client{server.url()};
+    std::optional<ScriptedServer> between;
+};
+
+TEST_F(KilledClaim, IsMadeAgainInTheNextLifeAndPaidOnce) {
+    claimAndDie(folder.path() / "game");
+    between.reset();
+    const Life second(folder.path() / "game", server.url());
     EXPECT_THAT(second.run("look"), testing::HasSubstr(R"("credits":1000,)"));
-    second.run("press button_claim_01.png");
-    second.run("wait 2");
-    EXPECT_THAT(second.run("look"), testing::HasSubstr(fmt::format(R"("credits":{},)", 1000 + kGift)));
-    second.run("press multiwindow_btn_green");
-    second.run("wait 1");
-    EXPECT_THAT(second.run("look"), testing::Not(testing::HasSubstr("button_claim_01.png")));
+    claimAndClose(second, 1000 + kGift);
+}
+
+TEST_F(KilledClaim, IsPaidToThatGameAloneThoughAnotherOnTheAccountClaimsItToo) {
+    // The other game, in a folder of its own, lists the gift before the first claims it.
+    const Life other(folder.path() / "other", server.url());
+    ASSERT_THAT(other.run("look"), testing::HasSubstr("button_claim_01.png"));
+    claimAndDie(folder.path() / "game");
+    claimAndClose(other, 1000);
+
+    between.reset();
+    const Life second(folder.path() / "game", server.url());
+    claimAndClose(second, 1000 + kGift);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFile.h"
+#include "online/Claims.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Commands.h"
@@ -39,6 +40,8 @@ protected:
     void SetUp() override {
         game();
         setTutorStep(TutorStep::Done);
+        // Drawn from the system's random source, so made once for every life and its rehearsal.
+        claims::makeClaimer();
         quit();
         fs::rename(options.settings.dataDir, victimFolder);
     }

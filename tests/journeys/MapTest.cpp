@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include "core/Globals.h"
 #include "core/ProfilePictures.h"
 #include "core/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
+#include "online/Claims.h"
 #include "tests/support/MapJourney.h"
 #include "tests/support/ScriptedServer.h"
 #include "world/MapRules.h"
@@ -211,7 +214,8 @@ TEST_F(Map, TwoAnswersAtOnceOpenOneBankAndARefusedPurchaseCanBeTriedAgain) {
     server.answer("checkBank", R"({"result":100})");
     tapTwiceInOneFrame("sales_01.png");
     waitUntil([] { return shows("$ 1700"); });
-    EXPECT_THAT(game().takeLog().requests, testing::Contains(server.urlOf("checkBank?userId=a%26b")).Times(2));
+    const std::string check = fmt::format("checkBank?userId=a%26b&claimer={}", claims::claimer());
+    EXPECT_THAT(game().takeLog().requests, testing::Contains(server.urlOf(check)).Times(2));
 
     for (int tries = 0; tries < 2; ++tries) {
         press("buttonIAP_01.png");

@@ -127,6 +127,10 @@ TEST_F(BadInput, ThatIsWellFormedButOutOfPlaceIsRefusedAndChangesNothing) {
              "sendGift?sender=ann&receiver=ann&type=2&amount=500",
              // Twice.
              "logOut?userId=ann&userId=bob&roomId={0}",
+             "getGift?id=1&claimer=a&claimer=b",
+             // A claimer may be left out, but what is given must be an identifier.
+             "getGift?id=1&claimer=a%27--",
+             "checkBank?userId=ann&claimer=..%2Fa",
          }) {
         expectRefused(fmt::format(fmt::runtime(pattern), room, game->gameTimer(room).text("id5")));
     }

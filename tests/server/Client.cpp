@@ -86,6 +86,18 @@ Reply Client::gifts(const std::string& id) {
     return ask("checkGift?userId=" + id);
 }
 
-Reply Client::claim(int giftId) {
-    return ask(fmt::format("getGift?id={}", giftId));
+namespace {
+
+std::string claimerKey(const std::string& claimer) {
+    return claimer.empty() ? "" : "&claimer=" + claimer;
+}
+
+}  // namespace
+
+Reply Client::claim(int giftId, const std::string& claimer) {
+    return ask(fmt::format("getGift?id={}{}", giftId, claimerKey(claimer)));
+}
+
+Reply Client::checkBank(const std::string& id, const std::string& claimer) {
+    return ask(fmt::format("checkBank?userId={}{}", id, claimerKey(claimer)));
 }

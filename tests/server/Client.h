@@ -67,7 +67,9 @@ public:
     void befriend(const std::string& id, const std::string& friendId);
     Reply sendGift(const std::string& sender, const std::string& receiver, int type, int amount = 500);
     Reply gifts(const std::string& id);
-    Reply claim(int giftId);
+    /// Without a claimer, as a game that does not tell itself apart.
+    Reply claim(int giftId, const std::string& claimer = "");
+    Reply checkBank(const std::string& id, const std::string& claimer = "");
 
 private:
     httplib::Client http;

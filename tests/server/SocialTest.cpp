@@ -17,6 +17,17 @@ using AccountMerge = Served;
 enum Scope { kWorld, kCountry, kFriends };
 constexpr double kResendSeconds = 20 * 3600;
 
+/// Makes what an earlier version of the server left in the folder.
+void leaveEarlierDatabase(const std::filesystem::path& folder, const char* sql) {
+    std::filesystem::create_directories(folder);
+    server::Database earlier(folder / "server.db", sql);
+}
+
+/// The sums of a look into a bank: `result`, `bank_total` and `bank_recent`.
+std::vector<int> sumsOf(const Reply& report) {
+    return {report.integer("result"), report.integer("bank_total"), report.integer("bank_recent")};
+}
+
 TEST_F(Ranking, ListsEachPlayersBestByModeLevelAndScope) {
     game->befriend("ann", "cat");
     playTourney("ann", kOrbs, 30, 9);
@@ -68,10 +79,7 @@ TEST_F(Friends, ReportTheBanksCoinsAgainForADaySoThatALostAnswerIsMadeGood) {
     game->befriend("ann", "bob");
     playTourney("ann", kOrbs, 1);
     playTourney("ann", kOrbs, 1);
-    const auto check = [&] {
-        const Reply report = game->ask("checkBank?userId=bob");
-        return std::vector{report.integer("result"), report.integer("bank_total"), report.integer("bank_recent")};
-    };
+    const auto check = [&] { return sumsOf(game->checkBank("bob")); };
     // The game never hears this first answer; the next one still says what it held.
     EXPECT_THAT(check(), ElementsAre(200, 200, 200));
     EXPECT_THAT(check(), ElementsAre(0, 200, 200));
@@ -82,6 +90,23 @@ TEST_F(Friends, ReportTheBanksCoinsAgainForADaySoThatALostAnswerIsMadeGood) {
     EXPECT_THAT(check(), ElementsAre(0, 300, 100));
     pass(kResendSeconds / 2);
     EXPECT_THAT(check(), ElementsAre(0, 300, 0));
+}
+
+TEST_F(Friends, ReportEachBanksCoinsToTheOneGameThatFirstChecksAfterThem) {
+    game->befriend("ann", "bob");
+    playTourney("ann", kOrbs, 1);
+    const auto check = [&](const std::string& claimer) { return sumsOf(game->checkBank("bob", claimer)); };
+    // Game A never hears its answer; game B, on the same account, is told nothing of what went to A.
+    EXPECT_THAT(check("A"), ElementsAre(100, 100, 100));
+    EXPECT_THAT(check("B"), ElementsAre(0, 0, 0));
+    EXPECT_THAT(check(""), ElementsAre(0, 0, 0));
+    playTourney("ann", kOrbs, 1);
+    EXPECT_THAT(check("B"), ElementsAre(100, 100, 100));
+    EXPECT_THAT(check("A"), ElementsAre(0, 100, 100));
+    pass(kResendSeconds);
+    playTourney("ann", kOrbs, 1);
+    EXPECT_THAT(check("A"), ElementsAre(100, 200, 100));
+    EXPECT_THAT(check("B"), ElementsAre(0, 100, 0));
 }
 
 TEST_F(Gifts, GoToFriendsOnceADayForEachKind) {
@@ -165,26 +190,59 @@ TEST_F(Gifts, AnswerAClaimWhoseAnswerWasLostAlikeForADay) {
     EXPECT_EQ(game->claim(gift + 1).flag(), 0);
 }
 
+TEST_F(Gifts, AreAnsweredAgainOnlyToTheGameThatClaimedThem) {
+    game->befriend("ann", "bob");
+    game->sendGift("ann", "bob", 2, 5000);
+    game->sendGift("ann", "bob", 3, 6000);
+    const std::vector<int> ids = game->gifts("bob").integers("id");
+    ASSERT_EQ(ids.size(), 2u);
+
+    const struct {
+        int gift;
+        const char* claimer;
+        int flag;
+        int repeated;
+    } claims[] = {
+        {ids[0], "A", 1, 0},
+        // A never heard the answer.
+        {ids[0], "A", 1, 1},
+        // Another game on the account, and one that does not say which it is.
+        {ids[0], "B", 0, 0},
+        {ids[0], "", 0, 0},
+        {ids[0], "A", 1, 1},
+        // A game that does not say which it is claims as it always did, as one claimer among the others.
+        {ids[1], "", 1, 0},
+        {ids[1], "", 1, 1},
+        {ids[1], "A", 0, 0},
+    };
+    for (const auto& [gift, claimer, flag, repeated] : claims) {
+        const Reply answer = game->claim(gift, claimer);
+        EXPECT_EQ(answer.flag(), flag) << gift << " by " << claimer;
+        if (flag) {
+            EXPECT_EQ(answer.integer("repeated"), repeated) << gift << " by " << claimer;
+        }
+    }
+    pass(kResendSeconds);
+    EXPECT_EQ(game->claim(ids[0], "A").flag(), 0);
+}
+
 TEST_F(Friends, KeepBanksAndGiftsOfAnEarlierDatabaseAndBanksStopAtTheirLimit) {
     options.dataDir = folder.path() / "earlier";
-    std::filesystem::create_directories(options.dataDir);
-    {
-        server::Database earlier(options.dataDir / "server.db", R"(
-            CREATE TABLE people (
-                id TEXT PRIMARY KEY, name TEXT NOT NULL, kind INTEGER NOT NULL, country TEXT NOT NULL DEFAULT '',
-                level INTEGER NOT NULL DEFAULT 1, credit INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
-                bank INTEGER NOT NULL DEFAULT 0);
-            CREATE TABLE friends (person TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (person, friend));
-            CREATE TABLE gifts (
-                id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, receiver TEXT NOT NULL,
-                type INTEGER NOT NULL, amount INTEGER NOT NULL, sent_at INTEGER NOT NULL,
-                claimed INTEGER NOT NULL DEFAULT 0);
-            INSERT INTO people (id, name, kind, bank) VALUES ('ann', 'Ann', 17, 0), ('bob', 'Bob', 17, 999950);
-            INSERT INTO friends VALUES ('ann', 'bob'), ('bob', 'ann');
-            INSERT INTO gifts (sender, receiver, type, amount, sent_at, claimed) VALUES
-                ('ann', 'bob', 2, 700, 1800000000, 1), ('ann', 'bob', 3, 800, 1800000000, 0);
-        )");
-    }
+    leaveEarlierDatabase(options.dataDir, R"(
+        CREATE TABLE people (
+            id TEXT PRIMARY KEY, name TEXT NOT NULL, kind INTEGER NOT NULL, country TEXT NOT NULL DEFAULT '',
+            level INTEGER NOT NULL DEFAULT 1, credit INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
+            bank INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE friends (person TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (person, friend));
+        CREATE TABLE gifts (
+            id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, receiver TEXT NOT NULL,
+            type INTEGER NOT NULL, amount INTEGER NOT NULL, sent_at INTEGER NOT NULL,
+            claimed INTEGER NOT NULL DEFAULT 0);
+        INSERT INTO people (id, name, kind, bank) VALUES ('ann', 'Ann', 17, 0), ('bob', 'Bob', 17, 999950);
+        INSERT INTO friends VALUES ('ann', 'bob'), ('bob', 'ann');
+        INSERT INTO gifts (sender, receiver, type, amount, sent_at, claimed) VALUES
+            ('ann', 'bob', 2, 700, 1800000000, 1), ('ann', 'bob', 3, 800, 1800000000, 0);
+    )");
     serve();
     EXPECT_EQ(game->claim(1).flag(), 0);
     EXPECT_EQ(game->claim(2).integer("gift_amount"), 800);
@@ -193,6 +251,33 @@ TEST_F(Friends, KeepBanksAndGiftsOfAnEarlierDatabaseAndBanksStopAtTheirLimit) {
     const Reply report = game->ask("checkBank?userId=bob");
     EXPECT_EQ(report.integer("result"), protocol::kLargestBank);
     EXPECT_EQ(report.integer("bank_total"), protocol::kLargestBank);
+}
+
+TEST_F(Friends, KeepWhatWasClaimedBeforeGamesToldThemselvesApart) {
+    options.dataDir = folder.path() / "earlier";
+    leaveEarlierDatabase(options.dataDir, R"(
+        CREATE TABLE people (
+            id TEXT PRIMARY KEY, name TEXT NOT NULL, kind INTEGER NOT NULL, country TEXT NOT NULL DEFAULT '',
+            level INTEGER NOT NULL DEFAULT 1, credit INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
+            bank INTEGER NOT NULL DEFAULT 0, bank_total INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE bank_reports (person TEXT NOT NULL, at INTEGER NOT NULL, coins INTEGER NOT NULL);
+        CREATE TABLE gifts (
+            id INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT NOT NULL, receiver TEXT NOT NULL,
+            type INTEGER NOT NULL, amount INTEGER NOT NULL, sent_at INTEGER NOT NULL,
+            claimed INTEGER NOT NULL DEFAULT 0, claimed_at INTEGER NOT NULL DEFAULT 0);
+        INSERT INTO people (id, name, kind, bank, bank_total) VALUES ('ann', 'Ann', 17, 0, 0),
+            ('bob', 'Bob', 17, 100, 500);
+        INSERT INTO bank_reports VALUES ('bob', 1799990000, 300);
+        INSERT INTO gifts (sender, receiver, type, amount, sent_at, claimed, claimed_at) VALUES
+            ('ann', 'bob', 2, 700, 1799990000, 1, 1799990000);
+    )");
+    serve();
+    // Those claims were made by games that did not tell themselves apart, and they get their answers again.
+    EXPECT_EQ(game->claim(1, "A").flag(), 0);
+    EXPECT_EQ(game->claim(1).integer("repeated"), 1);
+    const auto check = [&](const std::string& claimer) { return sumsOf(game->checkBank("bob", claimer)); };
+    EXPECT_THAT(check(""), ElementsAre(100, 500, 400));
+    EXPECT_THAT(check("A"), ElementsAre(0, 0, 0));
 }
 
 TEST_F(AccountMerge, JoinsTheFriendsGiftsScoresAndCoinsOfBoth) {
@@ -220,6 +305,21 @@ TEST_F(AccountMerge, JoinsTheFriendsGiftsScoresAndCoinsOfBoth) {
     EXPECT_THAT(game->ranking("ann", kOrbs).integers("isCpu"), ElementsAre(0));
     EXPECT_EQ(game->ask("checkBank?userId=ann").integer("result"), 400);
     EXPECT_EQ(game->ask("checkBank?userId=guest").integer("result"), 0);
+}
+
+TEST_F(AccountMerge, LeavesWhatWasReportedToTheOldAccountBehind) {
+    game->befriend("guest", "cat");
+    game->befriend("ann", "cat");
+    playTourney("cat", kOrbs, 1);
+    EXPECT_EQ(game->checkBank("guest", "A").integer("result"), 100);
+    playTourney("cat", kOrbs, 1);
+    game->ask("updatePlayerWithFacebook?userId=guest&newId=ann&userName=Ann");
+    // The game starts a new record for the new account, so a report it had for the old one must not be told again.
+    const Reply report = game->checkBank("ann", "A");
+    EXPECT_EQ(report.integer("result"), 300);
+    EXPECT_EQ(report.integer("bank_total"), 300);
+    EXPECT_EQ(report.integer("bank_recent"), 300);
+    EXPECT_EQ(game->checkBank("guest", "A").body, R"({"result":0,"bank_total":0,"bank_recent":0})");
 }
 
 TEST_F(AccountMerge, KeepsTheSeatAndMayBeRepeated) {

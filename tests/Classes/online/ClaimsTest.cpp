@@ -45,6 +45,17 @@ protected:
         .id = 7, .senderId = "ann", .senderName = "Ann", .type = GiftType::Coins, .amount = 5000};
 };
 
+TEST_F(Claims, TheGameNamesItselfOnceAndADamagedNameIsMadeAnew) {
+    const std::string made = claims::claimer();
+    EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(claims::claimer(), made);
+    for (const char* damaged : {"", "0", "not a name", "0123456789abcdef0123456789abcdeF"}) {
+        engine::store().setString("claimer", damaged);
+        EXPECT_THAT(claims::claimer(), testing::MatchesRegex("[0-9a-f]{32}")) << damaged;
+        EXPECT_NE(claims::claimer(), made) << damaged;
+    }
+}
+
 TEST_F(Claims, AGiftBeyondTheLimitsIsNeitherListedNorPaid) {
     for (const char* amount : {"0", "-1", "540001", "2147483647", "-2147483648"}) {
         const std::string listing =
