@@ -6,8 +6,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "engine/files/Files.h"
 
@@ -71,7 +76,86 @@ void writeEntry(sqlite3* database, const std::string& key, const Value& value) {
     check(sqlite3_step(statement.get()));
 }
 
+/// A log of this many pages is folded into the file, as SQLite would do itself within the commit that reached it.
+constexpr int kPagesBeforeCheckpoint = 1000;
+
 }  // namespace
+
+class StoreFile::Checkpointer {
+public:
+    explicit Checkpointer(const std::string& path) : _database(nullptr, sqlite3_close) {
+        sqlite3* database = nullptr;
+        const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+        _database.reset(database);
+        check(opened);
+        // A connection learns that the file keeps a log only once it has read from it.
+        check(execute(database, "PRAGMA schema_version"));
+        _thread = std::thread([this] { work(); });
+    }
+
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+
+    /// Called after each commit, on the thread that writes.
+    void logHas(int pages) {
+        if (pages < kPagesBeforeCheckpoint) return;
+        _behind = pages >= kMostPages;
+        ask();
+    }
+
+    /// A log is begun anew only when a write finds all of it folded in, which writes in quick succession may never
+    /// let happen. Once it has grown too long, the next write waits for a checkpoint of all of it.
+    void catchUpIfBehind() {
+        if (!std::exchange(_behind, false)) return;
+        std::unique_lock lock(_mutex);
+        const std::uint64_t wanted = ++_asked;
+        _wake.notify_all();
+        _wake.wait(lock, [&] { return _done >= wanted || _stopping; });
+    }
+
+private:
+    /// The length at which writes wait for the log to be folded in, as SQLite would make each one wait at 1000.
+    static constexpr int kMostPages = 4 * kPagesBeforeCheckpoint;
+
+    void ask() {
+        {
+            const std::lock_guard lock(_mutex);
+            ++_asked;
+        }
+        _wake.notify_all();
+    }
+
+    void work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _asked > _done || _stopping; });
+            if (_stopping) return;
+            const std::uint64_t asked = _asked;
+            lock.unlock();
+            // A passive checkpoint never holds up a writer. One that fails, on a full disk say, is tried again after
+            // the next commit, and closing the file folds in whatever is left.
+            sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            _done = asked;
+            _wake.notify_all();
+        }
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    bool _behind = false;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::uint64_t _asked = 0;
+    std::uint64_t _done = 0;
+    bool _stopping = false;
+    std::thread _thread;
+};
 
 StoreFile::StoreFile(std::string path)
     : _path(std::move(path)),
@@ -86,18 +170,36 @@ StoreFile::StoreFile(std::string path)
 }
 
 StoreFile::~StoreFile() {
+    // The checkpointer lets go of the file first, so that closing can fold in the rest of the log and remove it.
+    _checkpointer.reset();
     _database.reset();
     ::close(_lock);
 }
 
 ValueMap StoreFile::load() {
+    ValueMap values;
     try {
-        return openAndRead();
+        values = openAndRead();
     } catch (const SqlError& error) {
         if (!error.meansDamage()) throw std::runtime_error(fmt::format("cannot open \"{}\": {}", _path, error.what()));
+        moveAside();
+        values = openAndRead();
     }
-    moveAside();
-    return openAndRead();
+    try {
+        _checkpointer = std::make_unique<Checkpointer>(_path);
+    } catch (const std::runtime_error&) {
+        // Without one, SQLite folds the log in itself.
+        return values;
+    }
+    execute(_database.get(), "PRAGMA wal_autocheckpoint = 0");
+    sqlite3_wal_hook(
+        _database.get(),
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            static_cast<Checkpointer*>(checkpointer)->logHas(pages);
+            return SQLITE_OK;
+        },
+        _checkpointer.get());
+    return values;
 }
 
 ValueMap StoreFile::openAndRead() {
@@ -131,6 +233,7 @@ void StoreFile::moveAside() {
 }
 
 void StoreFile::write(const std::set<std::string>& keys, const ValueMap& values) {
+    if (_checkpointer) _checkpointer->catchUpIfBehind();
     try {
         check(execute(_database.get(), "BEGIN"));
         for (const std::string& key : keys) writeEntry(_database.get(), key, valueAt(values, key));

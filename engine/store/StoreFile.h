@@ -23,6 +23,8 @@ public:
     void write(const std::set<std::string>& keys, const ValueMap& values);
 
 private:
+    class Checkpointer;
+
     ValueMap openAndRead();
     void moveAside();
 
@@ -30,6 +32,8 @@ private:
     std::string _movedTo;
     int _lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    /// Folds the log into the file on a thread of its own, so that no write waits for the disk.
+    std::unique_ptr<Checkpointer> _checkpointer;
 };
 
 }  // namespace engine

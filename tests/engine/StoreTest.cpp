@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "tests/support/TempFolder.h"
 
@@ -82,6 +84,29 @@ TEST_F(StoreTest, AFullDiskKeepsTheLastGoodStateAndTheWriteIsTriedAgain) {
 
     store.open(path);
     EXPECT_EQ(store.getInt("credits"), 2);
+}
+
+TEST_F(StoreTest, ALongRunOfSavesIsFoldedIntoTheFileAndComesBackWhole) {
+    // Each save writes a page or two to the log; these make several times the length at which it is folded in.
+    constexpr int kSaves = 4000;
+    const std::string filler(1000, 'x');
+    store.open(path);
+    for (int save = 0; save < kSaves; ++save) {
+        store.setString("key " + std::to_string(save), filler + std::to_string(save));
+        ASSERT_TRUE(store.commit());
+    }
+    // The folding goes on beside the saves, so the file catches up a moment later.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::filesystem::file_size(path) < kSaves * filler.size() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(std::filesystem::file_size(path), kSaves * filler.size());
+    // Never begun anew, the log would hold every save, over 40 MB of them.
+    EXPECT_LT(std::filesystem::file_size(path + "-wal"), 20 << 20);
+
+    store.open(path);
+    for (int save = 0; save < kSaves; save += 999)
+        EXPECT_EQ(store.getString("key " + std::to_string(save)), filler + std::to_string(save));
+    EXPECT_TRUE(problems.empty());
 }
 
 }  // namespace
