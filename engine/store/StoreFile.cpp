@@ -84,12 +84,9 @@ constexpr int kPagesBeforeCheckpoint = 1000;
 class StoreFile::Checkpointer {
 public:
     explicit Checkpointer(const std::string& path) : _database(nullptr, sqlite3_close) {
-        sqlite3* database = nullptr;
-        const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
-        _database.reset(database);
-        check(opened);
+        open(_database, path, SQLITE_OPEN_READWRITE);
         // A connection learns that the file keeps a log only once it has read from it.
-        check(execute(database, "PRAGMA schema_version"));
+        check(execute(_database.get(), "PRAGMA schema_version"));
         _thread = std::thread([this] { work(); });
     }
 
@@ -147,7 +144,7 @@ private:
         }
     }
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    Connection _database;
     bool _behind = false;
     std::mutex _mutex;
     std::condition_variable _wake;
@@ -202,11 +199,16 @@ ValueMap StoreFile::load() {
     return values;
 }
 
-ValueMap StoreFile::openAndRead() {
+void StoreFile::open(Connection& connection, const std::string& path, int flags) {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(_path.c_str(), &database);
-    _database.reset(database);
+    const int opened = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
+    connection.reset(database);
     check(opened);
+}
+
+ValueMap StoreFile::openAndRead() {
+    open(_database, _path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* const database = _database.get();
     // With a write-ahead log a commit needs no wait for the disk, and a kill or a power cut still leaves a whole one.
     check(execute(database,
                   "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

@@ -24,6 +24,10 @@ public:
 
 private:
     class Checkpointer;
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    /// Opens `path` into `connection`, which holds even a failed one so that it is closed.
+    static void open(Connection& connection, const std::string& path, int flags);
 
     ValueMap openAndRead();
     void moveAside();
@@ -31,7 +35,7 @@ private:
     std::string _path;
     std::string _movedTo;
     int _lock;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    Connection _database;
     /// Folds the log into the file on a thread of its own, so that no write waits for the disk.
     std::unique_ptr<Checkpointer> _checkpointer;
 };
