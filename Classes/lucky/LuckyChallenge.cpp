@@ -37,6 +37,11 @@ LuckyChallenge::LuckyChallenge(std::string prefix, std::vector<std::string> shee
 
 void LuckyChallenge::initWithSumm(double stake, lrHistoryType& history, Node& parent) {
     _gamble.emplace(stake, history);
+    // From the tap on, the machine is shown still, as it was then: the frames that wait for the gamble's pictures,
+    // and the fades in and out, then show that picture instead of drawing the machine's win anew. It lies beside
+    // the layer, since a layer that waits for its pictures is not drawn.
+    underlayEnd = UnderlayEnd::create(UnderlayEnd::Beneath::Still);
+    parent.addChild(underlayEnd, kGambleZ);
     parent.addChild(shared_from_this(), kGambleZ);
     // No tap may reach the slot scene, not even one on a disabled object.
     addAt(*this, MenuItem::area(winSize), winSize.center(), 1, INT_MIN);
@@ -55,9 +60,6 @@ bool LuckyChallenge::loadAssets() {
     for (const std::string& sheet : _sheets) {
         if (!LocationAddSpriteFramesWithFile(luckGameAssetPath(sheet))) return false;
     }
-    // While the background fades in or out, the machine beneath it is shown still, as it was when the fade began.
-    underlayEnd = UnderlayEnd::create(UnderlayEnd::Beneath::Still);
-    addChild(underlayEnd, kBackgroundZ);
     background = stretchedOverWindow(LocationLoadSprite(luckGameAssetPath(namePrefix + "_back.jpg")));
     background->setOpacity(0);
     addChild(background, kBackgroundZ);
@@ -65,6 +67,7 @@ bool LuckyChallenge::loadAssets() {
 }
 
 void LuckyChallenge::onCleanup() {
+    if (underlayEnd) underlayEnd->removeFromParent();
     for (const std::string& sheet : _sheets) LocationRemoveSpriteFramesWithFile(luckGameAssetPath(sheet));
     textureCache().remove(luckGameAssetPath(namePrefix + "_back.jpg"));
 }

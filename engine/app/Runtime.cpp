@@ -115,11 +115,14 @@ int Runtime::draw() {
 
 void Runtime::finishDrawing() {
     glFinish();
+    Texture::releaseDecodes();
 }
 
 Image Runtime::screenshot() {
     draw();
-    return _renderer->readPixels(_window->viewport());
+    Image shot = _renderer->readPixels(_window->viewport());
+    Texture::releaseDecodes();
+    return shot;
 }
 
 void Runtime::run() {
@@ -144,6 +147,7 @@ void Runtime::run() {
         } while (due + kJitter <= now);
         draw();
         _window->present();
+        Texture::releaseDecodes();
     }
     runPostedTasks();
 }

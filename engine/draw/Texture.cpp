@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <semaphore>
 #include <unordered_set>
 
@@ -27,6 +29,27 @@ constexpr std::size_t kBytesPerTexel = 4;
 auto& liveTextures = *new std::unordered_set<Texture*>;
 long drawnFrames = 0;
 bool decodesAhead = true;
+
+/// Pictures decoded ahead begin once the frame that asked for them is shown, so that they do not take the processors
+/// from the driver while it draws that frame: the frame of a tap that opens something is dear enough. Where no frame
+/// is shown, as in a test that never draws, they begin after a while all the same.
+struct Releases {
+    std::mutex mutex;
+    std::condition_variable given;
+    long count = 0;
+};
+auto& releases = *new Releases;
+constexpr auto kLongestHold = std::chrono::milliseconds(100);
+
+long releasesSoFar() {
+    const std::scoped_lock lock(releases.mutex);
+    return releases.count;
+}
+
+void awaitReleaseAfter(long seen) {
+    std::unique_lock lock(releases.mutex);
+    releases.given.wait_for(lock, kLongestHold, [seen] { return releases.count > seen; });
+}
 
 PreparedPixels prepare(Image image) {
     bool opaque = !image.pixels.empty();
@@ -74,7 +97,11 @@ PreparedPixels decodeFile(const std::string& path, bool ahead) {
 }  // namespace
 
 PreparedPixels Texture::Storage::takePixels() {
-    if (pixels.valid()) return pixels.get();
+    if (pixels.valid()) {
+        // Wanted now, so not held back any longer.
+        if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) releaseDecodes();
+        return pixels.get();
+    }
     return path.empty() ? PreparedPixels{} : decodeFile(path, false);
 }
 
@@ -99,6 +126,14 @@ TexturePtr Texture::forPainting(Size size) {
 
 int Texture::liveCount() {
     return static_cast<int>(liveTextures.size());
+}
+
+void Texture::releaseDecodes() {
+    {
+        const std::scoped_lock lock(releases.mutex);
+        ++releases.count;
+    }
+    releases.given.notify_all();
 }
 
 void Texture::setDecodesAhead(bool ahead) {
@@ -165,7 +200,10 @@ Texture::~Texture() {
 void Texture::expect() {
     _storage->lastUse = drawnFrames;
     if (!decodesAhead || _storage->path.empty() || _storage->pixels.valid() || _storage->onCard) return;
-    _storage->pixels = std::async(std::launch::async, decodeFile, _storage->path, true);
+    _storage->pixels = std::async(std::launch::async, [path = _storage->path, seen = releasesSoFar()] {
+        awaitReleaseAfter(seen);
+        return decodeFile(path, true);
+    });
 }
 
 bool Texture::isDecoding() const {

@@ -24,6 +24,8 @@ public:
     static int liveCount();
     /// Off, pixels are decoded only when drawn, which saves a run that draws nothing most of its time.
     static void setDecodesAhead(bool ahead);
+    /// Lets the pictures expected so far begin to decode; called once a frame is shown.
+    static void releaseDecodes();
     static bool isAnyDecoding();
     /// Once a drawn frame: frees the pixels that have been unused longest, until the rest fit the budget.
     static void trimMemory();

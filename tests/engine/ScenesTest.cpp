@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/input/Input.h"
 #include "engine/input/TextField.h"
 #include "tests/engine/Stage.h"
@@ -177,6 +179,7 @@ protected:
     std::vector<std::pair<std::string, int>> step() {
         runtime.tick();
         runtime.draw();
+        runtime.finishDrawing();
         std::vector<std::pair<std::string, int>> batches;
         for (const DrawList::Batch& batch : runtime.frame().batches())
             batches.emplace_back(batch.texture ? batch.texture->name() : "fill", batch.quadCount);
@@ -218,7 +221,7 @@ TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
         popUp->setVisible(true);
     }
     ASSERT_GT(held, 0);
-    EXPECT_NEAR(ground->position().x, std::min(2 * (held + 3), 600), 0.01) << "the scene goes on";
+    EXPECT_NEAR(ground->position().x, std::min(held + 3, 600), 0.01) << "the scene goes on";
     EXPECT_EQ(popUp->opacity(), afterTicks(1)) << "its fade goes on once it shows";
     EXPECT_THAT(step(),
                 ElementsAre(std::pair{"plain", 1}, std::pair{"slow", 1}, std::pair{"plain", 1}, std::pair{"slow", 1}));
@@ -254,6 +257,27 @@ TEST_F(Holding, ACutShowsTheOldSceneUntilTheNewOnesPicturesAreReady) {
     EXPECT_FALSE(scene->isOnStage());
     EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
     EXPECT_THAT(tap(), ElementsAre("next"));
+}
+
+// What a frame asks to have decoded waits until that frame is shown, so as not to slow it down.
+TEST_F(Holding, APictureBeginsToDecodeOnceTheFrameThatAskedForItIsShown) {
+    const std::string path = assets.path() / "quick.png";
+    ASSERT_TRUE(plain(4, 4, {0, 0, 255, 255}).savePng(path));
+    const TexturePtr quick = Texture::fromFile(path, Image{4, 4, {}}, "quick");
+    // The first frame of a renderer is slow enough that the picture would be let go meanwhile.
+    step();
+    scene->addChild(Sprite::fromTexture(quick));
+    runtime.tick();
+    runtime.draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(quick->isDecoding()) << "decoded while the frame was drawn";
+    runtime.finishDrawing();
+    for (int waited = 0; waited < 2000 && quick->isDecoding(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(quick->isDecoding());
+    // It goes to the card on the next frame, and shows on the one after.
+    step();
+    EXPECT_THAT(step(), ElementsAre(std::pair{"quick", 1}));
 }
 
 TEST_F(Scenes, ATextFieldKeepsCharactersWholeAndLosesTheKeyboardOffStage) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "core/Globals.h"
@@ -5,6 +7,7 @@
 #include "core/QSUserDefaults.h"
 #include "core/SavedState.h"
 #include "engine/Engine.h"
+#include "engine/draw/Image.h"
 #include "engine/files/Files.h"
 #include "lucky/HistoryStrip.h"
 #include "lucky/LuckyChallenge.h"
@@ -204,6 +207,37 @@ TEST_F(GambleJourney, AGambleThatCannotBeBuiltHandsTheStakeBack) {
     openGamble();
     EXPECT_TRUE(_cData->wasDoubleGame);
     expectPaid(1);
+}
+
+// From the tap on, the machine is shown as it was then, while the gamble's pictures decode, rather than drawn again
+// with its win still burning.
+TEST_F(GambleJourney, TheMachineStandsStillFromTheTap) {
+    sitDownAt(kStagings[0]);
+    spinToEnd();
+    waitForButton("yourwin_doublegame");
+    auto shown = [this, shots = 0]() mutable {
+        const std::string path = folder.path() / fmt::format("{}.png", shots++);
+        game().shot(path);
+        return Image::decode(files().read(path).value_or("")).value_or(Image{}).pixels;
+    };
+    const auto gambleIsHeld = [] {
+        const std::function<bool(const Node&)> heldWithin = [&](const Node& node) {
+            if (dynamic_cast<const LuckyChallenge*>(&node)) return node.isHeldForPictures();
+            return std::ranges::any_of(node.children(), [&](const NodePtr& child) { return heldWithin(*child); });
+        };
+        return heldWithin(*director().runningScene());
+    };
+    int held = 0;
+    game().measure([&] {
+        press("yourwin_doublegame");
+        const std::vector<std::uint8_t> atTheTap = shown();
+        ASSERT_FALSE(atTheTap.empty());
+        for (; gambleIsHeld(); ++held) {
+            game().tick();
+            EXPECT_TRUE(shown() == atTheTap) << "frame " << held;
+        }
+    });
+    EXPECT_GT(held, 0) << "the gamble's pictures were ready at once";
 }
 
 TEST_F(GambleJourney, CoinsThatArriveDuringTheGambleAreKept) {
