@@ -1,7 +1,5 @@
 #include "engine/draw/Texture.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -18,7 +16,6 @@ namespace {
 /// Room for a machine with a gamble over it; the map's and the windows' sheets come and go.
 constexpr std::size_t kMemoryBudget = 120 << 20;
 constexpr long kFramesKeptAtLeast = 30;
-constexpr long kFramesBetweenTrims = 30;
 constexpr int kDecodesAtOnce = 3;
 /// A picture decoded ahead that takes this much or more gets room for its copy on the card made ready beside it.
 constexpr std::size_t kRoomAhead = 1 << 20;
@@ -146,10 +143,6 @@ bool Texture::isAnyDecoding() {
 
 void Texture::trimMemory() {
     ++drawnFrames;
-#ifdef __GLIBC__
-    // Pictures leave large holes in the heap, which would otherwise stay resident.
-    if (drawnFrames % kFramesBetweenTrims == 0) malloc_trim(0);
-#endif
     std::size_t bytes = 0;
     std::vector<Texture*> idle;
     for (Texture* texture : liveTextures) {
