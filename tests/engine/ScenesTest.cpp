@@ -269,6 +269,8 @@ TEST_F(Holding, APictureBeginsToDecodeOnceTheFrameThatAskedForItIsShown) {
     scene->addChild(Sprite::fromTexture(quick));
     runtime.tick();
     runtime.draw();
+    // Long enough for a 4x4 picture to decode many times over, and well within the 100 ms that a decode waits at most
+    // for a frame to be shown.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(quick->isDecoding()) << "decoded while the frame was drawn";
     runtime.finishDrawing();
