@@ -25,7 +25,7 @@ std::string originOf(std::string url) {
 /// Each picture passes through three large buffers on its way to the screen, and touching fresh memory page by page
 /// took twice as long as decoding it. So all threads share one heap, of huge pages, which keeps what is freed: handing
 /// free pages back to the kernel twice a second made the next pictures touch them afresh, and a change of scene then
-/// stalled 20 to 55 ms where it now takes at most 20, for some 40 MB more at the peak.
+/// stalled 20 to 55 ms where it now takes at most 20, for 30 to 60 MB more at the peak.
 void keepHeapWarm() {
 #ifdef __GLIBC__
     constexpr int kReserve = 512 << 20;
