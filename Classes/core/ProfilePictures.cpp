@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/Answer.h"
+#include "core/NetworkLayer.h"
 #include "core/Settings.h"
 #include "engine/draw/Background.h"
 #include "engine/draw/Image.h"
@@ -88,6 +92,79 @@ void saveInBackground(const Answer& download, std::string path, std::weak_ptr<co
                 });
         },
         std::move(owner));
+}
+
+namespace {
+
+/// One download of a user's picture, and those who wait for it. It lives while any of them keeps a ticket; as a
+/// `NetworkLayer` it then drops its answer, and with its `answerOwner` the saving of the picture.
+class Fetch : public NetworkLayer, public std::enable_shared_from_this<Fetch> {
+public:
+    explicit Fetch(std::string userId) : userId(std::move(userId)) {}
+
+    /// Whoever keeps the ticket hears `done`.
+    std::shared_ptr<const void> join(std::function<void(Fetched)> done) {
+        auto ticket = std::make_shared<Ticket>(shared_from_this());
+        waiters.push_back({ticket, std::move(done)});
+        return ticket;
+    }
+
+    void start() {
+        sendNetworkRequest(request(userId), [this](const Answer& download) {
+            if (!download.succeeded()) return finish(Fetched::Failed);
+            saveInBackground(download, path(userId), answerOwner(),
+                             [this](bool saved) { finish(saved ? Fetched::Saved : Fetched::Refused); });
+        });
+    }
+
+    /// The downloads on their way, by user id.
+    static std::map<std::string, std::weak_ptr<Fetch>, std::less<>>& underway() {
+        static std::map<std::string, std::weak_ptr<Fetch>, std::less<>> fetches;
+        return fetches;
+    }
+
+private:
+    struct Ticket {
+        std::shared_ptr<Fetch> fetch;
+    };
+    struct Waiter {
+        std::weak_ptr<Ticket> ticket;
+        std::function<void(Fetched)> done;
+    };
+
+    void finish(Fetched how) {
+        // Whoever hears may give the ticket back, and with the last one this fetch.
+        const std::shared_ptr<Fetch> self = shared_from_this();
+        // A later asker downloads anew: the picture may have failed to come.
+        underway().erase(userId);
+        for (const Waiter& waiter : std::exchange(waiters, {})) {
+            if (!waiter.ticket.expired()) waiter.done(how);
+        }
+    }
+
+    const std::string userId;
+    std::vector<Waiter> waiters;
+};
+
+}  // namespace
+
+std::shared_ptr<const void> fetch(std::string_view userId, std::function<void(Fetched)> done) {
+    if (!isSafeId(userId)) {
+        done(Fetched::Refused);
+        return nullptr;
+    }
+    auto& underway = Fetch::underway();
+    std::erase_if(underway, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<Fetch> shared;
+    if (const auto found = underway.find(userId); found != underway.end()) shared = found->second.lock();
+    const bool isNew = !shared;
+    if (isNew) {
+        shared = std::make_shared<Fetch>(std::string(userId));
+        underway.emplace(std::string(userId), shared);
+    }
+    std::shared_ptr<const void> ticket = shared->join(std::move(done));
+    if (isNew) shared->start();
+    return ticket;
 }
 
 bool fit(const std::string& path) {

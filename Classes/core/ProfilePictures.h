@@ -47,6 +47,21 @@ bool save(const Answer& download, const std::string& path);
 void saveInBackground(const Answer& download, std::string path, std::weak_ptr<const void> owner,
                       std::function<void(bool saved)> done);
 
+/// How the download of a picture ended.
+enum class Fetched {
+    Saved,
+    /// What came is no picture that may be kept.
+    Refused,
+    /// The transfer failed.
+    Failed,
+};
+
+/// Downloads the user's picture into `path(userId)` and tells `done` on the main thread how it went. Whoever asks for
+/// the same user while a download is on its way waits for that one. `done` is heard only while the returned handle is
+/// kept, so an asker that goes hears nothing, and the others still do; once no handle is kept the download is dropped.
+/// An unsafe id is refused at once.
+[[nodiscard]] std::shared_ptr<const void> fetch(std::string_view userId, std::function<void(Fetched)> done);
+
 /// Whether a file in the writable folder is a picture that may be shown. One that an earlier start kept at a larger
 /// size is shrunk in place; one that is too large or damaged is removed. Other files are left to the caller.
 bool fit(const std::string& path);

@@ -13,11 +13,8 @@ bool Gamble::pick(Side side) {
     reseedRandom();
     _state = randomUnit() < kLossChance ? State::Lost : State::Won;
     _owed = _state == State::Won ? _summ + _stake : 0;
+    pushHistoryBit(_history, static_cast<int>(_state == State::Won ? side : opposite(side)));
     return true;
-}
-
-void Gamble::reveal() {
-    pushHistoryBit(_history, static_cast<int>(_state == State::Won ? _picked : opposite(_picked)));
 }
 
 void Gamble::settle() {

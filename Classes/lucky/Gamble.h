@@ -5,8 +5,8 @@
 /// The rules of the double-up, with no scene: each winning pick adds the stake to the sum, up to four times, and a
 /// losing pick takes everything.
 ///
-/// A round goes `pick`, `reveal`, `settle`, `beginNextRound`, with the scene's animations in between. Whatever the
-/// player asks for at the wrong moment is refused, so no pattern of taps can be paid twice.
+/// A round goes `pick`, `settle`, `beginNextRound`, with the scene's animations in between. Whatever the player asks
+/// for at the wrong moment is refused, so no pattern of taps can be paid twice.
 class Gamble {
 public:
     enum class State { NoPick = 0, Ended = 1, Won = 2, Lost = 3 };
@@ -17,10 +17,10 @@ public:
     /// `history` receives the side on which each round's prize lay.
     Gamble(double stake, lrHistoryType& history);
 
-    /// Decides the round from the present clock second. False, with nothing changed, unless it is the player's turn.
+    /// Decides the round from the present clock second, and enters the side of its prize in the history at once, so
+    /// that whatever is saved with the decided sum holds it too. False, with nothing changed, unless it is the
+    /// player's turn.
     bool pick(Side side);
-    /// Enters the side of the prize in the history.
-    void reveal();
     /// Books the last pick: a win adds the stake and counts the round, a loss empties the sum.
     void settle();
     /// Gives the player another turn, if `hasNextRound`.

@@ -120,7 +120,8 @@ void LuckyChallenge::playNextRound() {
 
 void LuckyChallenge::animateTouch(Side side) {
     if (!_gamble->pick(side)) return;
-    // Decided now, whatever the animations show: a game stopped before the end hands back this and no other sum.
+    // Decided now, whatever the animations show: a game stopped before the end hands back this and no other sum, and
+    // finds the prize's side in the history, which the strip shows only at the reveal.
     _cData->gambleSumm = gamble().owed();
     saveLastDictionary();
     enableControls(false);
@@ -136,7 +137,6 @@ float LuckyChallenge::animateObject(Side side, Pose pose, float wait) {
 }
 
 void LuckyChallenge::animateTouchAction1() {
-    _gamble->reveal();
     lastWonLabel->addHistory(gamble().history());
     const MenuItem& picked = objectOn(gamble().pickedSide());
     if (gamble().state() == Gamble::State::Won) {

@@ -191,19 +191,30 @@ void noteBankCheck(const std::string& account) {
 }
 
 std::optional<int> settleBankCheck(const std::string& account, const Answer& answer) {
+    // No answer came, or one that no server wrote: the server may have reported coins all the same, so the check stays
+    // pending.
+    if (!answer.isReadable()) return std::nullopt;
+    BankRecord record = bankRecord();
+    if (record.account != account) record = {.account = account};
     const std::optional<int> result = answer.integer("result");
-    if (!result) return std::nullopt;
     const std::optional<int> total = answer.integer("bank_total");
     const std::optional<int> recent = answer.integer("bank_recent");
     const auto refuse = [&](std::string_view why) -> std::optional<int> {
-        engine::logWarning("the savings bank's report of {} coins, {} in all and {} lately, is refused, since {}",
-                           *result, total.value_or(0), recent.value_or(0), why);
+        if (result) {
+            engine::logWarning("the savings bank's report of {} coins, {} in all and {} lately, is refused, since {}",
+                               *result, total.value_or(0), recent.value_or(0), why);
+        } else {
+            engine::logWarning("the savings bank's answer is refused, since {}", why);
+        }
+        // The server has answered, though with nothing that can be paid. So this check was not lost, and is owed
+        // nothing as a lost one is; a check lost before it still is.
+        record.pending = false;
+        keepBankRecord(record);
         return std::nullopt;
     };
+    if (!result) return refuse("it reports no coins");
     if (!protocol::isBankAmount(*result)) return refuse("its coins are beyond the limits");
 
-    BankRecord record = bankRecord();
-    if (record.account != account) record = {.account = account};
     int coins = *result;
     // A server that does not tell what it reported before can only be paid what it reports now.
     if (total && recent) {

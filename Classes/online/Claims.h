@@ -47,7 +47,8 @@ Outcome settleClaim(const Gift& gift, const Answer& answer);
 /// To be called just before "checkBank" is sent for `account`.
 void noteBankCheck(const std::string& account);
 /// Adds the coins that the answer reports to the savings bank and saves; returns them, or nothing when the answer is
-/// no report or breaks the limits. Coins reported in an answer that never arrived are among them.
+/// no report or breaks the limits. Coins reported in an answer that never arrived are among them; those of a report
+/// that is refused are not, though a later report may owe them again.
 std::optional<int> settleBankCheck(const std::string& account, const Answer& answer);
 
 }  // namespace claims

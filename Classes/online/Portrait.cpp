@@ -51,12 +51,9 @@ void FramedPortrait::getPhoto(const std::string& userId) {
     if (!ProfilePictures::isSafeId(userId)) return show(guestPortrait());
     const std::string path = ProfilePictures::path(userId);
     if (const TexturePtr saved = loadIfPresent(path)) return show(Sprite::fromTexture(saved));
-    sendNetworkRequest(ProfilePictures::request(userId),
-                       [this, path](const Answer& download) { save_photo(download, path); });
-}
-
-void FramedPortrait::save_photo(const Answer& download, const std::string& path) {
-    if (!download.succeeded()) return;
-    ProfilePictures::saveInBackground(download, path, answerOwner(),
-                                      [this, path](bool saved) { show(saved ? seatPortrait(path) : guestPortrait()); });
+    awaited = ProfilePictures::fetch(userId, [this, path](ProfilePictures::Fetched fetched) {
+        awaited.reset();
+        if (fetched == ProfilePictures::Fetched::Failed) return;
+        show(fetched == ProfilePictures::Fetched::Saved ? seatPortrait(path) : guestPortrait());
+    });
 }

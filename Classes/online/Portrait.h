@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/NetworkLayer.h"
 #include "engine/nodes/Sprite.h"
 
 engine::SpritePtr guestPortrait();
@@ -15,9 +14,9 @@ engine::SpritePtr seatPortrait(const std::string& source);
 void fitInto(engine::Node& picture, float side);
 
 /// A player's picture in its frame, as the lists show it. The picture comes from the files that earlier downloads have
-/// left, or else from the social network; the guest stands in for one that is no picture, and the frame stays empty
-/// when the download fails.
-class FramedPortrait : public engine::Sprite, public NetworkLayer {
+/// left, or else from the social network, downloaded once for all the rows that show that player; the guest stands in
+/// for one that is no picture, and the frame stays empty when the download fails.
+class FramedPortrait : public engine::Sprite {
 public:
     /// `fill` is the share of the frame's sides that the picture takes.
     static std::shared_ptr<FramedPortrait> create(std::string_view frame, float fill);
@@ -26,7 +25,7 @@ public:
     void getPhoto(const std::string& userId);
 
 private:
-    void save_photo(const Answer& download, const std::string& path);
-
     float fill = 1;
+    /// This portrait's share in the download of its picture, while it waits for it.
+    std::shared_ptr<const void> awaited;
 };

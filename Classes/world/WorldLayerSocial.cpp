@@ -84,8 +84,8 @@ void WorldLayer::onLizardClick() {
     store().commit();
     sendLastingRequest(Request::toServer("checkBank").with("userId", facebookId).with("claimer", claims::claimer()),
                        [account = facebookId](const Answer& answer) {
-                           const std::optional<int> coins = claims::settleBankCheck(account, answer);
-                           if (WorldLayer* map = getCurrentWorld(); map && (coins || !answer.isReadable()))
-                               map->showLizardBank();
+                           // Whatever the answer, the bank opens: with what it reports, or else with what was saved.
+                           claims::settleBankCheck(account, answer);
+                           if (WorldLayer* map = getCurrentWorld()) map->showLizardBank();
                        });
 }

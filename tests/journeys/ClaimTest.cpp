@@ -104,7 +104,7 @@ TEST_P(LostClaim, IsListedAgainAndPaysOnceWhenMadeAgain) {
 INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostClaim,
                          testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled, Loss::Held));
 
-class LostBankReport : public MapJourney, public testing::WithParamInterface<std::optional<Loss>> {
+class BankReport : public MapJourney {
 protected:
     /// A server that answers as ours does, for a bank that a friend's two tourneys have filled.
     void serve(bool reported) {
@@ -121,6 +121,8 @@ protected:
 
     std::optional<ScriptedServer> server;
 };
+
+class LostBankReport : public BankReport, public testing::WithParamInterface<std::optional<Loss>> {};
 
 TEST_P(LostBankReport, IsPaidOnceByTheNextLook) {
     openMap({{"LizardBank", 1500}});
@@ -144,6 +146,36 @@ TEST_P(LostBankReport, IsPaidOnceByTheNextLook) {
 
 INSTANTIATE_TEST_SUITE_P(WhateverBecomesOfItsAnswer, LostBankReport,
                          testing::Values(std::nullopt, Loss::BadGateway, Loss::Dropped, Loss::Garbled));
+
+class RefusedBankReport : public BankReport, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedBankReport, OpensTheBankAsSavedAndLeavesALostReportOwed) {
+    openMap({{"LizardBank", 1500}});
+    saveLastDictionary();
+    engine::store().setString("facebookId", facebookId = "bob");
+    serve(false);
+    server->lose("checkBank", Loss::Dropped);
+    lookIntoTheBank("$ 1500");
+    server->answer("checkBank", GetParam());
+    lookIntoTheBank("$ 1500");
+    EXPECT_EQ(_cData->LizardBank, 1500);
+    server.reset();
+    restart();
+    EXPECT_EQ(_cData->LizardBank, 1500);
+
+    // The report that was lost before the refused one is paid, once.
+    serve(true);
+    lookIntoTheBank("$ 1700");
+    lookIntoTheBank("$ 1700");
+    server.reset();
+    restart();
+    EXPECT_EQ(_cData->LizardBank, 1700);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, RefusedBankReport,
+                         testing::Values(R"({"result":350})", R"({"result":-100})", R"({"result":"200"})",
+                                         R"({"result":200,"bank_total":400,"bank_recent":100})",
+                                         R"({"result":0,"bank_total":150,"bank_recent":100})", R"({"flag":1})"));
 
 /// `zarnova-drive` on a folder that a kill carries over to the next life, logged in as "bob" with the daily bonus
 /// taken.

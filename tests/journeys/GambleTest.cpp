@@ -112,11 +112,17 @@ protected:
         EXPECT_EQ(credits(), expected);
         EXPECT_TRUE(hasButton("spin_01.png"));
 
-        const Value saved = QSUserDefaults::standardUserDefaults().objectForKey("lastDictionary");
+        const Value saved = savedGame();
         EXPECT_EQ(saved["z_value"].asDouble(), buildStateDictionary()["z_value"].asDouble());
-        std::vector<int> savedSides;
-        for (const Value& side : saved["LuckChallengeHistory"]["data"].asVector()) savedSides.push_back(side.asInt());
-        EXPECT_EQ(savedSides, prizeSides);
+        EXPECT_EQ(savedSides(saved), prizeSides);
+    }
+
+    static Value savedGame() { return QSUserDefaults::standardUserDefaults().objectForKey("lastDictionary"); }
+
+    static std::vector<int> savedSides(const Value& saved) {
+        std::vector<int> sides;
+        for (const Value& side : saved["LuckChallengeHistory"]["data"].asVector()) sides.push_back(side.asInt());
+        return sides;
     }
 
     Staging staging{};
@@ -238,6 +244,50 @@ TEST_F(GambleJourney, TheMachineStandsStillFromTheTap) {
         }
     });
     EXPECT_GT(held, 0) << "the gamble's pictures were ready at once";
+}
+
+// A kill at any moment after a pick finds its side in the saved history beside the sum that it decided, though the
+// strip shows the side only once the prize is revealed.
+TEST_F(GambleJourney, APicksSideIsSavedWithItsSumInTheFrameItIsDecided) {
+    sitDownAt(kStagings[1]);
+    openGamble();
+    const std::vector<int> before = prizeSides;
+    // One that changes the history, whatever it holds.
+    const Side side = before.back() == static_cast<int>(Side::Right) ? Side::Left : Side::Right;
+    const Vec2 object = waitForObjects()[side];
+    game().setClock(nextSecondThat(State::Won));
+    prizeSides.erase(prizeSides.begin());
+    prizeSides.push_back(static_cast<int>(side));
+
+    const std::filesystem::path killed = folder.path() / "killed";
+    int framesAfterPick = -1;
+    bool revealed = false;
+    game().afterTick = [&] {
+        const Value saved = savedGame();
+        if (framesAfterPick < 0 && saved["gambleSumm"].asDouble() == stake) return;
+        // As a kill would leave the folder in the frame of the pick.
+        if (++framesAfterPick == 0)
+            std::filesystem::copy(options.settings.dataDir, killed, std::filesystem::copy_options::recursive);
+        if (revealed) return;
+        EXPECT_EQ(saved["gambleSumm"].asDouble(), 2 * stake) << framesAfterPick << " frames after the pick";
+        EXPECT_EQ(savedSides(saved), prizeSides) << framesAfterPick << " frames after the pick";
+        revealed = strip() != before;
+    };
+    game().tap(object);
+    EXPECT_EQ(framesAfterPick, 0);
+    EXPECT_FALSE(revealed);
+    waitUntil([&] { return revealed; });
+    game().afterTick = nullptr;
+    EXPECT_GT(framesAfterPick, 10) << "the prize was revealed at once";
+    waitUntil([&] { return strip() == prizeSides; });
+    press(kCollect);
+    expectPaid(2);
+
+    quit();
+    options.settings.dataDir = killed;
+    start();
+    EXPECT_EQ(credits(), creditsWithoutStake + 2 * stake);
+    EXPECT_THAT(_cData->LuckChallengeHistory.data, testing::ElementsAreArray(prizeSides));
 }
 
 TEST_F(GambleJourney, CoinsThatArriveDuringTheGambleAreKept) {

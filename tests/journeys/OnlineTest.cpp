@@ -6,11 +6,16 @@
 
 #include "core/FacebookInterface.h"
 #include "core/Globals.h"
+#include "core/ProfilePictures.h"
 #include "core/Settings.h"
 #include "core/Tables.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "online/FriendLayer.h"
+#include "online/GiftReceiveCell.h"
+#include "online/RowList.h"
 #include "slot/RoomStanding.h"
+#include "tests/support/HostileServer.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/SlotJourney.h"
 #include "world/WorldLayer.h"
@@ -293,6 +298,78 @@ TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing)
     zone->removeFromParent();
     wait(0.1);
     EXPECT_EQ(credits(), kCredits + 500);
+}
+
+class GiftsOfOneSender : public Online {
+protected:
+    void SetUp() override {
+        openMapWithScriptedServer(0);
+        server->answer("checkGift", R"({"flag":3)" +
+                                        numbered(3, R"("sender{0}":"p","id{0}":{0},"name{0}":"P","gift{0}":2,)"
+                                                    R"("gift_amount{0}":500)") +
+                                        "}");
+        server->answer("p/picture", blackPng(64, 64));
+        fbIndex = kLoginMapReceiveGifts;
+    }
+
+    static std::shared_ptr<FriendLayer> openGifts() {
+        return WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+    }
+
+    static std::vector<GiftReceiveCell*> rows() {
+        std::vector<GiftReceiveCell*> found;
+        engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+            if (auto* row = dynamic_cast<GiftReceiveCell*>(&node)) found.push_back(row);
+        });
+        return found;
+    }
+
+    /// How many rows show the sender's picture.
+    static int showingThePicture() {
+        int showing = 0;
+        for (GiftReceiveCell* row : rows()) {
+            row->forEachVisible([&](engine::Node& node) {
+                const auto* picture = dynamic_cast<engine::Sprite*>(&node);
+                showing +=
+                    picture && picture->frame() && picture->frame()->texture->name() == ProfilePictures::path("p");
+            });
+        }
+        return showing;
+    }
+};
+
+TEST_F(GiftsOfOneSender, ShareOneDownloadOfThePicture) {
+    openGifts();
+    waitUntil([] { return showingThePicture() == 3; });
+    EXPECT_EQ(server->count("p/picture"), 1);
+}
+
+TEST_F(GiftsOfOneSender, ShareItStillWhenTheRowThatAskedFirstHasGone) {
+    game().afterTick = [this] {
+        if (rows().size() < 3) return;
+        game().afterTick = nullptr;
+        ASSERT_EQ(showingThePicture(), 0) << "the picture came with the rows";
+        auto* list = dynamic_cast<RowList*>(rows().front()->parent()->parent());
+        ASSERT_TRUE(list);
+        list->remove(*rows().front());
+    };
+    openGifts();
+    waitUntil([] { return showingThePicture() == 2; });
+    EXPECT_EQ(server->count("p/picture"), 1);
+}
+
+TEST_F(GiftsOfOneSender, AskAgainOnceTheDownloadHasFailed) {
+    server->lose("p/picture", ScriptedServer::Loss::BadGateway);
+    const auto zone = openGifts();
+    waitUntil([] { return rows().size() == 3; });
+    wait(2);
+    EXPECT_EQ(server->count("p/picture"), 1);
+    EXPECT_EQ(showingThePicture(), 0);
+    zone->removeFromParent();
+
+    openGifts();
+    waitUntil([] { return showingThePicture() == 3; });
+    EXPECT_EQ(server->count("p/picture"), 2);
 }
 
 }  // namespace

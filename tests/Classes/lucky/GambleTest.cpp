@@ -14,7 +14,6 @@ protected:
         engine::clock().setSeconds(nextSecondThat(outcome));
         ASSERT_TRUE(gamble.pick(side));
         ASSERT_EQ(gamble.state(), outcome);
-        gamble.reveal();
         gamble.settle();
         gamble.beginNextRound();
     }
@@ -44,6 +43,7 @@ TEST_F(GambleRounds, ASecondPickOfARoundIsRefused) {
     ASSERT_TRUE(gamble.pick(Side::Left));
     EXPECT_FALSE(gamble.pick(Side::Right));
     EXPECT_EQ(gamble.pickedSide(), Side::Left);
+    EXPECT_EQ(history.num, 1);
 }
 
 TEST_F(GambleRounds, ItEndsOnceAndNothingChangesTheSumAfterwards) {

@@ -129,6 +129,24 @@ TEST_F(Claims, TheBankIsPaidWhatItsReportsHaveGrownByWithinTheRecentOnes) {
     }
 }
 
+TEST_F(Claims, ARefusedBankReportIsAnsweredThoughNothingIsPaid) {
+    // Its coins are not owed as those of a lost answer are, on an account that has never been paid.
+    EXPECT_EQ(checkBank(R"({"result":350})"), std::nullopt);
+    EXPECT_EQ(checkBank(R"({"result":0,"bank_total":300,"bank_recent":300})"), 0);
+    EXPECT_EQ(_cData->LizardBank, kBank);
+
+    // An answer lost before refused ones stays owed.
+    const auto checkCatsBank = [](const char* answer) {
+        claims::noteBankCheck("cat");
+        return answer ? claims::settleBankCheck("cat", Answer(answer)) : std::nullopt;
+    };
+    checkCatsBank(nullptr);
+    EXPECT_EQ(checkCatsBank(R"({"result":350})"), std::nullopt);
+    EXPECT_EQ(checkCatsBank(R"({"flag":1})"), std::nullopt);
+    EXPECT_EQ(checkCatsBank(R"({"result":0,"bank_total":300,"bank_recent":300})"), 300);
+    EXPECT_EQ(_cData->LizardBank, kBank + 300);
+}
+
 TEST_F(Claims, ABankReportBeyondTheLimitsPaysNothing) {
     ASSERT_EQ(checkBank(R"({"result":200,"bank_total":200,"bank_recent":200})"), 200);
     for (const char* answer : {
