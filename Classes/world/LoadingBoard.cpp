@@ -44,7 +44,7 @@ constexpr TourneyTexts kTourneyTexts[]{
      " after any player levels up."},
     {"MAX WIN TOURNEY",
      "- Only the players that level up can claim their rewards.\n"
-     "- Players are ranked based on the higest max win they scroe.\n"
+     "- Players are ranked based on the highest max win they score.\n"
      "- Max win is defined as the amount a player wins, divided by\n"
      " the total bet.\n"
      "- Rewards in tourney mode are up to 400% better than rewards\n"
