@@ -11,7 +11,8 @@ using namespace popup;
 namespace {
 
 constexpr const char* kAmountFont = "fonts/PinkDark.fnt";
-constexpr float kCaptionScale = 0.24f;
+// The least at which a caption reads in the smallest window.
+constexpr float kCaptionScale = 0.26f;
 constexpr float kFigureScale = 0.4f;
 constexpr float kIconRestSeconds = 3;
 
