@@ -34,7 +34,7 @@ constexpr float kScrollsFromHeight = 1100;
 constexpr float kBottomLine = 10;
 // The field takes the board's width, so that its text reads in the smallest window; the send button sits beside the
 // title above it.
-constexpr float kInputWidth = 380;
+constexpr float kInputWidth = 370;
 constexpr engine::Vec2 kField{213, 1172};
 constexpr engine::Vec2 kSend{385, 1238};
 constexpr float kTypeSize = 30;

@@ -14,7 +14,7 @@ constexpr float kPictureSide = 90;
 // and to the right of the coin, the level beside its word.
 constexpr float kValueWidth = 100;
 constexpr float kLevelScale = 0.75f;
-constexpr float kLevelWidth = 58;
+constexpr float kLevelWidth = 64;
 
 }  // namespace
 
