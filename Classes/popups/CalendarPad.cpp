@@ -72,8 +72,8 @@ void CalendarPad::addOrb(std::string_view firstFrame) {
 void CalendarPad::addBreakdown(const BonusCalendar::Payment& paid) {
     const float height = die->contentSize().height;
     const auto addRow = [&](const char* caption, const std::string& figure, float up) {
-        addLabel(*die, kWhiteFont, caption, {50, up * height}, 0.22f);
-        fitWidth(*addLabel(*die, kWhiteFont, figure, {122, (up + 0.005f) * height}, kFigureScale), 68);
+        addLabel(*die, kWhiteFont, caption, {46, up * height}, kCaptionScale);
+        fitWidth(*addLabel(*die, kWhiteFont, figure, {125, (up + 0.005f) * height}, kFigureScale), 64);
     };
     addRow("  BASE: ", std::to_string(dailyBonusBaseAmounts.at(day)), 0.67f);
     addRow(" LEVEL: ", fmt::format("x{:.2f}", paid.levelFactor), 0.56f);

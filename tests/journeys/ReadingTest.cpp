@@ -15,8 +15,11 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/BonusCalendar.h"
+#include "core/Tutorial.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/store/Store.h"
 #include "tests/support/ScreensTour.h"
 
 namespace {
@@ -25,6 +28,8 @@ constexpr engine::Size kSmallestWindow{1024, 768};
 constexpr float kLeastCapitalHeight = 12;
 /// Of the em, in both of our faces.
 constexpr float kCapitalShare = 0.7f;
+/// Of the calendar's day, when it opens.
+constexpr int kLeftOfToday = 5000;
 constexpr std::string_view kChatPrompt = "Tap Here To Type Message";
 constexpr const char* kWordList = "/usr/share/dict/american-english";
 
@@ -174,6 +179,19 @@ TEST_F(Reading, InTheChat) {
     press("send_chat_1.png");
     wait(3);
     look("chat, sent");
+}
+
+TEST_F(Reading, OnTheCalendarOnceADayIsCollected) {
+    game();
+    setTutorStep(TutorStep::Done);
+    engine::store().setInt("last_day", kStartOfTime + kLeftOfToday);
+    engine::store().setInt("start_day", kStartOfTime + kLeftOfToday - 2 * BonusCalendar::kDaySeconds);
+    for (const char* day : {"day_bonus1", "day_bonus2"}) engine::store().setInt(day, 1);
+    start();
+    waitForScene("DailyBonusLayer");
+    press("Daily bonus_die_02.png");
+    wait(2.5);
+    look("calendar, a day collected");
 }
 
 TEST(Spelling, WhatThePicturesLetter) {
