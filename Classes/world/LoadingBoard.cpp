@@ -20,7 +20,7 @@ constexpr float kShipArrivesAtX = 920;
 
 constexpr std::array loadingTips{
     "Searching for a comfortable seat...", "Preparing the zarnova slot machine...",
-    "Finding the right party for you...",  "Polishing the zarnova slot lever...",
+    "Finding the right party for you...",  "Polishing the Zarnova slot lever...",
     "Spreading out the red carpet...",     "Oiling the symbols and reels...",
     "Entering the zarnova slot room...",   "Getting the money bags ready...",
     "Checking your luck level...",         "Hunting the island's best view...",

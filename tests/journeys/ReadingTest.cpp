@@ -28,6 +28,8 @@ constexpr engine::Size kSmallestWindow{1024, 768};
 constexpr float kLeastCapitalHeight = 12;
 /// Of the em, in both of our faces.
 constexpr float kCapitalShare = 0.7f;
+/// The settings' first row.
+constexpr std::string_view kOpenInfo = "Settings_buttons_01.png";
 /// Of the calendar's day, when it opens.
 constexpr int kLeftOfToday = 5000;
 constexpr std::string_view kChatPrompt = "Tap Here To Type Message";
@@ -179,6 +181,15 @@ TEST_F(Reading, InTheChat) {
     press("send_chat_1.png");
     wait(3);
     look("chat, sent");
+}
+
+TEST_F(Reading, OnTheInfoPage) {
+    openMap();
+    press("menu_01.png");
+    wait(2);
+    press(kOpenInfo);
+    wait(3);
+    look("info page");
 }
 
 TEST_F(Reading, OnTheCalendarOnceADayIsCollected) {
