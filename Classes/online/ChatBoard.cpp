@@ -80,8 +80,7 @@ void ChatBoard::addTopBoard() {
     const SpritePtr board = addAt(*this, Sprite::fromFrame("top_board.png"), panel->position(), panel->scaleX(), 1);
     inputMenu = board->addChild(Menu::create());
     inputMenu->setEnabled(false);
-    addAt(*inputMenu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }),
-          kField);
+    addAt(*inputMenu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }), kField);
     const SpritePtr sendIcon = addAt(*board, Sprite::fromFrame("send_chat_1.png"), kSend);
     const MenuItemPtr send =
         addAt(*inputMenu, MenuItem::area(sendIcon->contentSize() * 1.5f, [this] { sendMessage(); }), kSend);

@@ -37,7 +37,13 @@ export async function bake({ root, out, cache, filters = [], progress }) {
   ];
   writeWhole(path.join(out, RECORD_FILE), JSON.stringify({ modules, files: publish(run, files) }));
   const lettered = new Set(claimed.flatMap((entry) => entry.lettered ?? []));
-  writeWhole(path.join(out, LETTERED_FILE), [...lettered].sort().map((text) => `${text.replaceAll('\n', '\\n')}\n`).join(''));
+  writeWhole(
+    path.join(out, LETTERED_FILE),
+    [...lettered]
+      .sort()
+      .map((text) => `${text.replaceAll('\n', '\\n')}\n`)
+      .join(''),
+  );
   return { errors: run.errors, entries: entries.filter((entry) => chosen.includes(entry.source)) };
 }
 

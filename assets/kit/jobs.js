@@ -18,7 +18,12 @@ export function picture(name, width, height, content, { scale, quality, opaque, 
     draw() {
       if (!(width > 0 && height > 0)) throw new Error(`a picture cannot be ${width} by ${height}`);
       takeLettered();
-      const drawn = drawing(width, height, typeof content === 'function' ? content(width, height) : content, this.scale);
+      const drawn = drawing(
+        width,
+        height,
+        typeof content === 'function' ? content(width, height) : content,
+        this.scale,
+      );
       return { ...drawn, lettered: takeLettered() };
     },
   };

@@ -10,6 +10,7 @@
 
 #include <cxxabi.h>
 
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -37,14 +38,22 @@ constexpr const char* kWordList = "/usr/share/dict/american-english";
 
 /// The game's own words, which no dictionary of English knows.
 constexpr std::array kGameWords{
-    "zarnova",                // the game's name, and its archipelago's
-    "xp",                     // experience points, as the level bar counts them
-    "payline", "paylines",    // the lines across the reels on which a win is paid
-    "payout", "payouts",      // what a symbol pays, on the pay table
-    "megaline",               // the machine's name for a win on every line
-    "mega",                   // the rank of win above a big one
-    "leaderboard",            // the rankings' screen
-    "seahorse",               // the reef's bonus game
+    // The game's name.
+    "zarnova",
+    // Experience points, which the level bar and the calendar count.
+    "xp",
+    // The lines across the reels on which a win is paid, and what each symbol pays, on the pay table.
+    "payline",
+    "paylines",
+    "payout",
+    "payouts",
+    // The rank of win above a big one, and the special spin named after it on the last win's plate.
+    "mega",
+    "megaline",
+    // The rankings' screen, as the tutorial names it.
+    "leaderboard",
+    // The reef's bonus game, whose figures the player drags.
+    "seahorse",
 };
 
 std::string lowered(std::string_view text) {
@@ -76,7 +85,7 @@ std::vector<std::string> misspelled(std::string_view text) {
         }
         std::size_t end = at;
         while (end < text.size() && (isLetter(text[end]) || (text[end] == '\'' && end + 1 < text.size() &&
-                                                              isLetter(text[end + 1]) && isLetter(text[end - 1]))))
+                                                             isLetter(text[end + 1]) && isLetter(text[end - 1]))))
             ++end;
         const bool touchesDigit = (at > 0 && isDigit(text[at - 1])) || (end < text.size() && isDigit(text[end]));
         const std::string word = lowered(text.substr(at, end - at));
