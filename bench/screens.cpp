@@ -19,13 +19,12 @@
 #include "engine/draw/Renderer.h"
 #include "engine/files/Files.h"
 #include "engine/store/Store.h"
-#include "tests/support/BonusPlayer.h"
 #include "tests/support/HeapInUse.h"
-#include "tests/support/SlotJourney.h"
+#include "tests/support/ScreensTour.h"
 
 namespace {
 
-class Screens : public SlotJourney {
+class Screens : public ScreensTour {
 protected:
     Screens() {
         int width = 0;
@@ -43,7 +42,7 @@ protected:
     static const char* shotsFolder() { return std::getenv("SCREENS_SHOTS"); }
 
     /// Saves the frame, and tells how it differs from the same drawn afresh.
-    void look(const std::string& name) {
+    void look(const std::string& name) override {
         if (!shotsFolder()) return;
         const std::filesystem::path kept = std::filesystem::path(shotsFolder()) / (name + ".png");
         const std::filesystem::path fresh = std::filesystem::path(shotsFolder()) / (name + " afresh.png");
@@ -78,7 +77,7 @@ protected:
     /// Fills are the pixels that a frame's quads cover, on average, in windows: a measure of the rasteriser's work
     /// that does not depend on the load of the machine. The processor time of a frame, on average and summed over the
     /// driver's threads, depends on it less than the time that passes.
-    void row(const std::string& name, const std::function<void()>& play) {
+    void row(const std::string& name, const std::function<void()>& play) override {
         int frames = 0;
         game().afterTick = [&frames] { ++frames; };
         const double filledBefore = engine::Renderer::pixelsFilled();
@@ -94,159 +93,31 @@ protected:
                    logic, draws, fills, cpu, peakResidentMegabytes());
     }
 
-    /// Opens a screen with one button, stays a while, and leaves it with another.
-    void visit(const std::string& name, const char* open, const char* close) {
-        row(name, [&] {
-            press(open);
-            wait(5);
-            look(name);
-            wait(1);
-            press(close);
-            wait(2);
-        });
-    }
-
-    void travel(const Reels& reels, int location, int mode = 0) {
-        useReels(reels);
-        game().enter(location, mode);
-        wait(15);
-    }
-
-    void arrive() {
-        waitForScene("GameControllerView");
-        wait(3);
-    }
+    bool looksAtMotion() const override { return shotsFolder() != nullptr; }
 };
 
 TEST_F(Screens, AroundTheMap) {
-    game();
-    engine::store().setInt("Tutor", 5);
-    game().start();
-    row("start-up and calendar", [&] { wait(9); });
-    row("map", [&] {
-        press("menu_close.png");
-        waitForScene("WorldLayer");
-        game().drag({1200, 400}, {100, 400}, 1);
-        wait(5);
-    });
-    visit("savings bank", "sales_01.png", "menu_close.png");
-    visit("gifts", "gift_01.png", "menu_close.png");
-    visit("settings", "menu_01.png", "menu_close.png");
-    visit("shop", "coin_board.png", "shop_close.png");
-    visit("leaderboard", "cup_01.png", "Leaderboards_back_01.png");
-    // The shop lies over the map.
-    row("map at rest", [&] { wait(4); });
-    press("coin_board.png");
-    wait(3);
-    row("shop at rest", [&] { wait(4); });
-    press("shop_close.png");
-    wait(2);
-    row("loading screen", [&] { travel(kLoss, 0); });
+    aroundTheMap();
 }
 
 TEST_F(Screens, AtAMachine) {
-    sitDown(kLoss);
-    row("spins", [&] {
-        for (int spins = 0; spins < 3; ++spins) spinToEnd();
-    });
-    row("machine at rest", [&] { wait(4); });
-    row("pay table", [&] {
-        press("menu_1.png");
-        wait(1);
-        game().tap(std::ranges::max(drive::look().buttons, {}, [](const auto& button) {
-                       return button.name == "menu_btn.png" ? button.at.y : 0;
-                   }).at);
-        for (int page = 0; page < 3; ++page) {
-            wait(0.25);
-            look(fmt::format("pay table, page {} at 0.25 s", page + 1));
-            wait(1.75);
-            look(fmt::format("pay table, page {}", page + 1));
-            press("Paytables_01_arrow.png");
-        }
-    });
-    wait(1);
-    row("pay table at rest", [&] { wait(4); });
-    for (const auto& [name, reels] : {std::pair{"big win with coin rain", kFiveOfAKind}, {"jackpot", kJackpot}}) {
-        travel(reels, 0);
-        arrive();
-        row(name, [&] {
-            spin();
-            for (const int seconds : {3, 6}) {
-                if (!shotsFolder()) break;
-                wait(3);
-                look(fmt::format("{} at {} s", name, seconds));
-            }
-            waitForRest();
-        });
-    }
+    atAMachine();
 }
 
 TEST_F(Screens, InFreeSpins) {
-    sitDown(kFreeSpins);
-    row("free spins", [&] {
-        spin();
-        press("temno.png");
-        waitUntil([] { return _cData->freeSpinMode; });
-        wait(15);
-        look("free spins");
-    });
+    inFreeSpins();
 }
 
 TEST_F(Screens, AtANewLevel) {
-    sitDown(kThreeOfAKind, 0, 0, {{"stageCount", 18}, {"XP", levelXP[18]}});
-    row("level-up and unlock", [&] {
-        spin();
-        waitForButton("LevelUp_button_01.png");
-        wait(6);
-        look("level-up and unlock");
-    });
+    atANewLevel();
 }
 
 TEST_F(Screens, InATourney) {
-    sitDown(kLoss, 0, 1);
-    wait(178);
-    row("tourney result", [&] {
-        wait(12);
-        look("tourney result");
-    });
+    inATourney();
 }
 
 TEST_F(Screens, InEveryLocation) {
-    sitDown(kLoss);
-    for (int location = 0; location < kLocationCount; ++location) {
-        const auto named = [location](const char* screen) { return fmt::format("{} {}", screen, location + 1); };
-        travel({0, 0, 0, 0, 2}, location);
-        row(named("machine"), [&] {
-            arrive();
-            look(named("machine"));
-            spinToEnd();
-        });
-        row(named("gamble opening"), [&] {
-            press("yourwin_doublegame");
-            wait(0.2);
-            look(named("gamble fading in"));
-            wait(0.3);
-        });
-        row(named("gamble"), [&] {
-            wait(3.5);
-            look(named("gamble"));
-            wait(4);
-        });
-        travel(kBonusGame, location);
-        arrive();
-        spin();
-        row(named("bonus game"), [&] {
-            press("start_bonus_game");
-            waitUntil([] { return drive::runningSceneName() != "GameControllerView"; });
-            if (shotsFolder()) {
-                wait(3);
-                look(named("bonus game"));
-            }
-            BonusPlayer(game()).playToEnd();
-            press("collectfeature_button");
-            wait(4);
-        });
-    }
+    inEveryLocation();
 }
 
 TEST_F(Screens, Saving) {

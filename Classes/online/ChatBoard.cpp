@@ -32,7 +32,12 @@ constexpr std::size_t kMostTypedBytes = 251;
 constexpr float kPanelHeight = 1280;
 constexpr float kScrollsFromHeight = 1100;
 constexpr float kBottomLine = 10;
-constexpr float kInputWidth = 310;
+// The field takes the board's width, so that its text reads in the smallest window; the send button sits beside the
+// title above it.
+constexpr float kInputWidth = 370;
+constexpr engine::Vec2 kField{213, 1172};
+constexpr engine::Vec2 kSend{385, 1238};
+constexpr float kTypeSize = 30;
 
 }  // namespace
 
@@ -75,23 +80,22 @@ void ChatBoard::addTopBoard() {
     const SpritePtr board = addAt(*this, Sprite::fromFrame("top_board.png"), panel->position(), panel->scaleX(), 1);
     inputMenu = board->addChild(Menu::create());
     inputMenu->setEnabled(false);
-    addAt(*inputMenu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }),
-          {180, 1172});
-    const SpritePtr sendIcon = addAt(*board, Sprite::fromFrame("send_chat_1.png"), {385, 1172});
+    addAt(*inputMenu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }), kField);
+    const SpritePtr sendIcon = addAt(*board, Sprite::fromFrame("send_chat_1.png"), kSend);
     const MenuItemPtr send =
-        addAt(*inputMenu, MenuItem::area(sendIcon->contentSize() * 2, [this] { sendMessage(); }), {390, 1172});
+        addAt(*inputMenu, MenuItem::area(sendIcon->contentSize() * 1.5f, [this] { sendMessage(); }), kSend);
     send->setName("send_chat_1.png");
     handle = addAt(*board, makeButton("chat_btn.png", [this] { onClickMenu(); }), {476, 640});
     handle->setOpacity(0);
 
     addAt(*board, Label::bitmap("fonts/Gold_1.fnt", "ROOM CHAT"), {178, 1238}, 0.6f);
-    placeholder = addAt(*board, Label::trueType(kFont, 25, "Tap Here To Type Message"), {180, 1172});
+    placeholder = addAt(*board, Label::trueType(kFont, kTypeSize, "Tap Here To Type Message"), kField);
     placeholder->setMaxWidth(kInputWidth);
-    echoLabel = addAt(*board, Label::trueType(kFont, 30, ""), {336, 1172});
+    echoLabel = addAt(*board, Label::trueType(kFont, kTypeSize, ""), {kField.x + kInputWidth / 2, kField.y});
     echoLabel->setAnchor({1, 0.5f});
     echoLabel->setMaxWidth(kInputWidth);
 
-    inputField = board->addChild(TextField::create(kFont, 25));
+    inputField = board->addChild(TextField::create(kFont, kTypeSize));
     inputField->setVisible(false);
     inputField->setMaxBytes(kMostTypedBytes);
     inputField->onChange = [this] { setMessageString(inputField->text()); };

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kGoldFont = "fonts/Gold_1.fnt";
 constexpr const char* kLevelFont = "fonts/White.fnt";
+/// The least at which the level still reads in the smallest window.
+constexpr float kLevelScale = 0.52f;
 constexpr const char* kCoin = "WinMostCredits_coin_01.png";
 constexpr float kPictureSide = 145;
 constexpr float kFigureWidth = 300;
@@ -52,8 +54,8 @@ void GameOverCell::addStanding(const PLAYER_INFO& seat) {
     addAt(*this, ProgressBar::create(Sprite::fromFrame("Fast level Up_loading_01.png")), {350, 42})
         ->setPercentage(seat.xp);
     addOrb({215, 50}, 0.45f);
-    addAt(*this, Label::bitmap(kLevelFont, "LEVEL"), {298, 76}, 0.42f);
-    addAt(*this, Label::bitmap(kLevelFont, std::to_string(seat.level)), {374, 76}, 0.42f)->setColor(kYellow);
+    addAt(*this, Label::bitmap(kLevelFont, "LEVEL"), {298, 76}, kLevelScale);
+    addAt(*this, Label::bitmap(kLevelFont, std::to_string(seat.level)), {374, 76}, kLevelScale)->setColor(kYellow);
 }
 
 void GameOverCell::addScoreArt(Vec2 at) {

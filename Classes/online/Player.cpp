@@ -10,7 +10,11 @@ using namespace engine;
 namespace {
 
 constexpr float kPictureSide = 90;
-constexpr float kValueWidth = 92;
+// The figures of a seat are drawn as small as they can be read in the smallest window: the credits in a narrow face
+// and to the right of the coin, the level beside its word.
+constexpr float kValueWidth = 100;
+constexpr float kLevelScale = 0.75f;
+constexpr float kLevelWidth = 64;
 
 }  // namespace
 
@@ -22,12 +26,14 @@ bool Player::init() {
     setFrame("contact_01.png");
     // The pictures come before the figures, which keeps the switches between textures few.
     progressBar = addAt(*this, ProgressBar::create(Sprite::fromFrame("contact_02.png")), {214, 54});
-    addAt(*this, Sprite::fromFrame("WinMostCredits_coin_01.png"), {150, 115}, 0.5f);
+    addAt(*this, Sprite::fromFrame("WinMostCredits_coin_01.png"), {143, 115}, 0.45f);
     picture = addAt(*this, Sprite::fromFile("loading.png"), {73, 83});
     picture->run(repeatForever(rotateBy(1, 360)));
-    valueLabel = addAt(*this, Label::bitmap("fonts/new_scroll_font.fnt", "0"), {219, 110}, 1.1f);
+    valueLabel = addAt(*this, Label::bitmap("fonts/SeatFigures.fnt", "0"), {217, 110}, 1.1f);
     valueLabel->setMaxWidth(kValueWidth);
-    levelLabel = addAt(*this, Label::bitmap("fonts/CreditsOver_FreeBonusTimer.fnt", "0"), {240, 75}, 0.5f);
+    levelLabel = addAt(*this, Label::bitmap("fonts/CreditsOver_FreeBonusTimer.fnt", "0"), {226, 75}, kLevelScale);
+    levelLabel->setAnchor({0, 0.5f});
+    levelLabel->setMaxWidth(kLevelWidth);
     return true;
 }
 

@@ -11,7 +11,8 @@ using namespace popup;
 namespace {
 
 constexpr const char* kAmountFont = "fonts/PinkDark.fnt";
-constexpr float kCaptionScale = 0.24f;
+// The least at which a caption reads in the smallest window.
+constexpr float kCaptionScale = 0.26f;
 constexpr float kFigureScale = 0.4f;
 constexpr float kIconRestSeconds = 3;
 
@@ -71,8 +72,8 @@ void CalendarPad::addOrb(std::string_view firstFrame) {
 void CalendarPad::addBreakdown(const BonusCalendar::Payment& paid) {
     const float height = die->contentSize().height;
     const auto addRow = [&](const char* caption, const std::string& figure, float up) {
-        addLabel(*die, kWhiteFont, caption, {50, up * height}, 0.22f);
-        fitWidth(*addLabel(*die, kWhiteFont, figure, {122, (up + 0.005f) * height}, kFigureScale), 68);
+        addLabel(*die, kWhiteFont, caption, {46, up * height}, kCaptionScale);
+        fitWidth(*addLabel(*die, kWhiteFont, figure, {125, (up + 0.005f) * height}, kFigureScale), 64);
     };
     addRow("  BASE: ", std::to_string(dailyBonusBaseAmounts.at(day)), 0.67f);
     addRow(" LEVEL: ", fmt::format("x{:.2f}", paid.levelFactor), 0.56f);

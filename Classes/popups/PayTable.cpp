@@ -23,9 +23,9 @@ const char* titleOf(int page) {
     if (page == kPayoutsPage) return "SYMBOL PAYOUTS";
     if (page != kRulesPage) return "PAYLINES";
     switch (payLinesMode) {
-        case kPayLeftOrRightAligned: return "GAME RULES: All WINS MUST BE LEFT OR RIGHT ALIGNED";
+        case kPayLeftOrRightAligned: return "GAME RULES: ALL WINS MUST BE LEFT OR RIGHT ALIGNED";
         case kPayAnywhere: return "GAME RULES: SYMBOLS ANYWHERE ON PAYLINE WIN";
-        default: return "GAME RULES: All WINS MUST BE LEFT ALIGNED";
+        default: return "GAME RULES: ALL WINS MUST BE LEFT ALIGNED";
     }
 }
 

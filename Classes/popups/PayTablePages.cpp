@@ -50,8 +50,8 @@ constexpr FeatureRule kFeatureRules[] = {
      "ROLLING THREE OR MORE SYMBOLS\nANYWHERE ON THE REELS WILL\nACTIVATE AN EPIC BONUS GAME\n"
      "WHERE THE SKY IS THE LIMIT."},
     {kPlaySymbolJackpot, 0.48f,
-     "SECURING TWO OR MORE SYMBOLS\nANYWHERE ON THE REELS AT\nMAX BET WILLTRANSFORM THE\n"
-     "REELS WHERE THESYMBOLS ARE\nLOCATED INTO WILDS AND THE\nMONEY WILL START RAINING.",
+     "SECURING TWO OR MORE SYMBOLS\nANYWHERE ON THE REELS AT\nMAX BET WILL TRANSFORM THE\n"
+     "REELS WHERE THE SYMBOLS ARE\nLOCATED INTO WILDS AND THE\nMONEY WILL START RAINING.",
      "SECURING TWO OR MORE SYMBOLS\nANYWHERE ON A PAYLINE WILL\nTRANSFORM THE REELS WHERE THE\n"
      "SYMBOLS ARE LOCATED INTO WILDS\nAND THE MONEY WILL START\nRAINING.",
      "SECURING TWO OR MORE SYMBOLS\nANYWHERE ON THE REELS WILL\nTRANSFORM THE REELS WHERE THE\n"
@@ -69,7 +69,7 @@ std::string wildRule() {
     return std::string(
                "THE WILD SYMBOL SUBSTITUTES\nANY OTHER SYMBOL, EXCEPT FOR\nTHE STATUE, FEATURE AND JACKPOT\n"
                "ONES, SO THAT A PAYLINE WIN IS\nMAXIMIZED. IN THIS GAME ") +
-           (payType == kPayEverySymbol ? "ALL POSSIBLENWILD WIN COMBINATIONS ARE PAID."
+           (payType == kPayEverySymbol ? "ALL POSSIBLE\nWILD WIN COMBINATIONS ARE PAID."
                                        : "ONLY THE\nHIGHEST WIN ON A PAYLINE IS PAID.");
 }
 
@@ -120,7 +120,7 @@ void addMoneyPotPanel(Node& page, Vec2 position) {
     const LabelPtr text = addRuleText(*panel,
                                       "FOR EVERY            SYMBOL THAT\n\nIS VERTICALLY OR HORIZONTALLY\n\n"
                                       "ADJACENT TO A             SYMBOL,\n\n" +
-                                          shareGap + "OF YOUR BET IS \nIMMEDIATELY PAIDBACK TO YOU.",
+                                          shareGap + "OF YOUR BET IS \nIMMEDIATELY PAID BACK TO YOU.",
                                       0.64f, false);
     // Its gaps are found by measuring what leads up to their middles, so they fit whatever the font.
     const auto gap = [&text](int row, std::string_view lead) {

@@ -183,13 +183,13 @@ void SettingLayer::showInfo() {
         bool isLink = false;
     };
     const Row rows[] = {
-        {"Use of this software application is subject to :"},
+        {"Use of this software application is subject to:"},
         {settings.privacyPolicyURL, true},
         {settings.termsOfUseURL, true},
         {settings.licenceAgreementURL, true},
-        {"If you do not agree with the agreements above "},
+        {"If you do not agree with the agreements above"},
         {"please do not use this software."},
-        {"Email support : " + (settings.supportEmail.empty() ? "none set" : settings.supportEmail)},
+        {"Email support: " + (settings.supportEmail.empty() ? "none set" : settings.supportEmail)},
         {"(c) 2026 The Zarnova Slot authors"},
     };
     constexpr Color kLinkColor{150, 225, 255};

@@ -20,7 +20,7 @@ constexpr float kShipArrivesAtX = 920;
 
 constexpr std::array loadingTips{
     "Searching for a comfortable seat...", "Preparing the zarnova slot machine...",
-    "Finding the right party for you...",  "Polishing the zarnova slot lever...",
+    "Finding the right party for you...",  "Polishing the Zarnova slot lever...",
     "Spreading out the red carpet...",     "Oiling the symbols and reels...",
     "Entering the zarnova slot room...",   "Getting the money bags ready...",
     "Checking your luck level...",         "Hunting the island's best view...",
@@ -44,7 +44,7 @@ constexpr TourneyTexts kTourneyTexts[]{
      " after any player levels up."},
     {"MAX WIN TOURNEY",
      "- Only the players that level up can claim their rewards.\n"
-     "- Players are ranked based on the higest max win they scroe.\n"
+     "- Players are ranked based on the highest max win they score.\n"
      "- Max win is defined as the amount a player wins, divided by\n"
      " the total bet.\n"
      "- Rewards in tourney mode are up to 400% better than rewards\n"

@@ -127,7 +127,7 @@ void WorldLayer::showGiftInterface(int count) {
     fill(*send, "send_text.png", "PopUp_gift_03.png", "PopUp_gift_04.png", 91, kLoginMapSendGifts);
     fill(*invite, "login.png", "PopUp_F_01.png", "PopUp_F_02.png", 74, kLoginMapInvite);
 
-    const char* verdict = count > 0 ? "YOU HAVE RECEVIED A GIFT!" : "NO GIFTS TO RECEVIED YET!";
+    const char* verdict = count > 0 ? "YOU HAVE RECEIVED A GIFT!" : "NO GIFTS TO RECEIVE YET!";
     addAt(*summary, Label::bitmap(kGoldFont, verdict), summary->contentSize().at(0.6f, 0.5f), 0.5f);
     addFrame(*summary, "PopUp_tape_01.png", {82, summary->contentSize().height / 2});
 }

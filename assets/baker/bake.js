@@ -8,6 +8,8 @@ import { hash, writeWhole } from './cache.js';
 import { findFiles, findModules, Fingerprints } from './modules.js';
 
 const RECORD_FILE = '.baked.json';
+/** Every text that the pictures letter, one a line; a line break within one is written "\n". */
+const LETTERED_FILE = '.lettered.txt';
 const COPIED_FOLDERS = { config: '.', locations: 'locations' };
 const ownFile = (name) => fileURLToPath(new URL(name, import.meta.url));
 
@@ -34,6 +36,14 @@ export async function bake({ root, out, cache, filters = [], progress }) {
     )),
   ];
   writeWhole(path.join(out, RECORD_FILE), JSON.stringify({ modules, files: publish(run, files) }));
+  const lettered = new Set(claimed.flatMap((entry) => entry.lettered ?? []));
+  writeWhole(
+    path.join(out, LETTERED_FILE),
+    [...lettered]
+      .sort()
+      .map((text) => `${text.replaceAll('\n', '\\n')}\n`)
+      .join(''),
+  );
   return { errors: run.errors, entries: entries.filter((entry) => chosen.includes(entry.source)) };
 }
 

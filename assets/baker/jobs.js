@@ -24,9 +24,11 @@ function plan(job, fingerprint, cache) {
     return { entry: { path: job.name, key: hash('file', job.name, job.key ?? fingerprint) }, make: job.make };
   }
   const drawing = job.draw();
+  // What the picture says is kept with it, for the spelling test.
+  const lettered = drawing.lettered?.length ? { lettered: drawing.lettered } : {};
   if (job.sheet) {
     const key = hash(RENDERER, 'frame', drawing.svg);
-    return { entry: { sheet: job.sheet, name: job.name, key }, make: () => renderFrame(drawing, cache) };
+    return { entry: { sheet: job.sheet, name: job.name, key, ...lettered }, make: () => renderFrame(drawing, cache) };
   }
   const format = {
     jpeg: /\.jpe?g$/i.test(job.name) || job.opaque,
@@ -35,7 +37,10 @@ function plan(job, fingerprint, cache) {
     scale: job.scale,
   };
   const key = hash(RENDERER, 'loose', JSON.stringify(format), drawing.svg);
-  return { entry: { path: job.name, key, scale: drawing.scale }, make: () => renderFile(drawing, format, cache) };
+  return {
+    entry: { path: job.name, key, scale: drawing.scale, ...lettered },
+    make: () => renderFile(drawing, format, cache),
+  };
 }
 
 async function runJob(job, fingerprint, { cache, progress }) {

@@ -1,4 +1,5 @@
 // What a module's default export is made of.
+import { takeLettered } from './lettering.js';
 import { drawing } from './svg.js';
 
 /**
@@ -16,7 +17,14 @@ export function picture(name, width, height, content, { scale, quality, opaque, 
     indexed,
     draw() {
       if (!(width > 0 && height > 0)) throw new Error(`a picture cannot be ${width} by ${height}`);
-      return drawing(width, height, typeof content === 'function' ? content(width, height) : content, this.scale);
+      takeLettered();
+      const drawn = drawing(
+        width,
+        height,
+        typeof content === 'function' ? content(width, height) : content,
+        this.scale,
+      );
+      return { ...drawn, lettered: takeLettered() };
     },
   };
 }

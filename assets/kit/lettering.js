@@ -69,8 +69,21 @@ export function paintGlyphs(d, { size, colour = 'gold', fill, outline, rim, outl
   );
 }
 
+const lettered = new Set();
+
+/**
+ * Gives the texts lettered since the last call, and forgets them. The baker keeps them with each picture, so that
+ * the spelling of what pictures say can be checked without reading them.
+ */
+export function takeLettered() {
+  const texts = [...lettered];
+  lettered.clear();
+  return texts;
+}
+
 /** One row of text about the origin; `arc` is the radius it is bent to (negative sags). */
 function row(text, { size, face, tracking = TRACKING, align = 'center', arc, ...style }) {
+  lettered.add(text);
   const font = typeface(face);
   const left = -textWidth(text, size, { face, tracking }) * { left: 0, center: 0.5, right: 1 }[align];
   const glyphs = font.getPaths(text, left, 0, size, { letterSpacing: tracking });

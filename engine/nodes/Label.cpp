@@ -70,10 +70,17 @@ void Label::layOut() {
     setContentSize(_maxWidth > 0 && natural.width > _maxWidth ? natural * (_maxWidth / natural.width) : natural);
 }
 
+float Label::emSize() const {
+    return _font ? _font->emSize() * fit() : 0;
+}
+
+float Label::fit() const {
+    return _layout && _maxWidth > 0 && _layout->size.width > _maxWidth ? _maxWidth / _layout->size.width : 1;
+}
+
 void Label::draw(DrawList& list, const Affine& world, float opacity) {
     if (!_layout) return;
-    const float fit = _maxWidth > 0 && _layout->size.width > _maxWidth ? _maxWidth / _layout->size.width : 1;
-    Affine fitted = world * Affine{{fit, 0}, {0, fit}, {}};
+    Affine fitted = world * Affine{{fit(), 0}, {0, fit()}, {}};
     // Small text at its natural size stays crisp only on whole pixels.
     if (fitted.xAxis == Vec2(1, 0)) fitted.offset = {std::round(fitted.offset.x), std::round(fitted.offset.y)};
 

@@ -32,12 +32,16 @@ public:
     /// Text wider than this, before the node's own scale, is drawn smaller until it fits. 0 is no limit.
     void setMaxWidth(float width);
     void setBlend(Blend blend) { _blend = blend; }
+    /// The em of the text as drawn, in the node's own space: the font's, shrunk to the max width; 0 without a font.
+    float emSize() const;
 
 protected:
     void draw(DrawList& list, const Affine& world, float opacity) override;
 
 private:
     void layOut();
+    /// How much the text is shrunk to fit the max width.
+    float fit() const;
 
     std::shared_ptr<Font> _font;
     std::unique_ptr<TextLayout> _layout;

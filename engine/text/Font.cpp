@@ -60,9 +60,11 @@ std::string_view quoted(std::string_view line, std::string_view key) {
 /// Rasterises a block of neighbouring characters into one texture when the first of them is wanted.
 class TrueTypeFont final : public Font {
 public:
-    explicit TrueTypeFont(TTF_Font* face) : _face(face, TTF_CloseFont) {
+    TrueTypeFont(TTF_Font* face, int points) : _face(face, TTF_CloseFont) {
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         _lineHeight = static_cast<float>(TTF_FontHeight(face));
+        // Points are pixels at the 72 dots an inch that the faces are opened at.
+        _emSize = static_cast<float>(points);
     }
 
     const Glyph* glyph(char32_t character) override {
@@ -121,7 +123,7 @@ std::shared_ptr<Font> Font::trueType(std::string_view file, float size) {
     return loadOnce(file, fmt::format("{} {}", file, points), [file, points]() -> std::shared_ptr<Font> {
         if (!TTF_WasInit()) TTF_Init();
         TTF_Font* face = TTF_OpenFont(files().fullPath(file).c_str(), points);
-        return face ? std::make_shared<TrueTypeFont>(face) : nullptr;
+        return face ? std::make_shared<TrueTypeFont>(face, points) : nullptr;
     });
 }
 
@@ -139,7 +141,9 @@ std::shared_ptr<Font> Font::readBitmapFont(std::string_view file) {
     std::istringstream description(files().read(file).value_or(""));
     for (std::string line; std::getline(description, line);) {
         const auto value = [&line](std::string_view key) { return number(line, key); };
-        if (line.starts_with("common ")) {
+        if (line.starts_with("info ")) {
+            font->_emSize = static_cast<float>(std::abs(value("size")));
+        } else if (line.starts_with("common ")) {
             font->_lineHeight = static_cast<float>(value("lineHeight"));
         } else if (line.starts_with("page ")) {
             page = loadPicture(line);

@@ -33,10 +33,13 @@ public:
     virtual const Glyph* glyph(char32_t character);
     float kerning(char32_t first, char32_t second) const;
     float lineHeight() const { return _lineHeight; }
+    /// The size the face was set at, in pixels to the em; 0 when the font does not say.
+    float emSize() const { return _emSize; }
 
 protected:
     std::unordered_map<char32_t, Glyph> _glyphs;
     float _lineHeight = 0;
+    float _emSize = 0;
 
 private:
     static std::shared_ptr<Font> readBitmapFont(std::string_view file);

@@ -77,6 +77,20 @@ test('only what changed is baked again, and what is no longer made is removed', 
   assert.equal(fs.existsSync(shop.baked('b.txt')), false);
 });
 
+test('what the pictures letter is listed, row by row, for every module whether baked again or not', async (context) => {
+  const shop = workshop(context);
+  shop.write('a.js', `k.sheet('S', k.picture('sign', 200, 100, () => k.lettering('HELLO\\nWORLD', { size: 20 })))`);
+  shop.write('b.js', `k.picture('note.png', 200, 100, () => k.caption('Thank you', { size: 20 }))`);
+  const listed = () => fs.readFileSync(shop.baked('.lettered.txt'), 'utf8');
+  await shop.bake();
+  assert.equal(listed(), 'HELLO\nThank you\nWORLD\n');
+  await shop.bake(['art/b']);
+  assert.equal(listed(), 'HELLO\nThank you\nWORLD\n');
+  fs.rmSync(shop.source('a.js'));
+  await shop.bake();
+  assert.equal(listed(), 'Thank you\n');
+});
+
 test('a broken module names itself at every run, keeps its last files and stops no other', async (context) => {
   const faults = [
     ['[oops', /art\/a\.js/],

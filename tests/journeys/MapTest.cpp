@@ -236,7 +236,7 @@ TEST_F(Map, TheGiftButtonLogsAGuestInAndGoesOnToTheGifts) {
     ScriptedServer server;
     server.answer("getGiftCount", R"({"flag":2})");
     press("gift_01.png");
-    waitUntil([] { return shows("YOU HAVE RECEVIED A GIFT!"); });
+    waitUntil([] { return shows("YOU HAVE RECEIVED A GIFT!"); });
     EXPECT_THAT(game().takeLog().requests,
                 testing::Contains(server.urlOf("updatePlayerWithFacebook?userId=123&newId=p77&userName=Lucky_Star")));
 

@@ -35,7 +35,8 @@ function portrait(name, face, colour) {
 
 const badge = (w, h) => [
   k.panel({ x: 100, y: 20, w: w - 110, h: 106, material: 'glass', border: 7, radius: 20 }),
-  k.lettering('LEVEL', { x: 184, y: h - 75, size: 22, colour: '#9fd8ff' }),
+  // As large as the smallest window needs, and clear of the level that stands to its right, from x = 226.
+  k.lettering('LEVEL', { x: 170, y: h - 75, size: 35, colour: '#9fd8ff' }),
   k.well({ x: 148, y: h - 54 - 8, w: 122, h: 16, trim: false, colour: '#070a20' }),
   k.panel({ x: 20, y: h - 83 - 53, w: 106, h: 106, material: 'glass', border: 9, radius: 19 }),
 ];
@@ -61,7 +62,7 @@ export default [
       k.picture('top_board.png', CHAT.w, CHAT.h, () =>
         k.panel({ x: -40, w: CHAT.body + 40, h: CHAT.header, border: 10, radius: 26 }),
       ),
-      k.picture('str_bg.png', 346, 56, (w, h) => k.well({ w, h, radius: 16, border: 4 })),
+      k.picture('str_bg.png', 412, 56, (w, h) => k.well({ w, h, radius: 16, border: 4 })),
       k.picture('send_chat_1.png', 56, 56, () =>
         k.roundButton({ x: 28, y: 28, size: 56, colour: 'green', sign: 'right' }),
       ),
