@@ -16,6 +16,17 @@ namespace {
 
 constexpr int kCoinRainZ = 10000;
 
+/// Where the amount may go, in shares of the plaque: above the ribbon along its foot, below the heading and the
+/// fronds that hang over its top, and between the heading's stars.
+constexpr float kRoomLeft = 0.21f;
+constexpr float kRoomBottom = 0.36f;
+constexpr float kRoomWidth = 0.58f;
+constexpr float kRoomHeight = 0.3f;
+/// The amount swells and shrinks between these shares of its resting size, each way in `kThrobSeconds`.
+constexpr float kThrobLeast = 0.8f;
+constexpr float kThrobMost = 1.1f;
+constexpr float kThrobSeconds = 0.8f;
+
 /// The shiver of the figures, who can hardly hold the button still. `figureWidth` sets how far they move.
 Action wobble(float figureWidth) {
     const auto tilt = [](float steps, float seconds) { return rotateTo(seconds, steps * 0.15f); };
@@ -80,10 +91,14 @@ void ResultsShow::addPanel(double win) {
     if (!freeSpins) panel->setPositionY(0.1f * size.height);
     addFrame(*panel, freeSpins ? "freespins_results_01" : "bonusgame_results_01", size.at(0.5f, 1.265f), 1, 1);
 
+    const Size room{kRoomWidth * size.width, kRoomHeight * size.height};
     const LabelPtr amount = addLabel(*panel, "fonts/scoreBig1.fnt", formatMoney(win) + "$",
-                                     size.at(0.5f, freeSpins ? 0.526f : 0.576f), 1, 3);
-    fitWidth(*amount, 0.75f * size.width);
-    amount->run(throb(0.8f, 1.1f, 0.8f));
+                                     size.at(kRoomLeft + kRoomWidth / 2, kRoomBottom + kRoomHeight / 2), 1, 3);
+    // Fitted at the height of its throb, so that it never swells out of its room.
+    amount->setScale(std::min(1.f, room.height / (kThrobMost * amount->contentSize().height)));
+    fitWidth(*amount, room.width / kThrobMost);
+    const float resting = amount->scaleX();
+    amount->run(throb(kThrobLeast * resting, kThrobMost * resting, kThrobSeconds));
 
     panel->setCascadeOpacity(true);
     panel->setOpacity(0);
