@@ -1,5 +1,7 @@
 #include "popups/ResultsShow.h"
 
+#include <array>
+
 #include "core/Audio.h"
 #include "core/CoinRain.h"
 #include "core/Effects.h"
@@ -16,12 +18,21 @@ namespace {
 
 constexpr int kCoinRainZ = 10000;
 
-/// Where the amount may go, in shares of the plaque: above the ribbon along its foot, below the heading and the
-/// fronds that hang over its top, and between the heading's stars.
-constexpr float kRoomLeft = 0.21f;
-constexpr float kRoomBottom = 0.36f;
-constexpr float kRoomWidth = 0.58f;
-constexpr float kRoomHeight = 0.3f;
+/// The amount stands on the velvet above the ribbon along the plaque's foot, in shares of the plaque's height.
+constexpr float kRibbonTop = 0.35f;
+/// A box on the velvet, centred on the plaque's middle, that the heading does not reach into: `reach` either way from
+/// the middle, in shares of the plaque's width, and up to `ceiling`, in shares of its height.
+struct Room {
+    float reach;
+    float ceiling;
+};
+/// The heading's letters stand high in the middle and its fronds hang lower towards the sides. The narrower a room,
+/// the taller: a short amount stands tall between the letters, and a long one is wide enough only under the fronds.
+constexpr std::array kRooms{
+    Room{0.12f, 0.785f},  // between the feet of the heading's letters
+    Room{0.195f, 0.71f},  // under the inner fronds
+    Room{0.29f, 0.655f},  // under the lowest fronds, out to where the coin piles rise
+};
 /// The amount swells and shrinks between these shares of its resting size, each way in `kThrobSeconds`.
 constexpr float kThrobLeast = 0.8f;
 constexpr float kThrobMost = 1.1f;
@@ -91,13 +102,19 @@ void ResultsShow::addPanel(double win) {
     if (!freeSpins) panel->setPositionY(0.1f * size.height);
     addFrame(*panel, freeSpins ? "freespins_results_01" : "bonusgame_results_01", size.at(0.5f, 1.265f), 1, 1);
 
-    const Size room{kRoomWidth * size.width, kRoomHeight * size.height};
-    const LabelPtr amount = addLabel(*panel, "fonts/scoreBig1.fnt", formatMoney(win) + "$",
-                                     size.at(kRoomLeft + kRoomWidth / 2, kRoomBottom + kRoomHeight / 2), 1, 3);
-    // Fitted at the height of its throb, so that it never swells out of its room.
-    amount->setScale(std::min(1.f, room.height / (kThrobMost * amount->contentSize().height)));
-    fitWidth(*amount, room.width / kThrobMost);
-    const float resting = amount->scaleX();
+    const LabelPtr amount = addLabel(*panel, "fonts/scoreBig1.fnt", formatMoney(win) + "$", {}, 1, 3);
+    // It stands in the room where it can be tallest, at the size at which the height of its throb still fits.
+    const Size natural = amount->contentSize();
+    float resting = 0;
+    for (const Room& room : kRooms) {
+        const Size box{2 * room.reach * size.width, (room.ceiling - kRibbonTop) * size.height};
+        const float fits = std::min(box.width / natural.width, box.height / natural.height) / kThrobMost;
+        if (fits <= resting) continue;
+        resting = fits;
+        amount->setPosition(size.at(0.5f, (kRibbonTop + room.ceiling) / 2));
+    }
+    resting = std::min(1.f, resting);
+    amount->setScale(resting);
     amount->run(throb(kThrobLeast * resting, kThrobMost * resting, kThrobSeconds));
 
     panel->setCascadeOpacity(true);
