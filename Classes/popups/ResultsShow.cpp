@@ -1,5 +1,7 @@
 #include "popups/ResultsShow.h"
 
+#include <array>
+
 #include "core/Audio.h"
 #include "core/CoinRain.h"
 #include "core/Effects.h"
@@ -15,6 +17,26 @@ using namespace popup;
 namespace {
 
 constexpr int kCoinRainZ = 10000;
+
+/// The amount stands on the velvet above the ribbon along the plaque's foot, in shares of the plaque's height.
+constexpr float kRibbonTop = 0.35f;
+/// A box on the velvet, centred on the plaque's middle, that the heading does not reach into: `reach` either way from
+/// the middle, in shares of the plaque's width, and up to `ceiling`, in shares of its height.
+struct Room {
+    float reach;
+    float ceiling;
+};
+/// The heading's letters stand high in the middle and its fronds hang lower towards the sides. The narrower a room,
+/// the taller: a short amount stands tall between the letters, and a long one is wide enough only under the fronds.
+constexpr std::array kRooms{
+    Room{0.12f, 0.785f},  // between the feet of the heading's letters
+    Room{0.195f, 0.71f},  // under the inner fronds
+    Room{0.29f, 0.655f},  // under the lowest fronds, out to where the coin piles rise
+};
+/// The amount swells and shrinks between these shares of its resting size, each way in `kThrobSeconds`.
+constexpr float kThrobLeast = 0.8f;
+constexpr float kThrobMost = 1.1f;
+constexpr float kThrobSeconds = 0.8f;
 
 /// The shiver of the figures, who can hardly hold the button still. `figureWidth` sets how far they move.
 Action wobble(float figureWidth) {
@@ -80,10 +102,20 @@ void ResultsShow::addPanel(double win) {
     if (!freeSpins) panel->setPositionY(0.1f * size.height);
     addFrame(*panel, freeSpins ? "freespins_results_01" : "bonusgame_results_01", size.at(0.5f, 1.265f), 1, 1);
 
-    const LabelPtr amount = addLabel(*panel, "fonts/scoreBig1.fnt", formatMoney(win) + "$",
-                                     size.at(0.5f, freeSpins ? 0.526f : 0.576f), 1, 3);
-    fitWidth(*amount, 0.75f * size.width);
-    amount->run(throb(0.8f, 1.1f, 0.8f));
+    const LabelPtr amount = addLabel(*panel, "fonts/scoreBig1.fnt", formatMoney(win) + "$", {}, 1, 3);
+    // It stands in the room where it can be tallest, at the size at which the height of its throb still fits.
+    const Size natural = amount->contentSize();
+    float resting = 0;
+    for (const Room& room : kRooms) {
+        const Size box{2 * room.reach * size.width, (room.ceiling - kRibbonTop) * size.height};
+        const float fits = std::min(box.width / natural.width, box.height / natural.height) / kThrobMost;
+        if (fits <= resting) continue;
+        resting = fits;
+        amount->setPosition(size.at(0.5f, (kRibbonTop + room.ceiling) / 2));
+    }
+    resting = std::min(1.f, resting);
+    amount->setScale(resting);
+    amount->run(throb(kThrobLeast * resting, kThrobMost * resting, kThrobSeconds));
 
     panel->setCascadeOpacity(true);
     panel->setOpacity(0);

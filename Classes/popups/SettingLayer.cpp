@@ -192,13 +192,16 @@ void SettingLayer::showInfo() {
         {"Email support: " + (settings.supportEmail.empty() ? "none set" : settings.supportEmail)},
         {"(c) 2026 The Zarnova Slot authors"},
     };
-    constexpr Color kLinkColor{150, 225, 255};
+    constexpr Color kLinkColor{180, 235, 255};
 
     page->removeFromParent();
     page = window->addChild(Node::create());
     buttons.clear();
     const Size size = window->contentSize();
     constexpr float kRowSpacing = 0.08f;
+    const SpritePtr plate = addFrame(*page, "Info_plate.png", size.at(0.5f, 0.42f));
+    plate->setOpacity(0);
+    plate->run(fadeIn(0.5f));
     for (int i = 0; i < std::ssize(rows); ++i) {
         const auto place = static_cast<float>(i);
         const LabelPtr label = addLabel(*page, kWhiteFont, "", size.at(0.5f, 0.7f - kRowSpacing * place), 1);

@@ -103,9 +103,13 @@ void Runtime::tick() {
     deliverBackground();
     input().advance();
     director().advance();
-    director().record(_frame);
+    recordFrame();
     director().releaseRetired();
     store().commit();
+}
+
+void Runtime::recordFrame() {
+    director().record(_frame);
 }
 
 int Runtime::draw() {

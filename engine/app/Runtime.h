@@ -35,6 +35,8 @@ public:
     /// The application must outlive the runtime.
     bool launch(Application& application);
     void tick();
+    /// Records the frame again as the scene stands, without a tick, so that a change made since shows when drawn.
+    void recordFrame();
     /// Hands the last tick's record to the graphics driver; returns the number of draw calls.
     int draw();
     /// What the last tick recorded.

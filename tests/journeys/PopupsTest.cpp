@@ -12,8 +12,10 @@
 #include "engine/store/Store.h"
 #include "popups/AskReviewScene.h"
 #include "popups/PayTable.h"
+#include "popups/SettingLayer.h"
 #include "reels/SymbolFrames.h"
 #include "slot/GameControllerView.h"
+#include "tests/support/Ink.h"
 #include "tests/support/SlotJourney.h"
 
 using namespace engine;
@@ -181,6 +183,32 @@ TEST_F(Popups, TheInfoPageLinksToPagesThatExist) {
     EXPECT_FALSE(hasButton("Settings_buttons_01c.png"));
     press(kClose);
     waitForButton("menu_01.png");
+}
+
+TEST_F(Popups, EveryTextOnTheInfoPageStandsOutFromTheWood) {
+    // Readability guidelines ask this much of ordinary text against what lies behind it.
+    constexpr double kLeastContrast = 4.5;
+    options.settings.size = {1024, 768};
+    openSettingsOnTheMap();
+    press("Settings_buttons_01.png");
+    wait(3);
+
+    std::vector<Label*> texts;
+    director().runningScene()->forEachVisible([&texts](Node& node) {
+        if (!dynamic_cast<SettingLayer*>(&node)) return;
+        node.forEachVisible([&texts](Node& each) {
+            if (auto* label = dynamic_cast<Label*>(&each); label && !label->text().empty()) texts.push_back(label);
+        });
+    });
+    ASSERT_THAT(texts, testing::SizeIs(8));
+    const Ink ink(game(), {texts.begin(), texts.end()});
+    for (const Label* text : texts) {
+        const Rect box = text->toWorld().bounds({{}, text->contentSize()});
+        const double glyphs = ink.medianLuminanceWithin(box);
+        const double behind = ink.backgroundLuminanceWithin(box);
+        EXPECT_GE(Ink::contrast(glyphs, behind), kLeastContrast)
+            << text->text() << ": glyphs " << glyphs << " on " << behind;
+    }
 }
 
 TEST_F(Popups, TheReviewRequestRatesOrNotesTheTimeAndGoes) {

@@ -173,8 +173,17 @@ Driver::Log Driver::takeLog() {
 }
 
 void Driver::shot(const std::string& pngPath) {
+    if (!picture().savePng(pngPath)) throw std::runtime_error("cannot write " + pngPath);
+}
+
+engine::Image Driver::picture() {
     requireStarted();
-    if (!_game->runtime().screenshot().savePng(pngPath)) throw std::runtime_error("cannot write " + pngPath);
+    return _game->runtime().screenshot();
+}
+
+void Driver::recordFrame() {
+    requireStarted();
+    _game->runtime().recordFrame();
 }
 
 Driver::FrameTimes Driver::frames(int count) {

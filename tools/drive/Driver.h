@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/draw/Image.h"
 #include "engine/files/Value.h"
 #include "engine/host/HostBridge.h"
 #include "host/desktop/HostSettings.h"
@@ -73,6 +74,10 @@ public:
     /// What has happened since the last call.
     Log takeLog();
     void shot(const std::string& pngPath);
+    /// Draws the frame of the last tick, or of `recordFrame`, and reads it back.
+    engine::Image picture();
+    /// Records the frame again, without a tick, after a change made between ticks.
+    void recordFrame();
     FrameTimes frames(int count);
     /// Draws and times every frame of whatever `play` does, as a game in a window would.
     FrameTimes measure(const std::function<void()>& play);

@@ -83,6 +83,8 @@ export default [
       heading('settings.png', 'SETTINGS'),
       heading('Info_text_01.png', 'INFO'),
       k.picture('Settings_buttons_03.png', 600, CONTROL.h, (w, h) => k.well({ w, h, radius: 22, trim: false })),
+      // The info page's small texts would not stand out from the wood's grain: they lie on this.
+      k.picture('Info_plate.png', 624, 400, (w, h) => k.well({ w, h, radius: 30, border: 6 })),
       pushButton('', 'OPEN'),
       pushButton('e', 'SHARE'),
       toggle('b', false),
