@@ -10,11 +10,16 @@ using namespace engine;
 namespace {
 
 constexpr float kPictureSide = 90;
-// The figures of a seat are drawn as small as they can be read in the smallest window: the credits in a narrow face
-// and to the right of the coin, the level beside its word.
-constexpr float kValueWidth = 100;
-constexpr float kLevelScale = 0.75f;
-constexpr float kLevelWidth = 64;
+// The figures of a seat are drawn as small as they can be read in the smallest window, in a narrow face: the credits
+// after the coin, the level after its word. Each begins a small gap from what stands to its left, past the portrait's
+// frame, which ends at x = 126, and ends as far from the rim, which begins at x = 273; their outlines reach a little
+// further than their letters.
+constexpr engine::Vec2 kCoin{141, 115};
+constexpr float kCoinScale = 0.34f;
+constexpr engine::Vec2 kCredits{160, 110};
+constexpr engine::Vec2 kLevel{212.5f, 75};
+constexpr float kLevelScale = 0.875f;
+constexpr float kFiguresEnd = 265;
 
 }  // namespace
 
@@ -26,14 +31,15 @@ bool Player::init() {
     setFrame("contact_01.png");
     // The pictures come before the figures, which keeps the switches between textures few.
     progressBar = addAt(*this, ProgressBar::create(Sprite::fromFrame("contact_02.png")), {214, 54});
-    addAt(*this, Sprite::fromFrame("WinMostCredits_coin_01.png"), {143, 115}, 0.45f);
+    addAt(*this, Sprite::fromFrame("WinMostCredits_coin_01.png"), kCoin, kCoinScale);
     picture = addAt(*this, Sprite::fromFile("loading.png"), {73, 83});
     picture->run(repeatForever(rotateBy(1, 360)));
-    valueLabel = addAt(*this, Label::bitmap("fonts/SeatFigures.fnt", "0"), {217, 110}, 1.1f);
-    valueLabel->setMaxWidth(kValueWidth);
-    levelLabel = addAt(*this, Label::bitmap("fonts/CreditsOver_FreeBonusTimer.fnt", "0"), {226, 75}, kLevelScale);
+    valueLabel = addAt(*this, Label::bitmap("fonts/SeatFigures.fnt", "0"), kCredits);
+    valueLabel->setAnchor({0, 0.5f});
+    valueLabel->setMaxWidth(kFiguresEnd - kCredits.x);
+    levelLabel = addAt(*this, Label::bitmap("fonts/SeatFigures.fnt", "0"), kLevel, kLevelScale);
     levelLabel->setAnchor({0, 0.5f});
-    levelLabel->setMaxWidth(kLevelWidth);
+    levelLabel->setMaxWidth((kFiguresEnd - kLevel.x) / kLevelScale);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "core/BonusCalendar.h"
+#include "core/Tables.h"
 #include "core/Tutorial.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
@@ -34,6 +35,8 @@ constexpr std::string_view kOpenInfo = "Settings_buttons_01.png";
 /// Of the calendar's day, when it opens.
 constexpr int kLeftOfToday = 5000;
 constexpr std::string_view kChatPrompt = "Tap Here To Type Message";
+/// The most credits that read in thousands.
+constexpr double kWidestCredits = 999'999;
 constexpr const char* kWordList = "/usr/share/dict/american-english";
 
 /// The game's own words, which no dictionary of English knows.
@@ -190,6 +193,13 @@ TEST_F(Reading, InTheChat) {
     press("send_chat_1.png");
     wait(3);
     look("chat, sent");
+}
+
+// The widest figures that a seat badge shows: the highest level, three digits beside its word, and credits just
+// short of a million, which read "1000.0k".
+TEST_F(Reading, AtTheWidestSeatFigures) {
+    sitDown(kLoss, 0, 0, {{"stageCount", kLevelCount - 1}, {"credits", kWidestCredits}});
+    look("room at the highest level");
 }
 
 TEST_F(Reading, OnTheInfoPage) {

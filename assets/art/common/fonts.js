@@ -20,16 +20,15 @@ const FONTS = {
   scoreBig1: { size: 96, colour: 'gold' },
   scoreSmall1: { size: 72, colour: '#fff0b8', outline: '#3a1706' },
   new_scroll_font: { size: 40, colour: 'white', outline: '#3a1706', outlineWidth: 0.09 },
-  // A seat's credits: "1000.0k" in the room beside a coin.
+  // A seat's credits, "1000.0k" beside a coin, and its level, "200" beside its word.
   SeatFigures: {
     size: 40,
     colour: 'white',
     outline: '#3a1706',
     outlineWidth: 0.09,
-    narrow: 0.8,
+    narrow: 0.7,
     characters: `${NUMERALS}kmb`,
   },
-  CreditsOver_FreeBonusTimer: { size: 48, colour: 'white' },
   RewardsBig: { size: 56, colour: 'yellow' },
   RoundCount: { size: 96, colour: 'white', outline: '#450512', characters: NUMERALS },
   fsi_kounter: { size: 128, colour: 'gold', characters: NUMERALS },

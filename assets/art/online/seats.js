@@ -35,8 +35,12 @@ function portrait(name, face, colour) {
 
 const badge = (w, h) => [
   k.panel({ x: 100, y: 20, w: w - 110, h: 106, material: 'glass', border: 7, radius: 20 }),
-  // As large as the smallest window needs, and clear of the level that stands to its right, from x = 226.
-  k.lettering('LEVEL', { x: 170, y: h - 75, size: 35, colour: '#9fd8ff' }),
+  // As tall as the smallest window needs, and condensed, so that the word and the widest level beside it, 200, stand
+  // clear of the portrait's frame, which ends at x = 126, and of the rim, which begins at x = 273.
+  k.place(
+    { x: 131.5, y: h - 75, scaleX: 0.85 },
+    k.lettering('LEVEL', { size: 35, colour: '#9fd8ff', tracking: -0.03, align: 'left' }),
+  ),
   k.well({ x: 148, y: h - 54 - 8, w: 122, h: 16, trim: false, colour: '#070a20' }),
   k.panel({ x: 20, y: h - 83 - 53, w: 106, h: 106, material: 'glass', border: 9, radius: 19 }),
 ];
