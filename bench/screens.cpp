@@ -2,7 +2,9 @@
 // the way into its screen, so its longest frame is the stall of that change. SCREENS_SIZE=WxH sets the window, which
 // is 1440x810 otherwise. SCREENS_SHOTS=DIR saves a picture of each screen there instead of timing it, and counts the
 // pixels in which each differs from the same frame drawn without the pictures that the renderer keeps; where they
-// differ, it keeps that frame and a map of the differences too.
+// differ, it keeps that frame and a map of the differences too. While it shoots, pictures decode where they are first
+// drawn instead of ahead on workers: how long a screen waits for its pictures then depends on nothing but the build,
+// so two runs of one build save the same files, and a change meant to draw the same can be checked against them.
 
 #include <fmt/core.h>
 
@@ -17,6 +19,7 @@
 #include "core/Tables.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/files/Files.h"
 #include "engine/store/Store.h"
 #include "tests/support/HeapInUse.h"
@@ -82,7 +85,11 @@ protected:
         game().afterTick = [&frames] { ++frames; };
         const double filledBefore = engine::Renderer::pixelsFilled();
         const std::clock_t cpuBefore = std::clock();
-        const auto [p50, p99, longest, logic, draws] = game().measure(play);
+        const auto [p50, p99, longest, logic, draws] = game().measure([&play] {
+            // Decoding ahead holds a screen back for as long as the workers take, which the load decides.
+            if (shotsFolder()) engine::Texture::setDecodesAhead(false);
+            play();
+        });
         const double cpu =
             1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC / std::max(frames, 1);
         game().afterTick = {};
