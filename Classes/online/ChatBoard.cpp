@@ -38,6 +38,8 @@ constexpr float kInputWidth = 370;
 constexpr engine::Vec2 kField{213, 1172};
 constexpr engine::Vec2 kSend{385, 1238};
 constexpr float kTypeSize = 30;
+/// The send button takes taps a little beyond its picture, short of the title beside it.
+constexpr float kSendReach = 1.5f;
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void ChatBoard::addTopBoard() {
     addAt(*inputMenu, MenuItem::create(Sprite::fromFrame("str_bg.png"), nullptr, [this] { beginTyping(); }), kField);
     const SpritePtr sendIcon = addAt(*board, Sprite::fromFrame("send_chat_1.png"), kSend);
     const MenuItemPtr send =
-        addAt(*inputMenu, MenuItem::area(sendIcon->contentSize() * 1.5f, [this] { sendMessage(); }), kSend);
+        addAt(*inputMenu, MenuItem::area(sendIcon->contentSize() * kSendReach, [this] { sendMessage(); }), kSend);
     send->setName("send_chat_1.png");
     handle = addAt(*board, makeButton("chat_btn.png", [this] { onClickMenu(); }), {476, 640});
     handle->setOpacity(0);

@@ -198,16 +198,20 @@ void SettingLayer::showInfo() {
     page = window->addChild(Node::create());
     buttons.clear();
     const Size size = window->contentSize();
+    constexpr float kFirstRow = 0.7f;
     constexpr float kRowSpacing = 0.08f;
-    const SpritePtr plate = addFrame(*page, "Info_plate.png", size.at(0.5f, 0.42f));
+    constexpr float kRowFadeSeconds = 0.5f;
+    // Behind the rows, centred on them.
+    const float middleRow = kFirstRow - kRowSpacing * static_cast<float>(std::ssize(rows) - 1) / 2;
+    const SpritePtr plate = addFrame(*page, "Info_plate.png", size.at(0.5f, middleRow));
     plate->setOpacity(0);
-    plate->run(fadeIn(0.5f));
+    plate->run(fadeIn(kRowFadeSeconds));
     for (int i = 0; i < std::ssize(rows); ++i) {
         const auto place = static_cast<float>(i);
-        const LabelPtr label = addLabel(*page, kWhiteFont, "", size.at(0.5f, 0.7f - kRowSpacing * place), 1);
+        const LabelPtr label = addLabel(*page, kWhiteFont, "", size.at(0.5f, kFirstRow - kRowSpacing * place), 1);
         setRow(*label, rows[i].text, 0.8f * size.width, 0.95f * kRowSpacing * size.height);
         label->setOpacity(0);
-        label->run(sequence(delay(0.1f * place), fadeIn(0.5f)));
+        label->run(sequence(delay(0.1f * place), fadeIn(kRowFadeSeconds)));
         if (!rows[i].isLink) continue;
 
         label->setColor(kLinkColor);

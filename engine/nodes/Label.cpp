@@ -80,7 +80,8 @@ float Label::fit() const {
 
 void Label::draw(DrawList& list, const Affine& world, float opacity) {
     if (!_layout) return;
-    Affine fitted = world * Affine{{fit(), 0}, {0, fit()}, {}};
+    const float shrink = fit();
+    Affine fitted = world * Affine{{shrink, 0}, {0, shrink}, {}};
     // Small text at its natural size stays crisp only on whole pixels.
     if (fitted.xAxis == Vec2(1, 0)) fitted.offset = {std::round(fitted.offset.x), std::round(fitted.offset.y)};
 
