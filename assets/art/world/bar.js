@@ -37,7 +37,7 @@ const captioned = (text, colour, icon) => (state, w, h) => [
     state,
     icon: illustration(icon, { y: -h * 0.04, size: h * 0.56 }),
   }),
-  k.lettering(text, { x: w / 2, y: h * 0.84, size: h * 0.21, maxWidth: w - 8, colour: 'white', outlineWidth: 0.12 }),
+  k.lettering(text, { x: w / 2, y: h * 0.84, size: h * 0.235, maxWidth: w - 8, colour: 'white', outlineWidth: 0.12 }),
 ];
 const bank = captioned('BANK', 'purple', 'lizard');
 
