@@ -8,7 +8,10 @@ import { hash, writeWhole } from './cache.js';
 import { findFiles, findModules, Fingerprints } from './modules.js';
 
 const RECORD_FILE = '.baked.json';
-/** Every text that the pictures letter, one a line; a line break within one is written "\n". */
+/**
+ * Every row of text that a picture letters, one a line: the picture (a frame's name, or a loose file's path), the
+ * height of the row's capitals in the picture's laid-out pixels, and the text, apart by tabs.
+ */
 const LETTERED_FILE = '.lettered.txt';
 const COPIED_FOLDERS = { config: '.', locations: 'locations' };
 const ownFile = (name) => fileURLToPath(new URL(name, import.meta.url));
@@ -36,15 +39,18 @@ export async function bake({ root, out, cache, filters = [], progress }) {
     )),
   ];
   writeWhole(path.join(out, RECORD_FILE), JSON.stringify({ modules, files: publish(run, files) }));
-  const lettered = new Set(claimed.flatMap((entry) => entry.lettered ?? []));
-  writeWhole(
-    path.join(out, LETTERED_FILE),
-    [...lettered]
-      .sort()
-      .map((text) => `${text.replaceAll('\n', '\\n')}\n`)
-      .join(''),
-  );
+  writeWhole(path.join(out, LETTERED_FILE), letteredList(claimed));
   return { errors: run.errors, entries: entries.filter((entry) => chosen.includes(entry.source)) };
+}
+
+function letteredList(entries) {
+  const lines = entries.flatMap((entry) =>
+    // A record from before the heights were kept lists bare texts.
+    (entry.lettered ?? [])
+      .map((row) => (Array.isArray(row) ? row : [row, '']))
+      .map(([text, height]) => `${entry.name ?? entry.path}\t${height}\t${text.replaceAll(/[\t\n]/g, ' ')}\n`),
+  );
+  return [...new Set(lines)].sort().join('');
 }
 
 function readRecord(out) {

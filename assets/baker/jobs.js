@@ -24,8 +24,9 @@ function plan(job, fingerprint, cache) {
     return { entry: { path: job.name, key: hash('file', job.name, job.key ?? fingerprint) }, make: job.make };
   }
   const drawing = job.draw();
-  // What the picture says is kept with it, for the spelling test.
-  const lettered = drawing.lettered?.length ? { lettered: drawing.lettered } : {};
+  // What the picture says, and how tall, is kept with it for the reading tests.
+  const rows = new Set((drawing.lettered ?? []).map(({ text, height }) => JSON.stringify([text, +height.toFixed(1)])));
+  const lettered = rows.size ? { lettered: [...rows].map((row) => JSON.parse(row)) } : {};
   if (job.sheet) {
     const key = hash(RENDERER, 'frame', drawing.svg);
     return { entry: { sheet: job.sheet, name: job.name, key, ...lettered }, make: () => renderFrame(drawing, cache) };

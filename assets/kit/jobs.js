@@ -1,5 +1,4 @@
 // What a module's default export is made of.
-import { takeLettered } from './lettering.js';
 import { drawing } from './svg.js';
 
 /**
@@ -17,14 +16,7 @@ export function picture(name, width, height, content, { scale, quality, opaque, 
     indexed,
     draw() {
       if (!(width > 0 && height > 0)) throw new Error(`a picture cannot be ${width} by ${height}`);
-      takeLettered();
-      const drawn = drawing(
-        width,
-        height,
-        typeof content === 'function' ? content(width, height) : content,
-        this.scale,
-      );
-      return { ...drawn, lettered: takeLettered() };
+      return drawing(width, height, typeof content === 'function' ? content(width, height) : content, this.scale);
     },
   };
 }

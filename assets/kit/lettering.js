@@ -3,7 +3,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import opentype from 'opentype.js';
 import { alpha, mix, ramp } from './palette.js';
-import { at, define, element, join, linear, place, stroke } from './svg.js';
+import { at, define, element, join, letteredMark, linear, place, stroke } from './svg.js';
 
 const LIBERATION_FOLDERS = ['truetype/liberation2', 'truetype/liberation', 'liberation-sans', 'liberation'];
 
@@ -69,21 +69,8 @@ export function paintGlyphs(d, { size, colour = 'gold', fill, outline, rim, outl
   );
 }
 
-const lettered = new Set();
-
-/**
- * Gives the texts lettered since the last call, and forgets them. The baker keeps them with each picture, so that
- * the spelling of what pictures say can be checked without reading them.
- */
-export function takeLettered() {
-  const texts = [...lettered];
-  lettered.clear();
-  return texts;
-}
-
 /** One row of text about the origin; `arc` is the radius it is bent to (negative sags). */
 function row(text, { size, face, tracking = TRACKING, align = 'center', arc, ...style }) {
-  lettered.add(text);
   const font = typeface(face);
   const left = -textWidth(text, size, { face, tracking }) * { left: 0, center: 0.5, right: 1 }[align];
   const glyphs = font.getPaths(text, left, 0, size, { letterSpacing: tracking });
@@ -91,6 +78,7 @@ function row(text, { size, face, tracking = TRACKING, align = 'center', arc, ...
   return at(
     0,
     (size * CAP_HEIGHT) / 2,
+    text.trim() && letteredMark(text, size * CAP_HEIGHT),
     paintGlyphs(glyphs.map((glyph) => glyph.toPathData(2)).join(''), { size, ...style }),
   );
 }

@@ -33,13 +33,90 @@ export function define(tag, attributes, ...content) {
   return `#${id}`;
 }
 
-/** A whole picture as the baker takes it. */
+/**
+ * Marks the place where a row of text is lettered, with what it says and the height of its capitals there. A
+ * drawing reads the marks back through the transforms around them, to learn how tall each row stands in the
+ * picture, and leaves them out of its SVG.
+ */
+export const letteredMark = (text, capital) =>
+  `<!--lettered ${Buffer.from(JSON.stringify([text, capital])).toString('base64')}-->`;
+
+const MARK = /<!--lettered ([A-Za-z0-9+/=]*)-->/g;
+const MARK_OR_TAG = /<!--lettered ([A-Za-z0-9+/=]*)-->|<(\/?)([\w:-]+)([^>]*?)(\/?)>/g;
+const IDENTITY = [1, 0, 0, 1];
+/** Of 2x2 matrices [a, b, c, d], which take (x, y) to (ax + cy, bx + dy): the right one acts first. */
+const times = ([a, b, c, d], [e, f, g, h]) => [a * e + c * f, b * e + d * f, a * g + c * h, b * g + d * h];
+const applied = ([a, b, c, d], [x, y]) => [a * x + c * y, b * x + d * y];
+
+/** The part of an SVG transform list that turns and scales; moves change no size. */
+function linearPart(transform) {
+  let matrix = IDENTITY;
+  for (const [, name, list] of transform.matchAll(/(\w+)\s*\(([^)]*)\)/g)) {
+    const [u, v, w, z] = list
+      .trim()
+      .split(/[\s,]+/)
+      .map(Number);
+    const [cos, sin, tan] = [Math.cos, Math.sin, Math.tan].map((f) => f((u * Math.PI) / 180));
+    const step = {
+      matrix: [u, v, w, z],
+      scale: [u, 0, 0, v ?? u],
+      rotate: [cos, sin, -sin, cos],
+      skewX: [1, 0, tan, 1],
+      skewY: [1, tan, 0, 1],
+    }[name];
+    if (step) matrix = times(matrix, step);
+  }
+  return matrix;
+}
+
+/** What a definition letters, as rows with the upward edge of their capitals in its own units. */
+const definedLetters = new Map();
+const stampLetters = new Map();
+
+/**
+ * The rows of text that SVG letters, each with its capitals' upward edge as a vector, taken through every transform
+ * around the mark and into the definitions and stamps that the text draws.
+ */
+function lettersIn(text) {
+  const found = [];
+  const open = [IDENTITY];
+  const take = (rows, matrix) => rows.forEach(({ text, up }) => found.push({ text, up: applied(matrix, up) }));
+  for (const [, mark, closing, , attributes, selfClosing] of text.matchAll(MARK_OR_TAG)) {
+    const around = open.at(-1);
+    if (mark !== undefined) {
+      const [said, capital] = JSON.parse(Buffer.from(mark, 'base64').toString());
+      take([{ text: said, up: [0, capital] }], around);
+    } else if (closing) {
+      open.pop();
+    } else {
+      const transform = attributes.match(/\btransform="([^"]*)"/);
+      const inside = transform ? times(around, linearPart(transform[1])) : around;
+      for (const [, id] of attributes.matchAll(/#(k[0-9a-f]{12})/g)) {
+        if (!definedLetters.has(id)) definedLetters.set(id, lettersIn(definitions.get(id) ?? ''));
+        take(definedLetters.get(id), inside);
+      }
+      for (const [, id] of attributes.matchAll(/stamp:(\w+)/g)) take(stampLetters.get(id) ?? [], inside);
+      if (!selfClosing) open.push(inside);
+    }
+  }
+  return found;
+}
+
+/**
+ * A whole picture as the baker takes it. `lettered` lists each row of text it letters with the height of its
+ * capitals, in the picture's laid-out pixels.
+ */
 export function drawing(width, height, content, scale = 1) {
-  const body = join(content);
+  const marked = join(content);
+  const letters = lettersIn(marked);
+  const body = marked.replace(MARK, '');
   const mentioned = (text) => [...text.matchAll(/#(k[0-9a-f]{12})/g)].map((match) => match[1]);
   const used = new Set(mentioned(body));
   for (const id of used) mentioned(definitions.get(id)).forEach((next) => used.add(next));
-  const defs = [...used].map((id) => definitions.get(id)).join('');
+  const defs = [...used]
+    .map((id) => definitions.get(id))
+    .join('')
+    .replace(MARK, '');
   const fault = (defs + body).match(/[^<]{0,80}(\bNaN|undefined|\[object Object\])/);
   if (fault) throw new Error(`a value is missing in <${fault[0]}`);
   const [pixelsWide, pixelsHigh] = [width, height].map((side) => Math.max(1, Math.round(side * scale)));
@@ -52,6 +129,8 @@ export function drawing(width, height, content, scale = 1) {
     svg: `<svg ${head}><defs>${defs}</defs>${body}</svg>`,
     scale,
     stamps: [...new Set(defs.match(/(?<=stamp:)\w+/g))].map((id) => [id, stamps.get(id)]),
+    letters,
+    lettered: letters.map(({ text, up }) => ({ text, height: Math.hypot(...up) })),
   };
 }
 
@@ -64,6 +143,7 @@ export function flatten({ x = 0, y = 0, w, h, scale = 1 }, ...content) {
   const stamp = drawing(w, h, at(-x, -y, content), scale);
   const id = idOf(stamp.svg);
   stamps.set(id, stamp);
+  stampLetters.set(id, stamp.letters);
   return element('use', {
     href: define('image', { x, y, width: w, height: h, preserveAspectRatio: 'none', href: `stamp:${id}` }),
   });

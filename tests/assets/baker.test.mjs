@@ -77,18 +77,35 @@ test('only what changed is baked again, and what is no longer made is removed', 
   assert.equal(fs.existsSync(shop.baked('b.txt')), false);
 });
 
-test('what the pictures letter is listed, row by row, for every module whether baked again or not', async (context) => {
+test("what the pictures letter is listed with its capitals' height, for every module whether baked again or not", async (context) => {
   const shop = workshop(context);
-  shop.write('a.js', `k.sheet('S', k.picture('sign', 200, 100, () => k.lettering('HELLO\\nWORLD', { size: 20 })))`);
-  shop.write('b.js', `k.picture('note.png', 200, 100, () => k.caption('Thank you', { size: 20 }))`);
+  // Heights are in the picture's laid-out pixels: through every scale around the text, into what is flattened, and
+  // whatever the resolution the picture is stored at.
+  shop.write(
+    'a.js',
+    `k.sheet('S', [
+      k.picture('sign', 200, 100, () => k.lettering('HELLO\\nWORLD', { size: 20 })),
+      k.picture('fine', 100, 50, () => k.lettering('FINE', { size: 10 }), { scale: 2 }),
+    ])`,
+  );
+  shop.write(
+    'b.js',
+    `[
+      k.picture('note.png', 200, 100, () => k.place({ x: 100, y: 50, scale: 0.5, rotate: 90 }, k.caption('Thank you', { size: 20 }))),
+      k.picture('flat.png', 100, 50, () =>
+        k.place({ scale: 0.5 }, k.flatten({ w: 100, h: 50, scale: 2 }, k.place({ scale: 3 }, k.lettering('FLAT', { size: 10 })))),
+      ),
+    ]`,
+  );
   const listed = () => fs.readFileSync(shop.baked('.lettered.txt'), 'utf8');
+  const all = 'fine\t7\tFINE\nflat.png\t10.5\tFLAT\nnote.png\t7\tThank you\nsign\t14\tHELLO\nsign\t14\tWORLD\n';
   await shop.bake();
-  assert.equal(listed(), 'HELLO\nThank you\nWORLD\n');
+  assert.equal(listed(), all);
   await shop.bake(['art/b']);
-  assert.equal(listed(), 'HELLO\nThank you\nWORLD\n');
+  assert.equal(listed(), all);
   fs.rmSync(shop.source('a.js'));
   await shop.bake();
-  assert.equal(listed(), 'Thank you\n');
+  assert.equal(listed(), 'flat.png\t10.5\tFLAT\nnote.png\t7\tThank you\n');
 });
 
 test('a broken module names itself at every run, keeps its last files and stops no other', async (context) => {

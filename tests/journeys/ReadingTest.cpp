@@ -1,10 +1,11 @@
-// What a player reads: every text of every screen of the tour is large enough to read on the smallest window, and
-// every word of it, and of what the pictures letter, is spelled right.
+// What a player reads: every text of every screen of the tour, and every row that its pictures letter, is large enough
+// to read on the smallest window, and every word of them is spelled right.
 //
 // A text's height is that of its capitals: the em that its font was set at (the size of a bitmap font, the points of
 // a TrueType face, which are pixels), shrunk as the label shrinks a text to its width, times the label's scale on the
-// screen, times the share of the em that a capital takes in our faces. The outline around painted lettering is left
-// out: it makes a letter bolder, not larger.
+// screen, times the share of the em that a capital takes in our faces. A picture's row has the height of its
+// capitals in the picture's laid-out pixels, as the baker lists it, times the sprite's scale on the screen. The
+// outline around painted lettering is left out: it makes a letter bolder, not larger.
 
 #include <fmt/format.h>
 
@@ -12,14 +13,17 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/BonusCalendar.h"
 #include "core/Tables.h"
 #include "core/Tutorial.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 #include "tests/support/ScreensTour.h"
@@ -38,6 +42,7 @@ constexpr std::string_view kChatPrompt = "Tap Here To Type Message";
 /// The most credits that read in thousands.
 constexpr double kWidestCredits = 999'999;
 constexpr const char* kWordList = "/usr/share/dict/american-english";
+constexpr const char* kLetteredList = ZARNOVA_ASSET_DIR "/.lettered.txt";
 
 /// The game's own words, which no dictionary of English knows.
 constexpr std::array kGameWords{
@@ -73,6 +78,39 @@ const std::unordered_set<std::string>& knownWords() {
         return known;
     }();
     return words;
+}
+
+/// A row of text that a picture letters.
+struct Lettering {
+    /// A frame's name, or a loose picture's path.
+    std::string picture;
+    /// Of its capitals, in the picture's laid-out pixels; 0 when the baker did not say.
+    float height = 0;
+    std::string text;
+};
+
+/// The baker's list: a picture, a height and a text a line, apart by tabs.
+std::vector<Lettering> letterings(std::istream&& list) {
+    std::vector<Lettering> read;
+    for (std::string line; std::getline(list, line);) {
+        const std::size_t first = line.find('\t');
+        const std::size_t second = line.find('\t', first + 1);
+        if (second == std::string::npos) continue;
+        Lettering lettering{line.substr(0, first), 0, line.substr(second + 1)};
+        std::from_chars(line.data() + first + 1, line.data() + second, lettering.height);
+        read.push_back(std::move(lettering));
+    }
+    return read;
+}
+
+/// What each picture letters, by its name.
+const std::unordered_multimap<std::string, Lettering>& letteringsByPicture() {
+    static const std::unordered_multimap<std::string, Lettering> byPicture = [] {
+        std::unordered_multimap<std::string, Lettering> pictures;
+        for (Lettering& each : letterings(std::ifstream(kLetteredList))) pictures.emplace(each.picture, each);
+        return pictures;
+    }();
+    return byPicture;
 }
 
 /// The words of a text that no dictionary knows. A word is a run of letters, with an apostrophe inside it; a run
@@ -130,13 +168,20 @@ protected:
     }
 
     void look(const std::string& name) override {
+        // A picture of each stop, to see what the numbers say.
+        if (const char* folder = std::getenv("ZARNOVA_READING_SHOTS"))
+            game().shot(fmt::format("{}/{} {:02} {}.png", folder,
+                                    testing::UnitTest::GetInstance()->current_test_info()->name(), ++_stops, name));
         const engine::Rect window{{}, engine::director().winSize()};
         engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+            if (node.drawnOpacity() <= 0) return;
+            const engine::Affine world = node.toWorld();
+            if (!window.contains(world.apply(node.contentSize().at(0.5f, 0.5f)))) return;
+            const float scale = std::hypot(world.yAxis.x, world.yAxis.y);
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) lookAtPicture(name, *sprite, scale);
             const auto* label = dynamic_cast<const engine::Label*>(&node);
-            if (!label || label->text().empty() || label->drawnOpacity() <= 0) return;
-            const engine::Affine world = label->toWorld();
-            if (!window.contains(world.apply(label->contentSize().at(0.5f, 0.5f)))) return;
-            const float height = kCapitalShare * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y);
+            if (!label || label->text().empty()) return;
+            const float height = kCapitalShare * label->emSize() * scale;
             _looked.insert(label->text());
             if (height < kLeastCapitalHeight)
                 _small.insert(fmt::format("{}, {}: \"{}\" {:.1f} px", name, holderOf(*label), label->text(), height));
@@ -147,12 +192,26 @@ protected:
         });
     }
 
+    /// The rows that a sprite's picture letters, at the sprite's scale on the screen.
+    void lookAtPicture(const std::string& name, const engine::Sprite& sprite, float scale) {
+        if (!sprite.hasPicture()) return;
+        const auto [first, last] = letteringsByPicture().equal_range(sprite.frame()->name);
+        for (const auto& [picture, lettering] : std::ranges::subrange(first, last)) {
+            const float height = lettering.height * scale;
+            _looked.insert(lettering.text);
+            if (height < kLeastCapitalHeight)
+                _small.insert(fmt::format("{}, {}: \"{}\" in {} {:.1f} px", name, holderOf(sprite), lettering.text,
+                                          picture, height));
+        }
+    }
+
     bool looksAtMotion() const override { return true; }
 
 private:
     std::set<std::string> _looked;
     std::set<std::string> _small;
     std::set<std::string> _misspelled;
+    int _stops = 0;
 };
 
 TEST_F(Reading, AroundTheMap) {
@@ -195,6 +254,17 @@ TEST_F(Reading, InTheChat) {
     look("chat, sent");
 }
 
+// The banner of a new highest bet, which the machine raises once a level is collected that allows one.
+TEST_F(Reading, AtANewHighestBet) {
+    sitDown(kThreeOfAKind, 0, 0, {{"stageCount", 19}, {"XP", levelXP[19]}});
+    spin();
+    waitForButton("LevelUp_button_01.png");
+    wait(6);
+    press("LevelUp_button_01.png");
+    wait(2);
+    look("new highest bet");
+}
+
 // The widest figures that a seat badge shows: the highest level, three digits beside its word, and credits just
 // short of a million, which read "1000.0k".
 TEST_F(Reading, AtTheWidestSeatFigures) {
@@ -225,16 +295,17 @@ TEST_F(Reading, OnTheCalendarOnceADayIsCollected) {
 }
 
 TEST(Spelling, WhatThePicturesLetter) {
-    std::ifstream lettered(ZARNOVA_ASSET_DIR "/.lettered.txt");
-    ASSERT_TRUE(lettered) << "the baker keeps no list of what the pictures letter";
+    const std::vector<Lettering> lettered = letterings(std::ifstream(kLetteredList));
     std::vector<std::string> unknown;
-    int texts = 0;
-    for (std::string text; std::getline(lettered, text); ++texts) {
-        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, " ");
-        for (const std::string& word : misspelled(text)) unknown.push_back(fmt::format("{} in \"{}\"", word, text));
+    std::vector<std::string> unmeasured;
+    for (const Lettering& each : lettered) {
+        for (const std::string& word : misspelled(each.text))
+            unknown.push_back(fmt::format("{} in \"{}\"", word, each.text));
+        if (!(each.height > 0)) unmeasured.push_back(fmt::format("\"{}\" in {}", each.text, each.picture));
     }
-    EXPECT_GT(texts, 50);
+    EXPECT_GT(lettered.size(), 50u) << "the baker keeps no list of what the pictures letter";
     EXPECT_THAT(unknown, testing::IsEmpty());
+    EXPECT_THAT(unmeasured, testing::IsEmpty()) << "rows whose height the baker did not give";
 }
 
 TEST(Spelling, KnowsWordsAndTellsMisspellings) {

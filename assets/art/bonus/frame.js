@@ -15,7 +15,7 @@ function winPanel(w, h) {
     ),
     k.panel({ x: 62, y: -30, w: w - 124, h: h + 28, radius: 34, border: 8 }),
     k.well({ x: 80, y: 3, w: w - 160, h: 62, radius: 24, border: 5 }),
-    k.lettering('TOTAL WIN', { x: w / 2, y: 75, size: 19, colour: 'white', tracking: 0.12 }),
+    k.lettering('TOTAL WIN', { x: w / 2, y: 75, size: 21, colour: 'white', tracking: 0.12 }),
     k.mirrored(w / 2, k.gem({ x: 68, y: 34, size: 38, cut: 'round', colour: 'red' })),
   ];
 }

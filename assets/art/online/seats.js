@@ -45,9 +45,11 @@ const badge = (w, h) => [
   k.panel({ x: 20, y: h - 83 - 53, w: 106, h: 106, material: 'glass', border: 9, radius: 19 }),
 ];
 
+// The handle's arrow stands at (450, 654) from the lower left, and its button reaches 95 above and below (476, 640).
+// The word runs up the handle below the arrow, since the handle is too narrow for it to be read across.
 const chatPanel = () => [
-  k.panel({ x: CHAT.body - 60, y: CHAT.h - 654 - 80, w: 132, h: 160, border: 9, radius: 30 }),
-  k.lettering('CHAT', { x: 458, y: CHAT.h - 654 + 46, size: 22, colour: 'white' }),
+  k.panel({ x: CHAT.body - 60, y: CHAT.h - 654 - 80, w: 132, h: 190, border: 9, radius: 30 }),
+  k.lettering('CHAT', { x: 459, y: CHAT.h - 654 + 64, size: 30, colour: 'white', rotate: -90 }),
   k.panel({ x: -40, w: CHAT.body + 40, h: CHAT.h, material: 'glass', border: 10, radius: 26, ornaments: false }),
 ];
 

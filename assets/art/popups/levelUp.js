@@ -31,12 +31,12 @@ const tape = (w, h) =>
     { x: 662, y: h - 230, rotate: -18 },
     k.shadow(
       { dy: 5, blur: 4 },
-      k.path('M-92-76H92l-8 14l8 14l-8 14l8 14l-8 14l8 14l-8 14l8 14H-92l8-14l-8-14l8-14l-8-14l8-14l-8-14l8-14Z', {
+      k.path(`M-104-104H104${'l-8 14l8 14'.repeat(5)}H-104${'l8-14l-8-14'.repeat(5)}Z`, {
         fill: k.linear(['#fff36b', '#ffc21f']),
         ...k.stroke('#553203', 3),
       }),
     ),
-    k.caption('RISES AT\nLEVEL', { y: -49, size: 25, lineHeight: 0.95, colour: '#553203' }),
+    k.caption('RISES AT\nLEVEL', { y: -58, size: 34, lineHeight: 0.92, colour: '#553203' }),
   );
 
 const collect = (number, state) =>

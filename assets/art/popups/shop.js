@@ -77,8 +77,8 @@ const extraBadge = (percent) =>
   k.place(
     { x: 184, y: 52, rotate: 10 },
     k.polygon(k.starPoints(14, 40, 34), { fill: k.linear(['#ff6f5c', '#c8142a']), ...k.stroke('#450512', 3) }),
-    k.lettering(`+${percent}%`, { y: -7, size: 23, maxWidth: 66, colour: 'yellow' }),
-    k.lettering('EXTRA', { y: 14, size: 15, colour: 'white' }),
+    k.lettering(`+${percent}%`, { y: -8, size: 23, maxWidth: 66, colour: 'yellow' }),
+    k.lettering('EXTRA', { y: 13, size: 18, colour: 'white', tracking: 0 }),
   );
 
 function pack(product, place) {

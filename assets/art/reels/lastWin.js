@@ -43,10 +43,10 @@ function rosette(colour) {
 
 const specialSpin = (text, colour) =>
   k.place(
-    { x: 56, y: 52, rotate: -14 },
-    k.polygon(k.starPoints(14, 50, 42), { fill: k.metal(), ...k.stroke('#4f2304', 2) }),
-    k.medallion({ size: 84, colour }),
-    k.lettering(text, { size: 23, colour: 'white', outline: k.ramp(colour).deep, maxWidth: 68, lineHeight: 0.98 }),
+    { x: 62, y: 60, rotate: -14 },
+    k.polygon(k.starPoints(14, 60, 51), { fill: k.metal(), ...k.stroke('#4f2304', 2) }),
+    k.medallion({ size: 102, colour }),
+    k.lettering(text, { size: 24, colour: 'white', outline: k.ramp(colour).deep, maxWidth: 84, lineHeight: 0.95 }),
   );
 
 /** It is stretched to its share of the win, so it has no ends. */

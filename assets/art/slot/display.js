@@ -8,6 +8,7 @@ import {
   figureWell,
   namePlate,
   PANEL_HEIGHT,
+  plateWidth,
   rail,
   SPIN_SIZE,
   spinSlab,
@@ -69,7 +70,16 @@ const creditsPanel = (w) => [
   namePlate('CREDITS', w / 2),
   k.shadow({ dy: 4, blur: 3 }, k.coin({ x: 42, y: FIGURE_Y - 2, size: 82, rotate: -12 })),
   k.sparkle({ x: 22, y: 56, size: 42 }),
-  k.button({ x: w - 88, y: FIGURE_Y - 42, w: 88, h: 88, radius: 28, colour: 'orange', text: 'BUY', size: 31 }),
+  // Lettered as an icon, which the button does not pad, so that the word stands as tall as the plates' words.
+  k.button({
+    x: w - 96,
+    y: FIGURE_Y - 42,
+    w: 96,
+    h: 88,
+    radius: 28,
+    colour: 'orange',
+    icon: k.lettering('BUY', { size: 34, colour: 'white', outline: k.ramps.orange.deep }),
+  }),
 ];
 
 const linesPanel = (w) => [
@@ -87,8 +97,8 @@ const lamp = (name, lit) =>
   ]);
 
 const spinFace = (word, hint, { deep }) => [
-  k.lettering(word, { y: -13, size: 92, colour: 'white', outline: deep, tracking: 0.04, maxWidth: 240 }),
-  k.lettering(hint, { y: 44, size: 21, fill: '#fffbd6', outline: deep, outlineWidth: 0.13, depth: 0, tracking: 0.07 }),
+  k.lettering(word, { y: -20, size: 82, colour: 'white', outline: deep, tracking: 0.04, maxWidth: 240 }),
+  k.lettering(hint, { y: 39, size: 34, fill: '#fffbd6', outline: deep, outlineWidth: 0.11, depth: 0, tracking: 0.02 }),
 ];
 const spinButton = (name, state) =>
   k.picture(name, ...SPIN_SIZE, () =>
@@ -99,11 +109,11 @@ const spinButton = (name, state) =>
 function pendant(name, word, options) {
   return k.picture(name, 140, 170, (w) => [
     k.mirrored(w / 2, k.moulding(`M${w / 2 - 26} -6V40`, { width: 10 })),
-    k.roundButton({ x: w / 2, y: 82, size: 122, ...options }),
+    k.roundButton({ x: w / 2, y: 78, size: 116, ...options }),
     k.lettering(word, {
       x: w / 2,
       y: 148,
-      size: 30,
+      size: 34,
       colour: 'white',
       outline: k.ramps.wood.deep,
       outlineWidth: 0.14,
@@ -137,7 +147,7 @@ const doubleUp = (w, h) => [
   k.rays({ x: w / 2, y: h * 0.44, r: w / 2, count: 16, opacity: 1 }),
   k.roundButton({ x: w / 2, y: 40, size: 70, colour: 'red', icon: k.title('x2', { y: -3, size: 34 }) }),
   k.ribbon({ x: 1, y: 62, w: w - 2, h: 28, colour: 'purple', arch: 0 }),
-  k.lettering('DOUBLE', { x: w / 2, y: 73.5, size: 16, colour: 'white', outline: k.ramps.purple.deep }),
+  k.lettering('DOUBLE', { x: w / 2, y: 75, size: 19, colour: 'white', outline: k.ramps.purple.deep }),
 ];
 
 const stopwatch = (w, h) => {
@@ -165,7 +175,10 @@ export default [
     lamp('linest_02.png', false),
     lamp('linest_03.png', true),
     k.picture('bet_01.png', 280, PANEL_HEIGHT, (w) => [figureWell({ w }), namePlate('TOTAL BET', w / 2)]),
-    k.picture('potolok', 240, 48, (w) => namePlate('  MAX BET!  ', w / 2, 'red')),
+    // Laid over the bet panel's plate, which it must hide.
+    k.picture('potolok', 260, 52, (w, h) =>
+      namePlate('MAX BET!', w / 2, { colour: 'red', y: h / 2, width: plateWidth('TOTAL BET') }),
+    ),
     betButton('bet_button_01.png', 'minus', { colour: 'red' }),
     betButton('bet_button_02.png', 'plus', { colour: 'green' }),
     spinButton('spin_01.png', 'normal'),

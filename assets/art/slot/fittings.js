@@ -54,16 +54,20 @@ export function rail(y, w, height) {
   ];
 }
 
-/** The name plate on a panel's upper edge. */
-export function namePlate(text, x, colour = 'teal') {
-  const [size, h] = [27, 40];
-  const w = k.textWidth(text, size, { tracking: 0.08 }) + 50;
+const PLATE = { size: 34, h: 44, tracking: 0.08 };
+/** Of the name plate that holds `text`. */
+export const plateWidth = (text) => k.textWidth(text, PLATE.size, PLATE) + 50;
+
+/** The name plate on a panel's upper edge, centred on (x, y), at least `width` wide. */
+export function namePlate(text, x, { colour = 'teal', y = 24, width = 0 } = {}) {
+  const { size, h, tracking } = PLATE;
+  const w = Math.max(plateWidth(text), width);
   const { base, dark, deep } = k.ramp(colour);
-  const shape = `M${x - w / 2} ${4 + h / 2}l14 ${-h / 2}h${w - 28}l14 ${h / 2}l-14 ${h / 2}h${28 - w}Z`;
+  const shape = `M${x - w / 2} ${y}l14 ${-h / 2}h${w - 28}l14 ${h / 2}l-14 ${h / 2}h${28 - w}Z`;
   return [
     k.path(shape, k.linear([base, dark, k.mix(dark, deep, 0.5)])),
     k.moulding(shape, { width: 7 }),
-    k.lettering(text, { x, y: 3 + h / 2, size, tracking: 0.08, colour: 'white', outline: deep, depth: 0.03 }),
+    k.lettering(text, { x, y: y - 1, size, tracking, colour: 'white', outline: deep, depth: 0.03 }),
   ];
 }
 

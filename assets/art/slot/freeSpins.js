@@ -13,7 +13,7 @@ import {
 
 const winPanel = (w) => [
   figureWell({ x: 24, w: w - 48, colour: '#1b0a3c', light: '#e05cff' }),
-  namePlate('FREE SPINS WIN', w / 2, 'pink'),
+  namePlate('FREE SPINS WIN', w / 2, { colour: 'pink' }),
   k.mirrored(w / 2, k.shadow({ dy: 4, blur: 3 }, k.star({ x: 46, y: FIGURE_Y, size: 90, rotate: -10 }))),
 ];
 

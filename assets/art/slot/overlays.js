@@ -31,7 +31,7 @@ const maxBetBanner = (w, h) => [
   }),
   k.panel({ x: 14, y: 16, w: w - 28, h: h - 28, material: 'velvet', radius: 16, border: 7 }),
   k.ribbon({ w, h: 42, text: 'NEW MAX BET', size: 20 }),
-  k.lettering('TAP TO SET', { x: w / 2, y: h - 22, size: 12, colour: 'white', tracking: 0.08 }),
+  k.lettering('TAP TO SET', { x: w / 2, y: h - 25, size: 17, colour: 'white', tracking: 0.06 }),
 ];
 
 const offerBoard = (w, h) => [

@@ -27,19 +27,22 @@ const bonusBoard = (w, h) => [
   k.well({ x: 18, y: h * 0.7 - 42, w: w - 36, h: 84, radius: 24, trim: false }),
 ];
 
-/** A round button with its caption across its foot. */
-const captioned = (text, colour, icon) => (state, w, h) => [
-  k.roundButton({
-    x: w / 2,
-    y: h * 0.47,
-    size: h * 0.86,
-    colour,
-    state,
-    icon: illustration(icon, { y: -h * 0.04, size: h * 0.56 }),
-  }),
-  k.lettering(text, { x: w / 2, y: h * 0.84, size: h * 0.21, maxWidth: w - 8, colour: 'white', outlineWidth: 0.12 }),
-];
-const bank = captioned('BANK', 'purple', 'lizard');
+/** A round button with its caption across its foot, `size` a share of the height. */
+const captioned =
+  (text, colour, icon, size = 0.21) =>
+  (state, w, h) => [
+    k.roundButton({
+      x: w / 2,
+      y: h * 0.47,
+      size: h * 0.86,
+      colour,
+      state,
+      icon: illustration(icon, { y: -h * 0.04, size: h * 0.56 }),
+    }),
+    k.lettering(text, { x: w / 2, y: h * 0.84, size: h * size, maxWidth: w - 8, colour: 'white', outlineWidth: 0.12 }),
+  ];
+// The smallest of them, and shown smaller than the others, so that its word takes a larger share.
+const bank = captioned('BANK', 'purple', 'lizard', 0.235);
 
 const freeCoins = (state, w, h) =>
   k.button({
