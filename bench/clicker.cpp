@@ -100,7 +100,8 @@ int main(int count, char** words) {
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        fmt::print(stderr, "clicker: cannot open the display \"{}\"\n", std::getenv("DISPLAY") ?: "");
+        const char* named = std::getenv("DISPLAY");
+        fmt::print(stderr, "clicker: cannot open the display \"{}\"\n", named ? named : "");
         return 1;
     }
     Clicker clicker(display, std::stoi(words[1]), std::stoi(words[2]), static_cast<unsigned>(std::stoul(words[4])));
