@@ -60,6 +60,8 @@ public:
 
     std::vector<double> milliseconds;
     int failures = 0;
+    /// Uploads that crossed the lock.
+    int lateUploads = 0;
     int room = 0;
 
 private:
@@ -95,12 +97,18 @@ private:
         if (!locked) locked = ask(fmt::format("gameTimer?roomId={}", room)) == 3;
         ask(fmt::format("getChat?roomId={}", room));
         if (turn % kChatLineEvery == 0) ask(fmt::format("addChat?userId={}&roomId={}&content=Good_luck!", id, room));
-        // An upload that crossed the lock would rightly be refused.
         if (turn % kUploadEvery == 0 && !locked) {
-            ask(
-                fmt::format("updatePlayers?userId={0}&roomId={1}&level=20&credit=9000&xp=5&levelUp=0&score={2}"
-                            "&levelupScore={2}&bigwinScore={2}&maxwinScore={2}&creditScore={2}",
-                            id, room, turn));
+            const bool refused =
+                ask(fmt::format("updatePlayers?userId={0}&roomId={1}&level=20&credit=9000&xp=5&levelUp=0&score={2}"
+                                "&levelupScore={2}&bigwinScore={2}&maxwinScore={2}&creditScore={2}",
+                                id, room, turn)) == 0;
+            // The clock may run out between the poll above and the upload, which is then rightly refused, as the
+            // game expects. Only a refusal while the clock still runs is a failure.
+            if (refused && ask(fmt::format("gameTimer?roomId={}", room)) == 3) {
+                locked = true;
+                --failures;
+                ++lateUploads;
+            }
         }
         return false;
     }
@@ -129,15 +137,18 @@ void play(benchmark::State& state, int siegeConnections) {
     std::vector<double> times;
     std::set<int> rooms;
     int failures = 0;
+    int lateUploads = 0;
     for (const SimulatedGame& game : games) {
         times.insert(times.end(), game.milliseconds.begin(), game.milliseconds.end());
         rooms.insert(game.room);
         failures += game.failures;
+        lateUploads += game.lateUploads;
     }
     std::ranges::sort(times);
     state.counters["rooms"] = static_cast<double>(rooms.size());
     state.counters["requests"] = static_cast<double>(times.size());
     state.counters["failed"] = failures;
+    state.counters["late_uploads"] = lateUploads;
     state.counters["p50_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["max_ms"] = times.back();
