@@ -45,6 +45,10 @@ constexpr double kWinForLastTalk = 40;
 constexpr int kLastTalk = 10;
 constexpr int kFirstFeatureTalk = 8;
 
+constexpr float kCountWithoutLinesSeconds = 1;
+/// A count-up's last tick may come a frame late.
+constexpr float kCountUpSlackSeconds = 2 * static_cast<float>(engine::kTickSeconds);
+
 std::vector<PricedLine> priced(const GameFieldView::WonLines& lines, const SlotMachine& machine) {
     std::vector<PricedLine> result;
     result.reserve(lines.size());
@@ -73,26 +77,38 @@ void GameFieldView::abortWinAnimation() {
     winShow->abort();
 }
 
-void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, std::function<void()> onEnd) {
+void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, double linesWin, double countTo,
+                                                   std::function<void()> onEnd) {
     if (winShow->isRunning()) return;
+    GameControllerView& scene = slotScene();
     if (lines.empty() || !animationField->hasCells()) {
-        onEnd();
+        if (countTo == scene.shownTotal()) {
+            onEnd();
+            return;
+        }
+        scene.countTotalLabelTo(countTo, kCountWithoutLinesSeconds);
+        after(kCountWithoutLinesSeconds + kCountUpSlackSeconds, std::move(onEnd));
         return;
     }
-    const std::vector<PricedLine> pricedLines = priced(lines, slotScene());
-    const double total = totalMoney(pricedLines);
-    slotScene().countTotalLabelAdd(total, WinLinesShow::countUpSeconds(pricedLines));
-    const double winBefore = _cData->freeSpinMode ? 0 : _cData->spinWin - total;
-    winShow->begin(pricedLines, _cData->BetNow, winBefore, std::move(onEnd));
+    // The labels add up to what is paid, and the count-up reaches its figure as the last of them comes up.
+    const std::vector<PricedLine> shares = sharedOut(priced(lines, scene), linesWin);
+    scene.countTotalLabelTo(countTo, WinLinesShow::countUpSeconds(shares));
+    const double winBefore = _cData->freeSpinMode ? 0 : _cData->spinWin - linesWin;
+    winShow->begin(shares, _cData->BetNow, winBefore, std::move(onEnd));
 }
 
 void GameFieldView::showWonLines(const std::shared_ptr<CoinRain>& rain) {
     coinRain = rain;
-    makeAndBeginWinLinesAnimations(slotScene().wonLines, [this] { endOrdinaryShow(); });
+    GameControllerView& scene = slotScene();
+    makeAndBeginWinLinesAnimations(scene.wonLines, scene.linesWin, scene.shownTotal() + scene.linesWin,
+                                   [this] { endOrdinaryShow(); });
 }
 
 void GameFieldView::showJackpotLines() {
-    makeAndBeginWinLinesAnimations(jackpot.lines, [this] { endJackpotShow(); });
+    // The count goes on to all that the run pays: the money pot again, the combo share, and a bonus prize won beside
+    // the jackpot.
+    makeAndBeginWinLinesAnimations(jackpot.lines, jackpot.win, slotScene().creditsAfterRun(),
+                                   [this] { endJackpotShow(); });
 }
 
 void GameFieldView::endOrdinaryShow() {

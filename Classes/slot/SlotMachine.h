@@ -83,6 +83,8 @@ public:
     void finalizeRun();
     /// Makes the credits whole, takes up the chosen bet, and enters the ready state or the cannot-spin state.
     void settleCredits();
+    /// The credits as `finalizeRun` and `settleCredits` will leave them, once the run is over.
+    double creditsAfterRun() const;
     /// Forgets the finished run's features and won lines.
     void clearRun();
     /// Raises the level when the experience suffices; true when it did.
@@ -92,7 +94,7 @@ public:
 
     /// The number of lines the current run began with, whatever the lines button has done since.
     int playedLines() const;
-    /// One line's win in credits. It is rounded, so the lines of a run need not add up to its win.
+    /// One line's win in credits. It is rounded, so the lines of a run need not add up to `linesWin`.
     double lineMoney(const wonLineRecord& line) const;
     double calcPaylinesResult(const std::vector<wonLineRecord>& lines) const;
     void addXPForLines();
@@ -130,6 +132,9 @@ public:
     std::shared_ptr<bet_hand> betHand;
     /// The won lines of the last evaluation.
     std::vector<wonLineRecord> wonLines;
+    /// What they pay together, which their rounded amounts need not add up to. The jackpot field's are held within
+    /// its bounds.
+    double linesWin = 0;
 
 protected:
     /// The level's progress bar runs full.

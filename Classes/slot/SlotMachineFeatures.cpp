@@ -62,6 +62,7 @@ void SlotMachine::finalizeJackpot() {
     run = {.totalWin = run.totalWin, .bet = run.bet, .twoXFlag = run.twoXFlag, .scatterPairs = run.scatterPairs};
     const double base = featureBase(distribution->payouts()->multiplier(kPlaySymbolJackpot, symbols));
     const double win = heldNear(base, calcResult(currentField()));
+    linesWin = win;
     _cData->spinWin += win;
     // The jackpot field pays the run's money pot a second time.
     _cData->spinWin += run.scatterPairs * _cData->BetNow * moneypotMultiplier;

@@ -184,6 +184,20 @@ TEST_F(Machine, AJackpotTurnsItsReelsIntoJokersAndPaysNearItsBase) {
     EXPECT_FALSE(checkForJackPotspinsAndPrepareSpin());
 }
 
+TEST_F(Machine, WhatAJackpotLeavesIsKnownBeforeItsShowWithABonusPrizeBesideIt) {
+    list.payouts[kJackpot] = {0, 0, 40};
+    load(list.showing({7, 3, kJackpot, kJackpot, kJackpot}));
+    run();
+    data.bonusGameSumm = 250.5;
+    finalizeJackpot();
+    EXPECT_EQ(linesWin, jackpotWin);
+    addJackpotCombo(jackpotWin);
+    const double after = creditsAfterRun();
+    endJackpot();
+    EXPECT_EQ(data.z_value, after);
+    EXPECT_EQ(after, kCredits - kBet + 2 * kRowCount * 2 * kBet + 20 * kBet + 251);
+}
+
 TEST_F(Machine, FreeSpinsTurnTheirSymbolsIntoJokersAndPayNearTheirBase) {
     list.payouts[kFree] = {0, 0, 2};
     // Three jokers on the top line of five: each free spin wins a fifth of the run's multiplier, in bets.

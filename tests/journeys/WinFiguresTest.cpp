@@ -1,0 +1,191 @@
+// What a win shows against what it pays: every frame of the show, from the tap to the machine's rest.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "core/Globals.h"
+#include "core/Numbers.h"
+#include "core/SavedState.h"
+#include "engine/Engine.h"
+#include "reels/GameFieldView.h"
+#include "slot/GameControllerView.h"
+#include "tests/support/SlotJourney.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+/// Its field's lines, with jokers for the jackpot reels, pay five times the jackpot's base, so the jackpot holds them
+/// to one and a half times; a money pot comes with the run and again with the jackpot.
+const fs::path kHeldDown = fs::path(ZARNOVA_TEST_LISTS) / "held-down";
+/// Its jackpot's lines pay a fortieth of the base, so the jackpot raises them to half of it.
+const fs::path kHeldUp = fs::path(ZARNOVA_TEST_LISTS) / "held-up";
+/// No line of its jackpot wins, and the jackpot pays half of its base all the same, with a money pot twice.
+const fs::path kNoLines = fs::path(ZARNOVA_TEST_LISTS) / "no-lines";
+
+std::optional<double> amountIn(std::string text) {
+    std::erase(text, ' ');
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return std::stod(text);
+}
+
+/// Every figure that the machine showed while a run was on.
+struct Figures {
+    std::vector<double> credits;               ///< Each change of the credits label.
+    std::map<const Node*, double> lineLabels;  ///< Those that came up in the won-lines show.
+    std::set<const Node*> otherLabels;
+    double highestAmount = 0;    ///< On the reel field: line labels, the banner's amount.
+    double highestMultiple = 0;  ///< Bubbles and the banner's corner.
+    std::set<std::string> bannerAmounts;
+
+    void take(GameFieldView& field, const Label* creditsLabel) {
+        if (creditsLabel) {
+            const std::optional<double> shown = amountIn(creditsLabel->text());
+            if (shown && (credits.empty() || credits.back() != *shown)) credits.push_back(*shown);
+        }
+        field.forEachVisible([&](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            if (!label || label->drawnOpacity() == 0) return;
+            std::string text = label->text();
+            std::smatch match;
+            if (std::regex_match(text, match, std::regex("x?([0-9.]+)!?")) && text != match[1].str()) {
+                highestMultiple = std::max(highestMultiple, std::stod(match[1]));
+            } else if (text.ends_with(" $")) {
+                bannerAmounts.insert(text);
+                highestAmount = std::max(highestAmount, amountIn(text.substr(0, text.size() - 2)).value_or(0));
+            } else if (const std::optional<double> amount = amountIn(text); amount && label->parent() == &field) {
+                highestAmount = std::max(highestAmount, *amount);
+                // The money pot's labels, which come before the show, may still be floating.
+                if (otherLabels.contains(label)) return;
+                if (field.winShowRunning()) {
+                    lineLabels[label] = *amount;
+                } else if (!lineLabels.contains(label)) {
+                    otherLabels.insert(label);
+                }
+            }
+        });
+    }
+
+    double lineLabelsSum() const {
+        double sum = 0;
+        for (const auto& [label, amount] : lineLabels) sum += amount;
+        return sum;
+    }
+};
+
+const Label* creditsLabel() {
+    const Label* found = nullptr;
+    director().runningScene()->forEachVisible([&](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (found || !sprite || !sprite->hasPicture() || sprite->frame()->name != "Credits_01.png") return;
+        for (const NodePtr& child : sprite->children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) found = label;
+        }
+    });
+    return found;
+}
+
+struct ShowCase {
+    const char* name;
+    const fs::path* lists;  ///< Or the reels of `SlotJourney`.
+    std::array<int, kReelCount> reels;
+    double linesInBets;  ///< What the labels of the show's lines add up to, and the banner shows; none without lines.
+    double paidInBets;   ///< The whole run.
+
+    friend void PrintTo(const ShowCase& each, std::ostream* out) { *out << each.name; }
+};
+
+class WinFigures : public SlotJourney, public testing::WithParamInterface<ShowCase> {
+protected:
+    /// Spins once and takes the figures of every tick until the machine rests and its banner has stood a while.
+    /// Meanwhile keeps the data folder as a kill would leave it, every quarter of a second.
+    Figures spinTakingFigures() {
+        Figures figures;
+        game().afterTick = [this, &figures, ticks = 0]() mutable {
+            figures.take(*GameFieldView::sharedFieldView(), creditsLabel());
+            if (++ticks % (kTicksPerSecond / 4) != 0) return;
+            kills.push_back(folder.path() / fmt::format("kill{}", kills.size()));
+            fs::copy(options.settings.dataDir, kills.back(), fs::copy_options::recursive);
+        };
+        spinToEnd();
+        wait(1);
+        game().afterTick = nullptr;
+        return figures;
+    }
+
+    /// Starts the game on some of the kills' folders, spread over the run, and lets the machine come to rest. Each
+    /// must end with the run paid once or not at all.
+    void expectKillsPayOnceOrNothing(double before, double after) {
+        constexpr std::size_t kPlayedOn = 4;
+        ASSERT_GE(kills.size(), kPlayedOn);
+        quit();
+        std::set<double> endings;
+        for (std::size_t chosen = 0; chosen < kPlayedOn; ++chosen) {
+            options.settings.dataDir = kills[chosen * (kills.size() - 1) / (kPlayedOn - 1)];
+            start();
+            enterMachine();
+            waitForRest();
+            endings.insert(credits());
+            quit();
+        }
+        EXPECT_THAT(endings, testing::ElementsAre(before, after));
+    }
+
+    std::vector<fs::path> kills;
+};
+
+TEST_P(WinFigures, StayWithinWhatTheRunPaysWhileTheCreditsCountUpToItAndAKillPaysOnceAtMost) {
+    const ShowCase& each = GetParam();
+    if (each.lists) {
+        options.lists = *each.lists;
+    } else {
+        useReels(each.reels);
+    }
+    openMap();
+    enterMachine();
+    // As the last run would have left it.
+    saveLastDictionary();
+    const double before = credits();
+    const Figures figures = spinTakingFigures();
+    const double paid = credits() - before + bet();
+    const double linesWin = each.linesInBets * bet();
+    ASSERT_EQ(paid, each.paidInBets * bet()) << "the money changed";
+
+    // From the bet's debit on, the label only counts up, to what is paid, and no change of it is more than a small
+    // part of the win.
+    const std::string counted = testing::PrintToString(figures.credits);
+    const auto debited = std::ranges::find(figures.credits, before - bet());
+    ASSERT_NE(debited, figures.credits.end()) << counted;
+    const std::vector<double> afterBet(debited, figures.credits.end());
+    EXPECT_EQ(afterBet.back(), credits()) << counted;
+    EXPECT_TRUE(std::ranges::is_sorted(afterBet)) << counted;
+    EXPECT_LE(std::ranges::max(afterBet), credits()) << counted;
+    for (std::size_t i = 1; i < afterBet.size(); ++i) EXPECT_LE(afterBet[i] - afterBet[i - 1], 0.05 * paid) << counted;
+
+    EXPECT_EQ(figures.lineLabelsSum(), linesWin);
+    EXPECT_LE(figures.highestAmount, paid);
+    EXPECT_LE(figures.highestMultiple, paid / bet());
+    if (linesWin > 0) {
+        EXPECT_THAT(figures.bannerAmounts, testing::ElementsAre(formatMoney(linesWin) + " $"));
+    } else {
+        EXPECT_THAT(figures.bannerAmounts, testing::IsEmpty());
+    }
+
+    expectKillsPayOnceOrNothing(before, credits());
+}
+
+// Each of the eight lines of five pays 343.75 credits, which no label can show.
+INSTANTIATE_TEST_SUITE_P(, WinFigures,
+                         testing::Values(ShowCase{"JackpotHeldDown", &kHeldDown, {}, 30, 38},
+                                         ShowCase{"JackpotHeldUp", &kHeldUp, {}, 20, 20},
+                                         ShowCase{"JackpotWithoutLines", &kNoLines, {}, 0, 18},
+                                         ShowCase{"EightLines", nullptr, {0, 0, 0, 0, 0}, 50, 50}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
