@@ -109,7 +109,7 @@ bool SlotMachine::bookStoppedRun() {
         if (jackpotSymbols == kFeatureSymbols - 1) addXP(kNearJackpotXP);
         _cData->lastLinesResult = calcPaylinesResult(wonLines);
         // An ordinary spin's combo share is shown and not paid.
-        if (!isJackpot) checkKillStreak(_cData->lastLinesResult);
+        if (!isJackpot) checkKillStreak(_cData->lastLinesResult, false);
     }
     if (wonLines.empty() || isJackpot) return false;
 

@@ -100,8 +100,9 @@ public:
     void addXPForLines();
     /// Adds `units` of experience, each worth up to one point by level and bet.
     void addXP(int units);
-    /// Moves the combo streak on by a run's `win`; returns the combo share, in bets.
-    double checkKillStreak(double win);
+    /// Moves the combo streak on by a run's `win`; returns the combo share, in bets. A big win is judged by what the
+    /// run pays: with the share only where `sharePaid`.
+    double checkKillStreak(double win, bool sharePaid);
     /// Enters `income` in the luck meter, against the stake of a gamble if one is pending.
     void addToLuck(double income);
 
@@ -139,7 +140,7 @@ public:
 protected:
     /// The level's progress bar runs full.
     virtual void showLevelCompleted() {}
-    /// `multiple` is the run's win in whole bets, with the combo share included.
+    /// `multiple` is what the run pays in whole bets.
     virtual void showCombo(int /*streak*/, bool /*bigWin*/, int /*multiple*/) {}
     /// `autoSpinMode` has just been switched off by two or more jackpot symbols.
     virtual void showAutoSpinStopped() {}

@@ -74,7 +74,7 @@ void SlotMachine::holdReelsByJackPots() {
 }
 
 void SlotMachine::addJackpotCombo(double jackpotWin) {
-    const double share = checkKillStreak(jackpotWin);
+    const double share = checkKillStreak(jackpotWin, true);
     _cData->spinWin += _cData->BetNow * share;
 }
 
@@ -143,7 +143,7 @@ SymbolField SlotMachine::drawFreeSpin() {
 }
 
 void SlotMachine::bookFreeSpin() {
-    ksr = checkKillStreak(bscr);
+    ksr = checkKillStreak(bscr, true);
     _cData->freeSpinsWin += _cData->BetNow * ksr + bscr;
     --_cData->freeSpinCount;
     _cData->prevResult = bscr;
