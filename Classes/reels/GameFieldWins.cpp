@@ -100,7 +100,7 @@ void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, double
 void GameFieldView::showWonLines(const std::shared_ptr<CoinRain>& rain) {
     coinRain = rain;
     GameControllerView& scene = slotScene();
-    makeAndBeginWinLinesAnimations(scene.wonLines, scene.linesWin, scene.shownTotal() + scene.linesWin,
+    makeAndBeginWinLinesAnimations(scene.wonLines, scene.linesWin, scene.totalAfterWin(),
                                    [this] { endOrdinaryShow(); });
 }
 

@@ -158,6 +158,10 @@ double SlotMachine::creditsAfterRun() const {
     return wholeCredits(_cData->z_value + win);
 }
 
+double SlotMachine::totalAfterWin() const {
+    return _cData->freeSpinMode ? _cData->freeSpinsWin : _cData->z_value + _cData->spinWin;
+}
+
 void SlotMachine::clearRun() {
     _cData->twoXSpinFlag = 0;
     _cData->freeSpinsWin = 0;

@@ -85,6 +85,9 @@ public:
     void settleCredits();
     /// The credits as `finalizeRun` and `settleCredits` will leave them, once the run is over.
     double creditsAfterRun() const;
+    /// What the count-up shows once the win of the run that has stopped is in: in free spins their winnings so far,
+    /// with each spin's combo share, and otherwise the credits with the run's win.
+    double totalAfterWin() const;
     /// Forgets the finished run's features and won lines.
     void clearRun();
     /// Raises the level when the experience suffices; true when it did.

@@ -79,11 +79,12 @@ struct Figures {
     }
 };
 
-const Label* creditsLabel() {
+/// The label on the panel of this picture.
+const Label* labelOn(std::string_view panel) {
     const Label* found = nullptr;
     director().runningScene()->forEachVisible([&](Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (found || !sprite || !sprite->hasPicture() || sprite->frame()->name != "Credits_01.png") return;
+        if (found || !sprite || !sprite->hasPicture() || sprite->frame()->name != panel) return;
         for (const NodePtr& child : sprite->children()) {
             if (const auto* label = dynamic_cast<const Label*>(child.get())) found = label;
         }
@@ -108,7 +109,7 @@ protected:
     Figures spinTakingFigures() {
         Figures figures;
         game().afterTick = [this, &figures, ticks = 0]() mutable {
-            figures.take(*GameFieldView::sharedFieldView(), creditsLabel());
+            figures.take(*GameFieldView::sharedFieldView(), labelOn("Credits_01.png"));
             if (++ticks % (kTicksPerSecond / 4) != 0) return;
             kills.push_back(folder.path() / fmt::format("kill{}", kills.size()));
             fs::copy(options.settings.dataDir, kills.back(), fs::copy_options::recursive);
@@ -187,5 +188,27 @@ INSTANTIATE_TEST_SUITE_P(, WinFigures,
                                          ShowCase{"JackpotWithoutLines", &kNoLines, {}, 0, 18},
                                          ShowCase{"EightLines", nullptr, {0, 0, 0, 0, 0}, 50, 50}),
                          [](const auto& info) { return info.param.name; });
+
+using FreeSpinFigures = SlotJourney;
+
+// Every free spin of three jokers wins, so the streak's shares grow with each.
+TEST_F(FreeSpinFigures, CountTheWinningsUpWithTheComboShares) {
+    sitDown(kFreeSpins);
+    spin();
+    waitUntil([] { return _cData->slotState == SlotState::FreeSpinsStarting; });
+    std::vector<double> shown;
+    game().afterTick = [&] {
+        const Label* counter = labelOn("CurrentWin.png");
+        const std::optional<double> amount = counter ? amountIn(counter->text()) : std::nullopt;
+        if (amount && (shown.empty() || shown.back() != *amount)) shown.push_back(*amount);
+    };
+    press("temno.png");
+    waitUntil([] { return !_cData->freeSpinMode; }, 200);
+    game().afterTick = nullptr;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), _cData->freeSpinsWin);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i] - shown[i - 1], 0.2 * bet()) << shown[i];
+}
 
 }  // namespace
