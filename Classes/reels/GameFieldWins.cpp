@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/Audio.h"
 #include "core/CoinRain.h"
 #include "core/CommonUtiles.h"
@@ -100,8 +102,9 @@ void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, double
 void GameFieldView::showWonLines(const std::shared_ptr<CoinRain>& rain) {
     coinRain = rain;
     GameControllerView& scene = slotScene();
-    makeAndBeginWinLinesAnimations(scene.wonLines, scene.linesWin, scene.totalAfterWin(),
-                                   [this] { endOrdinaryShow(); });
+    // A free spin's lines show what it adds to the series, which stops growing at the series' upper bound.
+    const double linesWin = _cData->freeSpinMode ? std::min(scene.linesWin, scene.freeSpinGain) : scene.linesWin;
+    makeAndBeginWinLinesAnimations(scene.wonLines, linesWin, scene.totalAfterWin(), [this] { endOrdinaryShow(); });
 }
 
 void GameFieldView::showJackpotLines() {

@@ -199,7 +199,7 @@ void WinLinesShow::continueWithWinLabel() {
         lastBubbleMultiple = multiple;
         addMultiplierBubble(*parent(), multiple, last, seconds);
     }
-    addSwingLabel(*parent(), position, formatMoney(line().money), seconds, false);
+    if (line().money > 0) addSwingLabel(*parent(), position, formatMoney(line().money), seconds, false);
     fadeoutLineContent();
 
     stepTime = std::max(stepTime - stepDecrement, kShortestStepSeconds);

@@ -139,6 +139,9 @@ public:
     /// What they pay together, which their rounded amounts need not add up to. The jackpot field's are held within
     /// its bounds.
     double linesWin = 0;
+    /// What the free spin booked last adds to the counter of the series: its win and combo share, less what passes
+    /// the series' upper bound.
+    double freeSpinGain = 0;
 
 protected:
     /// The level's progress bar runs full.
@@ -185,6 +188,8 @@ private:
     void holdReelsByJackPots();
     bool checkBonusSpins();
     bool finalizeBonusSpins();
+    /// What the counter of the series shows for a sum `won`: never more than the series pays for it.
+    double freeSpinsShown(double won) const;
 
     // SlotMachine.cpp
     void prepareResultOrdinary();

@@ -144,7 +144,9 @@ SymbolField SlotMachine::drawFreeSpin() {
 
 void SlotMachine::bookFreeSpin() {
     ksr = checkKillStreak(bscr, true);
+    const double shownBefore = freeSpinsShown(_cData->freeSpinsWin);
     _cData->freeSpinsWin += _cData->BetNow * ksr + bscr;
+    freeSpinGain = freeSpinsShown(_cData->freeSpinsWin) - shownBefore;
     --_cData->freeSpinCount;
     _cData->prevResult = bscr;
 }
@@ -152,6 +154,10 @@ void SlotMachine::bookFreeSpin() {
 double SlotMachine::freeSpinsPay(double won) const {
     const double factor = distribution->payouts()->find(kPlaySymbolFreeSpin, _cData->freeSpinTriggerCount).value_or(1);
     return heldNear(featureBase(factor * kFreeSpinsAwarded), won * factor);
+}
+
+double SlotMachine::freeSpinsShown(double won) const {
+    return std::min(won, freeSpinsPay(won));
 }
 
 double SlotMachine::finishFreeSpins() {

@@ -37,11 +37,15 @@ std::optional<double> amountIn(std::string text) {
 
 /// Every figure that the machine showed while a run was on.
 struct Figures {
-    std::vector<double> credits;               ///< Each change of the credits label.
-    std::map<const Node*, double> lineLabels;  ///< Those that came up in the won-lines show.
-    std::set<const Node*> otherLabels;
-    double highestAmount = 0;    ///< On the reel field: line labels, the banner's amount.
-    double highestMultiple = 0;  ///< Bubbles and the banner's corner.
+    enum class Kind { Line, Banner, Other };
+    struct Seen {
+        Kind kind;
+        double amount;
+    };
+
+    std::vector<double> credits;  ///< Each change of the credits label.
+    double highestAmount = 0;     ///< On the reel field: line labels, the banner's amount.
+    double highestMultiple = 0;   ///< Bubbles and the banner's corner.
     std::set<std::string> bannerAmounts;
 
     void take(GameFieldView& field, const Label* creditsLabel) {
@@ -49,34 +53,48 @@ struct Figures {
             const std::optional<double> shown = amountIn(creditsLabel->text());
             if (shown && (credits.empty() || credits.back() != *shown)) credits.push_back(*shown);
         }
+        // A label is known by its address only while it lives: the next may take the same.
+        std::map<const Node*, Seen> now;
         field.forEachVisible([&](Node& node) {
             const auto* label = dynamic_cast<const Label*>(&node);
             if (!label || label->drawnOpacity() == 0) return;
-            std::string text = label->text();
+            const std::string& text = label->text();
             std::smatch match;
             if (std::regex_match(text, match, std::regex("x?([0-9.]+)!?")) && text != match[1].str()) {
                 highestMultiple = std::max(highestMultiple, std::stod(match[1]));
-            } else if (text.ends_with(" $")) {
-                bannerAmounts.insert(text);
-                highestAmount = std::max(highestAmount, amountIn(text.substr(0, text.size() - 2)).value_or(0));
-            } else if (const std::optional<double> amount = amountIn(text); amount && label->parent() == &field) {
-                highestAmount = std::max(highestAmount, *amount);
-                // The money pot's labels, which come before the show, may still be floating.
-                if (otherLabels.contains(label)) return;
-                if (field.winShowRunning()) {
-                    lineLabels[label] = *amount;
-                } else if (!lineLabels.contains(label)) {
-                    otherLabels.insert(label);
-                }
+                return;
             }
+            std::optional<Seen> seen;
+            if (text.ends_with(" $")) {
+                bannerAmounts.insert(text);
+                seen = Seen{Kind::Banner, amountIn(text.substr(0, text.size() - 2)).value_or(0)};
+            } else if (const std::optional<double> amount = amountIn(text); amount && label->parent() == &field) {
+                // The money pot's labels come before the won-lines show, and may still be floating in it.
+                seen = Seen{field.winShowRunning() ? Kind::Line : Kind::Other, *amount};
+            }
+            if (!seen) return;
+            highestAmount = std::max(highestAmount, seen->amount);
+            const auto known = live.find(label);
+            now[label] = known == live.end() ? *seen : known->second;
         });
+        for (const auto& [label, seen] : live) {
+            if (!now.contains(label)) gone.push_back(seen);
+        }
+        live = std::move(now);
     }
 
-    double lineLabelsSum() const {
+    double sum(Kind kind) const {
         double sum = 0;
-        for (const auto& [label, amount] : lineLabels) sum += amount;
+        for (const Seen& seen : gone) sum += seen.kind == kind ? seen.amount : 0;
+        for (const auto& [label, seen] : live) sum += seen.kind == kind ? seen.amount : 0;
         return sum;
     }
+    double lineLabelsSum() const { return sum(Kind::Line); }
+    double bannersSum() const { return sum(Kind::Banner); }
+
+private:
+    std::map<const Node*, Seen> live;
+    std::vector<Seen> gone;
 };
 
 /// The label on the panel of this picture.
@@ -191,24 +209,33 @@ INSTANTIATE_TEST_SUITE_P(, WinFigures,
 
 using FreeSpinFigures = SlotJourney;
 
-// Every free spin of three jokers wins, so the streak's shares grow with each.
-TEST_F(FreeSpinFigures, CountTheWinningsUpWithTheComboShares) {
+// Every free spin of three jokers wins, so the streak's shares grow with each, and the series reaches its upper bound
+// halfway.
+TEST_F(FreeSpinFigures, CountTheWinningsUpWithTheComboSharesAndShowNoneThatPassesTheBound) {
     sitDown(kFreeSpins);
     spin();
     waitUntil([] { return _cData->slotState == SlotState::FreeSpinsStarting; });
     std::vector<double> shown;
+    Figures figures;
     game().afterTick = [&] {
         const Label* counter = labelOn("CurrentWin.png");
         const std::optional<double> amount = counter ? amountIn(counter->text()) : std::nullopt;
         if (amount && (shown.empty() || shown.back() != *amount)) shown.push_back(*amount);
+        figures.take(*GameFieldView::sharedFieldView(), nullptr);
     };
     press("temno.png");
     waitUntil([] { return !_cData->freeSpinMode; }, 200);
     game().afterTick = nullptr;
+    const double total = _cData->freeSpinsWin;
+    ASSERT_EQ(total, 1.5 * SlotMachine::kFreeSpinsAwarded * kFreeSpinFactors[3] * bet());
+
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), _cData->freeSpinsWin);
+    EXPECT_EQ(shown.back(), total);
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i] - shown[i - 1], 0.2 * bet()) << shown[i];
+    // What the lines and the banners of the spins say they add up to no more than the series pays.
+    EXPECT_LE(figures.lineLabelsSum(), total);
+    EXPECT_LE(figures.bannersSum(), total);
 }
 
 }  // namespace
