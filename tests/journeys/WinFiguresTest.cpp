@@ -12,8 +12,10 @@
 #include "core/Numbers.h"
 #include "core/SavedState.h"
 #include "engine/Engine.h"
+#include "engine/store/Store.h"
 #include "reels/GameFieldView.h"
 #include "slot/GameControllerView.h"
+#include "slot/SceneAssets.h"
 #include "tests/support/SlotJourney.h"
 
 namespace fs = std::filesystem;
@@ -167,6 +169,8 @@ TEST_P(WinFigures, StayWithinWhatTheRunPaysWhileTheCreditsCountUpToItAndAKillPay
         useReels(each.reels);
     }
     openMap();
+    // Every line set, so that the jackpots have four lines to share their win between, and the longest show has eight.
+    engine::store().setInt(kLineSetKey, bet_hand::kSetCount - 1);
     enterMachine();
     // As the last run would have left it.
     saveLastDictionary();
@@ -199,7 +203,8 @@ TEST_P(WinFigures, StayWithinWhatTheRunPaysWhileTheCreditsCountUpToItAndAKillPay
     expectKillsPayOnceOrNothing(before, credits());
 }
 
-// Each of the eight lines of five pays 343.75 credits, which no label can show.
+// Each of the eight lines of five pays 343.75 credits, which no label can show, and a show of more than four lines
+// quickens as it goes.
 INSTANTIATE_TEST_SUITE_P(, WinFigures,
                          testing::Values(ShowCase{"JackpotHeldDown", &kHeldDown, {}, 30, 38},
                                          ShowCase{"JackpotHeldUp", &kHeldUp, {}, 20, 20},
