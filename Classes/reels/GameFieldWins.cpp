@@ -137,8 +137,9 @@ void GameFieldView::endJackpotShow() {
     if (const auto rain = coinRain.lock()) rain->setRunning(false);
 
     const bool hasLines = !jackpot.lines.empty();
-    if (hasLines) {
-        scene.addXPForLines();
+    if (hasLines) scene.addXPForLines();
+    // A jackpot pays at least half of its base, and says so, with lines or without.
+    if (jackpot.win > 0) {
         showLastWin(jackpot.lines, jackpot.win, _cData->BetNow, _cData->twoXSpinFlag != 0, _cData->riskySpin);
         _cData->prevXP = _cData->XP;
         needShowLuckDelta = true;

@@ -116,8 +116,9 @@ struct ShowCase {
     const char* name;
     const fs::path* lists;  ///< Or the reels of `SlotJourney`.
     std::array<int, kReelCount> reels;
-    double linesInBets;  ///< What the labels of the show's lines add up to, and the banner shows; none without lines.
-    double paidInBets;   ///< The whole run.
+    double linesInBets;   ///< What the labels of the show's lines add up to.
+    double bannerInBets;  ///< What the last-win banner shows.
+    double paidInBets;    ///< The whole run.
 
     friend void PrintTo(const ShowCase& each, std::ostream* out) { *out << each.name; }
 };
@@ -194,11 +195,7 @@ TEST_P(WinFigures, StayWithinWhatTheRunPaysWhileTheCreditsCountUpToItAndAKillPay
     EXPECT_EQ(figures.lineLabelsSum(), linesWin);
     EXPECT_LE(figures.highestAmount, paid);
     EXPECT_LE(figures.highestMultiple, paid / bet());
-    if (linesWin > 0) {
-        EXPECT_THAT(figures.bannerAmounts, testing::ElementsAre(formatMoney(linesWin) + " $"));
-    } else {
-        EXPECT_THAT(figures.bannerAmounts, testing::IsEmpty());
-    }
+    EXPECT_THAT(figures.bannerAmounts, testing::ElementsAre(formatMoney(each.bannerInBets * bet()) + " $"));
 
     expectKillsPayOnceOrNothing(before, credits());
 }
@@ -206,10 +203,10 @@ TEST_P(WinFigures, StayWithinWhatTheRunPaysWhileTheCreditsCountUpToItAndAKillPay
 // Each of the eight lines of five pays 343.75 credits, which no label can show, and a show of more than four lines
 // quickens as it goes.
 INSTANTIATE_TEST_SUITE_P(, WinFigures,
-                         testing::Values(ShowCase{"JackpotHeldDown", &kHeldDown, {}, 30, 38},
-                                         ShowCase{"JackpotHeldUp", &kHeldUp, {}, 20, 20},
-                                         ShowCase{"JackpotWithoutLines", &kNoLines, {}, 0, 18},
-                                         ShowCase{"EightLines", nullptr, {0, 0, 0, 0, 0}, 50, 50}),
+                         testing::Values(ShowCase{"JackpotHeldDown", &kHeldDown, {}, 30, 30, 38},
+                                         ShowCase{"JackpotHeldUp", &kHeldUp, {}, 20, 20, 20},
+                                         ShowCase{"JackpotWithoutLines", &kNoLines, {}, 0, 10, 18},
+                                         ShowCase{"EightLines", nullptr, {0, 0, 0, 0, 0}, 50, 50, 50}),
                          [](const auto& info) { return info.param.name; });
 
 using FreeSpinFigures = SlotJourney;
