@@ -188,7 +188,10 @@ private:
     /// The new jokers stand: adds the combo share, starts the coin rain and goes on to the lines.
     void animateJackpotNewFieldAction1();
 
-    void makeAndBeginWinLinesAnimations(const WonLines& lines, std::function<void()> onEnd);
+    /// Shows the lines, their labels sharing `linesWin` between them, while the scene's count-up goes to `countTo`.
+    /// Without lines the count still runs, and `onEnd` waits for it.
+    void makeAndBeginWinLinesAnimations(const WonLines& lines, double linesWin, double countTo,
+                                        std::function<void()> onEnd);
     void showWonLines(const std::shared_ptr<CoinRain>& rain);
     void showJackpotLines();
     void endOrdinaryShow();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/Audio.h"
 #include "core/CoinRain.h"
 #include "core/CommonUtiles.h"
@@ -45,6 +47,10 @@ constexpr double kWinForLastTalk = 40;
 constexpr int kLastTalk = 10;
 constexpr int kFirstFeatureTalk = 8;
 
+constexpr float kCountWithoutLinesSeconds = 1;
+/// A count-up's last tick may come a frame late.
+constexpr float kCountUpSlackSeconds = 2 * static_cast<float>(engine::kTickSeconds);
+
 std::vector<PricedLine> priced(const GameFieldView::WonLines& lines, const SlotMachine& machine) {
     std::vector<PricedLine> result;
     result.reserve(lines.size());
@@ -73,26 +79,39 @@ void GameFieldView::abortWinAnimation() {
     winShow->abort();
 }
 
-void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, std::function<void()> onEnd) {
+void GameFieldView::makeAndBeginWinLinesAnimations(const WonLines& lines, double linesWin, double countTo,
+                                                   std::function<void()> onEnd) {
     if (winShow->isRunning()) return;
+    GameControllerView& scene = slotScene();
     if (lines.empty() || !animationField->hasCells()) {
-        onEnd();
+        if (countTo == scene.shownTotal()) {
+            onEnd();
+            return;
+        }
+        scene.countTotalLabelTo(countTo, kCountWithoutLinesSeconds);
+        after(kCountWithoutLinesSeconds + kCountUpSlackSeconds, std::move(onEnd));
         return;
     }
-    const std::vector<PricedLine> pricedLines = priced(lines, slotScene());
-    const double total = totalMoney(pricedLines);
-    slotScene().countTotalLabelAdd(total, WinLinesShow::countUpSeconds(pricedLines));
-    const double winBefore = _cData->freeSpinMode ? 0 : _cData->spinWin - total;
-    winShow->begin(pricedLines, _cData->BetNow, winBefore, std::move(onEnd));
+    // The labels add up to what is paid, and the count-up reaches its figure as the last of them comes up.
+    const std::vector<PricedLine> shares = sharedOut(priced(lines, scene), linesWin);
+    scene.countTotalLabelTo(countTo, WinLinesShow::countUpSeconds(shares));
+    const double winBefore = _cData->freeSpinMode ? 0 : _cData->spinWin - linesWin;
+    winShow->begin(shares, _cData->BetNow, winBefore, std::move(onEnd));
 }
 
 void GameFieldView::showWonLines(const std::shared_ptr<CoinRain>& rain) {
     coinRain = rain;
-    makeAndBeginWinLinesAnimations(slotScene().wonLines, [this] { endOrdinaryShow(); });
+    GameControllerView& scene = slotScene();
+    // A free spin's lines show what it adds to the series, which stops growing at the series' upper bound.
+    const double linesWin = _cData->freeSpinMode ? std::min(scene.linesWin, scene.freeSpinGain) : scene.linesWin;
+    makeAndBeginWinLinesAnimations(scene.wonLines, linesWin, scene.totalAfterWin(), [this] { endOrdinaryShow(); });
 }
 
 void GameFieldView::showJackpotLines() {
-    makeAndBeginWinLinesAnimations(jackpot.lines, [this] { endJackpotShow(); });
+    // The count goes on to all that the run pays: the money pot again, the combo share, and a bonus prize won beside
+    // the jackpot.
+    makeAndBeginWinLinesAnimations(jackpot.lines, jackpot.win, slotScene().creditsAfterRun(),
+                                   [this] { endJackpotShow(); });
 }
 
 void GameFieldView::endOrdinaryShow() {
@@ -118,8 +137,9 @@ void GameFieldView::endJackpotShow() {
     if (const auto rain = coinRain.lock()) rain->setRunning(false);
 
     const bool hasLines = !jackpot.lines.empty();
-    if (hasLines) {
-        scene.addXPForLines();
+    if (hasLines) scene.addXPForLines();
+    // A jackpot pays at least half of its base, and says so, with lines or without.
+    if (jackpot.win > 0) {
         showLastWin(jackpot.lines, jackpot.win, _cData->BetNow, _cData->twoXSpinFlag != 0, _cData->riskySpin);
         _cData->prevXP = _cData->XP;
         needShowLuckDelta = true;

@@ -38,6 +38,10 @@ constexpr std::string_view kBarsTimer = "wonBars";
 enum LightZ { kGlowZ = -3, kFlashZ = -2, kWhiteFlashZ = -1, kFrameZ = 1 };
 constexpr int kLampSparksZ = 10;
 
+float stepDecrementFor(std::size_t lines) {
+    return lines > kUnhurriedLines ? kSpeedUpSeconds / static_cast<float>(lines) : 0;
+}
+
 Action swell(float seconds, float factor, Vec2 scale) {
     return sequence(scaleTo(seconds, factor * scale.x, factor * scale.y), scaleTo(seconds, scale.x, scale.y));
 }
@@ -56,10 +60,17 @@ WinLinesShow::WinLinesShow(AnimationField& symbols, CylinderBars& bars, FieldPar
     : animationField(symbols), wonBars(bars), particles(particles) {}
 
 float WinLinesShow::countUpSeconds(const std::vector<PricedLine>& lines) {
-    // Besides a step for each symbol, a line takes two for its start and its label, and the counter a little longer.
-    float steps = 0;
-    for (const PricedLine& each : lines) steps += static_cast<float>(each.length) + 2.4f;
-    return steps * kFirstStepSeconds;
+    // As the show goes: a line lights up, takes a step for each of its symbols and one for its label, and the next
+    // line waits a step at its own pace.
+    const float decrement = stepDecrementFor(lines.size());
+    float step = kFirstStepSeconds;
+    float seconds = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0) seconds += step;
+        seconds += static_cast<float>(lines[index].length + 1) * step;
+        step = std::max(step - decrement, kShortestStepSeconds);
+    }
+    return seconds;
 }
 
 void WinLinesShow::begin(std::vector<PricedLine> lines, double bet, double winBefore, std::function<void()> onEnd) {
@@ -71,7 +82,7 @@ void WinLinesShow::begin(std::vector<PricedLine> lines, double bet, double winBe
     shownWin = winBefore;
     lastBubbleMultiple = kFirstBubbleMultiple - 1;
     stepTime = kFirstStepSeconds;
-    stepDecrement = shownLines.size() > kUnhurriedLines ? kSpeedUpSeconds / static_cast<float>(shownLines.size()) : 0;
+    stepDecrement = stepDecrementFor(shownLines.size());
 
     setLineAllFirstTextures();
     nextLine();
@@ -188,7 +199,7 @@ void WinLinesShow::continueWithWinLabel() {
         lastBubbleMultiple = multiple;
         addMultiplierBubble(*parent(), multiple, last, seconds);
     }
-    addSwingLabel(*parent(), position, formatMoney(line().money), seconds, false);
+    if (line().money > 0) addSwingLabel(*parent(), position, formatMoney(line().money), seconds, false);
     fadeoutLineContent();
 
     stepTime = std::max(stepTime - stepDecrement, kShortestStepSeconds);

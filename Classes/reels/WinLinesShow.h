@@ -22,7 +22,7 @@ class WinLinesShow : public engine::Node {
 public:
     WinLinesShow(AnimationField& symbols, CylinderBars& bars, FieldParticles& particles);
 
-    /// About as long as the show of these lines takes.
+    /// The time from the show's start until the label of its last line comes up.
     static float countUpSeconds(const std::vector<PricedLine>& lines);
 
     /// Needs at least one line, the still cells, and no show running. `winBefore` is what the run has won apart from

@@ -100,6 +100,9 @@ public:
     // Labels: the count-up, the other figures of the display, and the orbs that feed the level.
 
     void countTotalLabelAdd(double amount, float seconds);
+    void countTotalLabelTo(double value, float seconds);
+    /// The amount that the count-up has reached.
+    double shownTotal() const;
     void addTotalWithAnimations(double amount);
     void setTotalLabelTo(double value, bool now);
     void updateTotalNow() override;

@@ -23,6 +23,10 @@ constexpr int kNearJackpotXP = 20;
 constexpr int kMilestoneLevels = 100;
 constexpr int kMilestoneXP = 10000;
 
+double wholeCredits(double credits) {
+    return credits < 1 ? std::floor(credits) : std::ceil(credits);
+}
+
 /// What one unit of progress is worth: less at every level, unless the bet is near the level's highest.
 double progressFactor() {
     return std::max({0.1, 0.9 - 0.01 * playerLevel(), _cData->BetNow / levelMaxBets[_cData->stageCount]});
@@ -105,7 +109,7 @@ bool SlotMachine::bookStoppedRun() {
         if (jackpotSymbols == kFeatureSymbols - 1) addXP(kNearJackpotXP);
         _cData->lastLinesResult = calcPaylinesResult(wonLines);
         // An ordinary spin's combo share is shown and not paid.
-        if (!isJackpot) checkKillStreak(_cData->lastLinesResult);
+        if (!isJackpot) checkKillStreak(_cData->lastLinesResult, false);
     }
     if (wonLines.empty() || isJackpot) return false;
 
@@ -139,11 +143,23 @@ void SlotMachine::addCredits(double amount) {
 
 void SlotMachine::settleCredits() {
     double& credits = _cData->z_value;
-    credits = credits < 1 ? std::floor(credits) : std::ceil(credits);
+    credits = wholeCredits(credits);
     _cData->BetNow = _cData->BetSet;
     updateBetIndex();
     _cData->slotState = _cData->BetNow <= credits ? SlotState::Ready : SlotState::CannotSpin;
     updateTotalNow();
+}
+
+double SlotMachine::creditsAfterRun() const {
+    // In the order in which they will be added.
+    double win = _cData->spinWin;
+    win += _cData->bonusGameSumm;
+    win += _cData->freeSpinsWin;
+    return wholeCredits(_cData->z_value + win);
+}
+
+double SlotMachine::totalAfterWin() const {
+    return _cData->freeSpinMode ? _cData->freeSpinsWin : _cData->z_value + _cData->spinWin;
 }
 
 void SlotMachine::clearRun() {
@@ -152,6 +168,7 @@ void SlotMachine::clearRun() {
     _cData->bonusGameSumm = 0;
     _cData->jackpotCount = 0;
     wonLines.clear();
+    linesWin = 0;
 }
 
 bool SlotMachine::checkStage() {

@@ -83,6 +83,11 @@ public:
     void finalizeRun();
     /// Makes the credits whole, takes up the chosen bet, and enters the ready state or the cannot-spin state.
     void settleCredits();
+    /// The credits as `finalizeRun` and `settleCredits` will leave them, once the run is over.
+    double creditsAfterRun() const;
+    /// What the count-up shows once the win of the run that has stopped is in: in free spins their winnings so far,
+    /// with each spin's combo share, and otherwise the credits with the run's win.
+    double totalAfterWin() const;
     /// Forgets the finished run's features and won lines.
     void clearRun();
     /// Raises the level when the experience suffices; true when it did.
@@ -92,14 +97,15 @@ public:
 
     /// The number of lines the current run began with, whatever the lines button has done since.
     int playedLines() const;
-    /// One line's win in credits. It is rounded, so the lines of a run need not add up to its win.
+    /// One line's win in credits. It is rounded, so the lines of a run need not add up to `linesWin`.
     double lineMoney(const wonLineRecord& line) const;
     double calcPaylinesResult(const std::vector<wonLineRecord>& lines) const;
     void addXPForLines();
     /// Adds `units` of experience, each worth up to one point by level and bet.
     void addXP(int units);
-    /// Moves the combo streak on by a run's `win`; returns the combo share, in bets.
-    double checkKillStreak(double win);
+    /// Moves the combo streak on by a run's `win`; returns the combo share, in bets. A big win is judged by what the
+    /// run pays: with the share only where `sharePaid`.
+    double checkKillStreak(double win, bool sharePaid);
     /// Enters `income` in the luck meter, against the stake of a gamble if one is pending.
     void addToLuck(double income);
 
@@ -130,11 +136,17 @@ public:
     std::shared_ptr<bet_hand> betHand;
     /// The won lines of the last evaluation.
     std::vector<wonLineRecord> wonLines;
+    /// What they pay together, which their rounded amounts need not add up to. The jackpot field's are held within
+    /// its bounds.
+    double linesWin = 0;
+    /// What the free spin booked last adds to the counter of the series: its win and combo share, less what passes
+    /// the series' upper bound.
+    double freeSpinGain = 0;
 
 protected:
     /// The level's progress bar runs full.
     virtual void showLevelCompleted() {}
-    /// `multiple` is the run's win in whole bets, with the combo share included.
+    /// `multiple` is what the run pays in whole bets.
     virtual void showCombo(int /*streak*/, bool /*bigWin*/, int /*multiple*/) {}
     /// `autoSpinMode` has just been switched off by two or more jackpot symbols.
     virtual void showAutoSpinStopped() {}
@@ -176,6 +188,8 @@ private:
     void holdReelsByJackPots();
     bool checkBonusSpins();
     bool finalizeBonusSpins();
+    /// What the counter of the series shows for a sum `won`: never more than the series pays for it.
+    double freeSpinsShown(double won) const;
 
     // SlotMachine.cpp
     void prepareResultOrdinary();

@@ -62,6 +62,7 @@ void SlotMachine::finalizeJackpot() {
     run = {.totalWin = run.totalWin, .bet = run.bet, .twoXFlag = run.twoXFlag, .scatterPairs = run.scatterPairs};
     const double base = featureBase(distribution->payouts()->multiplier(kPlaySymbolJackpot, symbols));
     const double win = heldNear(base, calcResult(currentField()));
+    linesWin = win;
     _cData->spinWin += win;
     // The jackpot field pays the run's money pot a second time.
     _cData->spinWin += run.scatterPairs * _cData->BetNow * moneypotMultiplier;
@@ -73,7 +74,7 @@ void SlotMachine::holdReelsByJackPots() {
 }
 
 void SlotMachine::addJackpotCombo(double jackpotWin) {
-    const double share = checkKillStreak(jackpotWin);
+    const double share = checkKillStreak(jackpotWin, true);
     _cData->spinWin += _cData->BetNow * share;
 }
 
@@ -142,8 +143,10 @@ SymbolField SlotMachine::drawFreeSpin() {
 }
 
 void SlotMachine::bookFreeSpin() {
-    ksr = checkKillStreak(bscr);
+    ksr = checkKillStreak(bscr, true);
+    const double shownBefore = freeSpinsShown(_cData->freeSpinsWin);
     _cData->freeSpinsWin += _cData->BetNow * ksr + bscr;
+    freeSpinGain = freeSpinsShown(_cData->freeSpinsWin) - shownBefore;
     --_cData->freeSpinCount;
     _cData->prevResult = bscr;
 }
@@ -151,6 +154,10 @@ void SlotMachine::bookFreeSpin() {
 double SlotMachine::freeSpinsPay(double won) const {
     const double factor = distribution->payouts()->find(kPlaySymbolFreeSpin, _cData->freeSpinTriggerCount).value_or(1);
     return heldNear(featureBase(factor * kFreeSpinsAwarded), won * factor);
+}
+
+double SlotMachine::freeSpinsShown(double won) const {
+    return std::min(won, freeSpinsPay(won));
 }
 
 double SlotMachine::finishFreeSpins() {

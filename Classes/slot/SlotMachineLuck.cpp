@@ -114,14 +114,15 @@ void SlotMachine::rescheduleApart(void (*schedule)(int)) {
              _cData->nextScheduledBonusSpin != INT_MAX);
 }
 
-double SlotMachine::checkKillStreak(double win) {
+double SlotMachine::checkKillStreak(double win, bool sharePaid) {
     GameData& data = *_cData;
     const int streak = win > 0 ? saturatedInt(data.killStreakCount + 1.0) : 0;
     const double share = streak > 1 ? kComboSharePerWin * streak - kComboSharePerWin : 0;
     data.lastKillStreak = streak;
     data.killStreakCount = streak >= kLongestStreak ? 0 : streak;
 
-    const int multiple = saturatedInt((data.spinWin + data.BetNow * share) / data.BetNow);
+    // The big-win banner and the tourney's scores count no share that is not paid.
+    const int multiple = saturatedInt((data.spinWin + (sharePaid ? data.BetNow * share : 0)) / data.BetNow);
     const bool bigWin = multiple >= kBigWin;
     if (bigWin || streak > 1) showCombo(streak, bigWin, multiple);
 

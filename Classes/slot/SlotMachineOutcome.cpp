@@ -121,6 +121,7 @@ double SlotMachine::calcResult(const SymbolField& field) {
     int jokerShare = 0;
     const int total = runHand.evaluate_finished_bet(field, *distribution->payouts(), jokerShare);
     const double win = creditsFor(total);
+    linesWin = win;
     addStatistic(_cData->lineWinStat, _cData->lineWinStatForTourney, kStatLineWins, jokerShare * win);
     if (total > 0) {
         for (const lineWin& run : runHand.wins()) wonLines.push_back(run.record());

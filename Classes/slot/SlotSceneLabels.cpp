@@ -57,7 +57,15 @@ Action orbCurve(Vec2 from, Vec2 to) {
 }  // namespace
 
 void GameControllerView::countTotalLabelAdd(double amount, float seconds) {
-    countUp->countWinTotalTo(countUp->shown() + amount, seconds);
+    countTotalLabelTo(countUp->shown() + amount, seconds);
+}
+
+void GameControllerView::countTotalLabelTo(double value, float seconds) {
+    countUp->countWinTotalTo(value, seconds);
+}
+
+double GameControllerView::shownTotal() const {
+    return countUp->shown();
 }
 
 void GameControllerView::addTotalWithAnimations(double amount) {

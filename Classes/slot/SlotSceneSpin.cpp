@@ -77,7 +77,7 @@ bool GameControllerView::spinButtonPress() {
     if (gameField->winShowRunning() && !gameField->winShowAborted()) {
         gameField->abortWinAnimation();
         isSpinning = true;
-        setTotalLabelTo(_cData->freeSpinMode ? _cData->freeSpinsWin : _cData->z_value + _cData->spinWin, true);
+        setTotalLabelTo(totalAfterWin(), true);
     }
 
     const bool isRunning = _cData->slotState == SlotState::Running || _cData->slotState == SlotState::FreeSpinRunning;

@@ -106,7 +106,8 @@ void GameControllerView::showLastWinIfNeeded() {
     };
     needShowLuckDelta = false;
     if (isFreeSpin()) {
-        const double win = _cData->BetNow * ksr + bscr;
+        // What the spin adds to the series: past the series' upper bound, a win adds nothing.
+        const double win = freeSpinGain;
         if (win > kBigWin * _cData->BetNow && _cData->freeBonusSpinsGamesCount > 0) showBanner(win);
     } else if (_cData->spinWin > 0 && !wonLines.empty() && _cData->bonusGameSumm == 0 && _cData->freeSpinsWin == 0) {
         showBanner(_cData->spinWin);

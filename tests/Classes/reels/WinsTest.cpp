@@ -17,6 +17,31 @@ TEST(LastWin, RibbonsShareTheBarByTheMoneyOfEachLength) {
     EXPECT_THAT((LastWin{.lines = {line(3, 0), line(4, 0)}}.ribbons()), testing::IsEmpty());
 }
 
+TEST(PricedLine, SharesAnAmountInWholeCreditsByWhatEachLinePaid) {
+    const struct {
+        std::vector<double> paid;
+        double amount;
+        std::vector<double> shares;
+    } cases[]{
+        {{7, 7, 7, 7, 7, 7, 7, 7}, 55, {7, 7, 7, 7, 7, 7, 7, 6}},
+        {{100, 300}, 1650, {413, 1237}},
+        {{1, 2, 1}, 1000, {250, 500, 250}},
+        // The remainders of a third are equal, so the first lines take the credits left over.
+        {{5, 5, 5}, 1100, {367, 367, 366}},
+        {{0, 0}, 9, {5, 4}},
+        {{10, 30}, 12.5, {3, 9.5}},
+        {{4}, 0, {0}},
+    };
+    for (const auto& [paid, amount, shares] : cases) {
+        std::vector<PricedLine> lines;
+        for (const double money : paid) lines.push_back(line(3, money));
+        std::vector<double> shared;
+        for (const PricedLine& each : sharedOut(lines, amount)) shared.push_back(each.money);
+        EXPECT_EQ(shared, shares) << amount;
+    }
+    EXPECT_THAT(sharedOut({}, 100), testing::IsEmpty());
+}
+
 TEST(BigWin, EachLevelStartsExactlyAtItsMultiple) {
     int level = 1;
     for (const int multiple : {4, 6, 9, 12, 16, 20, 25, 30, 40}) {

@@ -64,6 +64,7 @@ protected:
     }
 
     void showJackpotField(double win) override { jackpotWin = win; }
+    void showCombo(int streak, bool bigWin, int multiple) override { combos.push_back({streak, bigWin, multiple}); }
 
     static int cellsShowing(int symbol) {
         int count = 0;
@@ -75,6 +76,7 @@ protected:
     GameData& data = *_cData;
     ListBuilder list;
     double jackpotWin = -1;
+    std::vector<std::tuple<int, bool, int>> combos;
 };
 
 TEST_F(Machine, ASpinTakesTheBetAndPaysItsLinesOnlyAtTheEnd) {
@@ -182,6 +184,20 @@ TEST_F(Machine, AJackpotTurnsItsReelsIntoJokersAndPaysNearItsBase) {
     load(list.showing({kJackpot, 2, kJackpot, 5, 4}));
     run();
     EXPECT_FALSE(checkForJackPotspinsAndPrepareSpin());
+}
+
+TEST_F(Machine, WhatAJackpotLeavesIsKnownBeforeItsShowWithABonusPrizeBesideIt) {
+    list.payouts[kJackpot] = {0, 0, 40};
+    load(list.showing({7, 3, kJackpot, kJackpot, kJackpot}));
+    run();
+    data.bonusGameSumm = 250.5;
+    finalizeJackpot();
+    EXPECT_EQ(linesWin, jackpotWin);
+    addJackpotCombo(jackpotWin);
+    const double after = creditsAfterRun();
+    endJackpot();
+    EXPECT_EQ(data.z_value, after);
+    EXPECT_EQ(after, kCredits - kBet + 2 * kRowCount * 2 * kBet + 20 * kBet + 251);
 }
 
 TEST_F(Machine, FreeSpinsTurnTheirSymbolsIntoJokersAndPayNearTheirBase) {
@@ -331,9 +347,19 @@ TEST_F(Machine, TheDoubledRunComesLessOftenAtHighLevelsAndDoublesNothing) {
 TEST_F(Machine, AStreakGrowsToNineAndStartsOver) {
     data.BetNow = kBet;
     std::vector<double> shares;
-    for (const double win : {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}) shares.push_back(checkKillStreak(win));
+    for (const double win : {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}) shares.push_back(checkKillStreak(win, true));
     const std::vector<double> expected{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0, 0.1, 0, 0};
     EXPECT_THAT(shares, testing::Pointwise(testing::DoubleNear(1e-9), expected));
+}
+
+TEST_F(Machine, AnOrdinarySpinIsABigWinByWhatItPaysWithoutItsComboShare) {
+    // A line of one bet and four money pots of a fifth: 1.8 bets, which the third win's share of 0.2 would make 2.
+    list.payouts[2] = {0, 0, 1};
+    list.switches["moneypot multiplier"] = 0.2;
+    load(list.showing({2, 2, 2, 7, 3}));
+    for (int spins = 0; spins < 3; ++spins) run();
+    EXPECT_EQ(data.spinWin, 1.8 * kBet);
+    EXPECT_THAT(combos, ElementsAre(std::tuple{2, false, 1}, std::tuple{3, false, 1}));
 }
 
 TEST_F(Machine, TheLevelRisesWithItsExperienceAndStartsFromNone) {
