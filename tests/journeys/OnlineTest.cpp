@@ -1,6 +1,6 @@
 // One player's tourneys on the embedded server, and the online screens against a server that misbehaves.
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <span>
 
@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "online/FriendLayer.h"
+#include "online/GameOverCell.h"
 #include "online/GiftReceiveCell.h"
 #include "online/RowList.h"
 #include "slot/RoomStanding.h"
@@ -161,6 +162,54 @@ TEST_F(Online, TheResultShowsTheOwnCreditsWhereTheRoomsFigureStopsShort) {
     EXPECT_TRUE(showsExactly("3.0b"));
     // Another player's figure is the room's.
     EXPECT_TRUE(showsExactly("2.1b"));
+}
+
+// The widest credits and levels beside the narrowest: each figure begins as far from what stands to its left, the
+// credits from their coin and the level from its word.
+TEST_F(Online, TheResultRowsSpaceTheirFiguresEvenly) {
+    sitDown(kLoss, 0, 4, {{"stageCount", 0}});
+    server.emplace();
+    server->answer("continueGame", R"({"flag":1,"time":15})");
+    server->answer("gameTimer", R"({"flag":3,"rank":12345,"credit1":999999999,"level1":150,"credit2":5,"level2":1,)"
+                                R"("credit3":999999,"level3":200,"credit4":12345,"level4":88})");
+    waitForScene("GameOverView");
+
+    const auto box = [](const engine::Node& node) { return node.toWorld().bounds({{}, node.contentSize()}); };
+    const auto onLineOf = [](const engine::Rect& one, const engine::Rect& other) {
+        return std::abs(one.center().y - other.center().y) < 1;
+    };
+    std::vector<float> afterCoin;
+    std::vector<float> afterWord;
+    engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+        if (!dynamic_cast<GameOverCell*>(&node)) return;
+        std::optional<engine::Rect> coin;
+        std::optional<engine::Rect> word;
+        std::vector<engine::Rect> texts;
+        for (const engine::NodePtr& part : node.children()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(part.get())) {
+                if (label->text() == "LEVEL") {
+                    word = box(*label);
+                } else {
+                    texts.push_back(box(*label));
+                }
+            } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(part.get());
+                       sprite && !coin && sprite->frame() == engine::frameCache().find("WinMostCredits_coin_01.png")) {
+                // The first coin is the credits'; the last is the score's, in a tourney of credits.
+                coin = box(*sprite);
+            }
+        }
+        ASSERT_TRUE(coin && word);
+        for (const engine::Rect& text : texts) {
+            if (onLineOf(text, *coin)) afterCoin.push_back(text.minX() - coin->maxX());
+            if (onLineOf(text, *word)) afterWord.push_back(text.minX() - word->maxX());
+        }
+    });
+    ASSERT_EQ(afterCoin.size(), 5);
+    ASSERT_EQ(afterWord.size(), 5);
+    for (const auto& gaps : {afterCoin, afterWord}) {
+        EXPECT_GT(std::ranges::min(gaps), 2) << fmt::format("{}", fmt::join(gaps, " "));
+        EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 0.5f) << fmt::format("{}", fmt::join(gaps, " "));
+    }
 }
 
 TEST_F(Online, ALevelUpUnderTheResultStillOpensItsLocation) {
