@@ -244,6 +244,7 @@ private:
     void salamanderAction();
     void showMenu();
     void menuAction(MenuEntry entry);
+    void openPayTable();
     void getGiftCount();
 
     // Offers
