@@ -328,6 +328,52 @@ TEST_F(Online, TheLeaderboardCanBeLeftWhileItsRankingIsAwaited) {
     waitForScene("WorldLayer", 1);
 }
 
+// In the smallest window a long name keeps its capitals 12 px tall and loses its end, and a short one stays whole:
+// in both lists of the friend zone, and on the leaderboard.
+TEST_F(Online, ALongNameIsShortenedRatherThanShrunkPastReading) {
+    constexpr std::string_view kLongName = "Maximilian Alexander Wolfgang-Longname";
+    options.settings.size = {1024, 768};
+    openMapWithScriptedServer(8);
+    const auto expectNamesRead = [&](engine::Node& screen) {
+        std::vector<std::string> shown;
+        screen.forEachVisible([&](engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (!label || (!label->text().starts_with("Max") && label->text() != "Ann")) return;
+            shown.push_back(label->text());
+            const engine::Affine world = label->toWorld();
+            EXPECT_GE(0.7f * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y), 12) << label->text();
+        });
+        ASSERT_THAT(shown, testing::SizeIs(2));
+        EXPECT_EQ(shown[1], "Ann");
+        EXPECT_THAT(shown[0], EndsWith("\u2026"));
+        EXPECT_GT(shown[0].size(), 12);
+        EXPECT_TRUE(kLongName.starts_with(std::string_view(shown[0]).substr(0, shown[0].size() - 3))) << shown[0];
+    };
+
+    const std::string names = fmt::format(R"("name1":"{}","name2":"Ann")", kLongName);
+    server->answer("checkGift", R"({"flag":3,"sender1":"p","id1":1,"gift1":2,"gift_amount1":5,)"
+                                R"("sender2":"q","id2":2,"gift2":2,"gift_amount2":5,)" +
+                                    names + "}");
+    server->answer("getFriendInfo", R"({"flag":1,"count":2,"id1":"p","id2":"q",)" + names + "}");
+    for (const auto& [list, row] : {std::pair{kLoginMapReceiveGifts, "gifts"}, {kLoginMapSendGifts, "friends"}}) {
+        SCOPED_TRACE(row);
+        fbIndex = list;
+        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+        wait(2);
+        expectNamesRead(*zone);
+        zone->removeFromParent();
+    }
+
+    SCOPED_TRACE("leaderboard");
+    server->answer("getRank", fmt::format(R"({{"count":2,"userId1":"p","userName1":"{}","isCpu1":0,"score1":5,)"
+                                          R"("userId2":"q","userName2":"Ann","isCpu2":0,"score2":4}})",
+                                          kLongName));
+    press("cup_01.png");
+    waitForScene("LeaderboardLayer");
+    wait(2);
+    expectNamesRead(*engine::director().runningScene());
+}
+
 TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {
     openMapWithScriptedServer(0);
     server->answer("checkGift",
