@@ -18,7 +18,13 @@ constexpr const char* kGoldFont = "fonts/Gold_1.fnt";
 constexpr const char* kLevelFont = "fonts/White.fnt";
 /// The least at which the level still reads in the smallest window.
 constexpr float kLevelScale = 0.52f;
+constexpr float kCreditsScale = 0.7f;
 constexpr const char* kCoin = "WinMostCredits_coin_01.png";
+// As on a seat, the credits begin a small gap after the coin and the level after its word, and the word after the
+// orb; the credits end before the score's well, which begins at x = 530, and the level with the bar under it.
+constexpr float kGap = 10;
+constexpr float kCreditsEnd = 520;
+constexpr float kBarEnd = 460;
 constexpr float kPictureSide = 145;
 constexpr float kFigureWidth = 300;
 constexpr float kOrbRestSeconds = 3;
@@ -43,19 +49,28 @@ bool GameOverCell::init(int place, const PLAYER_INFO& seat) {
 
 void GameOverCell::addStanding(const PLAYER_INFO& seat) {
     addAt(*this, Sprite::fromFrame("Fast level Up_object_04.png"), {215, 127});
-    addAt(*this, Sprite::fromFrame(kCoin), {215, 127}, 0.9f);
+    const SpritePtr coin = addAt(*this, Sprite::fromFrame(kCoin), {215, 127}, 0.9f);
     // The result keeps the room's figures as they stood at the lock, unless the player's own has stopped at the largest
     // that the room can carry: that one would be wrong, so the row shows the player's credits.
     const bool isCutShort = seat.id == facebookId && seat.credit == std::numeric_limits<int>::max();
     const std::string credit = isCutShort ? Player::creditOf(seat) : Player::convertCredit(seat.credit);
-    addAt(*this, Label::bitmap(kGoldFont, credit), {330, 127}, 0.7f);
+    addAfter(Label::bitmap(kGoldFont, credit), coin->boundingBox().maxX(), 127, kCreditsScale, kCreditsEnd);
 
     addAt(*this, Sprite::fromFrame("Fast level Up_loading_02.png"), {350, 42});
     addAt(*this, ProgressBar::create(Sprite::fromFrame("Fast level Up_loading_01.png")), {350, 42})
         ->setPercentage(seat.xp);
-    addOrb({215, 50}, 0.45f);
-    addAt(*this, Label::bitmap(kLevelFont, "LEVEL"), {298, 76}, kLevelScale);
-    addAt(*this, Label::bitmap(kLevelFont, std::to_string(seat.level)), {374, 76}, kLevelScale)->setColor(kYellow);
+    const float orbEnd = addOrb({215, 50}, 0.45f)->boundingBox().maxX();
+    const LabelPtr word = addAfter(Label::bitmap(kLevelFont, "LEVEL"), orbEnd, 76, kLevelScale, kBarEnd);
+    addAfter(Label::bitmap(kLevelFont, std::to_string(seat.level)), word->boundingBox().maxX(), 76, kLevelScale,
+             kBarEnd)
+        ->setColor(kYellow);
+}
+
+LabelPtr GameOverCell::addAfter(LabelPtr label, float leftEnd, float y, float scale, float rightEnd) {
+    label->setAnchor({0, 0.5f});
+    const float start = leftEnd + kGap;
+    label->setMaxWidth((rightEnd - start) / scale);
+    return addAt(*this, std::move(label), {start, y}, scale);
 }
 
 void GameOverCell::addScoreArt(Vec2 at) {
@@ -69,7 +84,8 @@ void GameOverCell::addScoreArt(Vec2 at) {
     }
 }
 
-void GameOverCell::addOrb(Vec2 at, float scale) {
-    addAt(*this, Sprite::fromFrame("return_bonus_orb1.png"), at, scale)
-        ->run(loopAnimation("ReturnBonusOrb", kOrbRestSeconds));
+SpritePtr GameOverCell::addOrb(Vec2 at, float scale) {
+    SpritePtr orb = addAt(*this, Sprite::fromFrame("return_bonus_orb1.png"), at, scale);
+    orb->run(loopAnimation("ReturnBonusOrb", kOrbRestSeconds));
+    return orb;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 struct PLAYER_INFO;
@@ -13,5 +14,7 @@ public:
 private:
     void addStanding(const PLAYER_INFO& seat);
     void addScoreArt(engine::Vec2 at);
-    void addOrb(engine::Vec2 at, float scale);
+    engine::SpritePtr addOrb(engine::Vec2 at, float scale);
+    /// Adds a text that begins a small gap after `leftEnd` and shrinks to end by `rightEnd`, in the row's units.
+    engine::LabelPtr addAfter(engine::LabelPtr label, float leftEnd, float y, float scale, float rightEnd);
 };

@@ -11,6 +11,8 @@ class GiftCell : public engine::Sprite {
 protected:
     static constexpr const char* kCaptionFont = "fonts/PinkLight.fnt";
     static constexpr const char* kNameFont = "fonts/Yellow.fnt";
+    /// The least at which a friend's name reads in the smallest window.
+    static constexpr float kLeastNameScale = 0.26f;
 
     void initPlate(std::string_view frame, const std::string& friendId);
     /// Over the map; nowhere when the player has left it.

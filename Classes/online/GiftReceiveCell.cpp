@@ -16,7 +16,6 @@ namespace {
 constexpr std::array<const char*, kGiftTypeCount> giftName{"HigherBet_orb_01.png", "FrendZone_coins_01.png",
                                                            "FrendZone_iap_01.png", "FrendZone_idol_01.png"};
 constexpr float kNameScale = 0.4f;
-constexpr std::size_t kLongestName = 15;
 
 }  // namespace
 
@@ -34,10 +33,8 @@ bool GiftReceiveCell::init(const Gift& waiting, ClaimHandler handler) {
     claimButton->setDisabledImage(Sprite::fromFrame("button_claim_02.png"));
 
     addAt(*this, Label::bitmap(kCaptionFont, "New Gift From"), size.at(0.17f, 0.7f), 0.3f)->setAnchor({0, 0.5f});
-    const LabelPtr name = addAt(*this, Label::bitmap(kNameFont, gift.senderName), size.at(0.17f, 0.33f),
-                                kNameScale * shrinkBeyond(kLongestName, gift.senderName));
-    name->setAnchor({0, 0.5f});
-    name->setMaxWidth(0.45f * size.width / name->scaleX());
+    const LabelPtr name = nameLabel(kNameFont, gift.senderName, kNameScale, 0.45f * size.width, kLeastNameScale);
+    addAt(*this, name, size.at(0.17f, 0.33f), name->scaleX())->setAnchor({0, 0.5f});
 
     if (const int type = static_cast<int>(gift.type); type >= 1 && type <= kGiftTypeCount) {
         addAt(*this, Sprite::fromFrame(giftName[type - 1]), size.at(0.085f, 0.5f),

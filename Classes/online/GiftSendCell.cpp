@@ -5,6 +5,7 @@
 #include "core/Tables.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
+#include "online/RowList.h"
 
 using namespace engine;
 
@@ -42,9 +43,8 @@ bool GiftSendCell::init(const std::string& userId, const std::string& name) {
 
     const Vec2 afterButton{sendButton->position().x + 0.6f * sendButton->boundingBox().size.width, 0.68f * size.height};
     addAt(*this, Label::bitmap(kCaptionFont, "a Gift to"), afterButton, 0.3f)->setAnchor({0, 0.5f});
-    const LabelPtr nameLabel = addAt(*this, Label::bitmap(kNameFont, name), size.at(0.035f, 0.25f), 0.4f);
-    nameLabel->setAnchor({0, 0.5f});
-    nameLabel->setMaxWidth(0.34f * size.width / nameLabel->scaleX());
+    const LabelPtr nameText = nameLabel(kNameFont, name, 0.4f, 0.34f * size.width, kLeastNameScale);
+    addAt(*this, nameText, size.at(0.035f, 0.25f), nameText->scaleX())->setAnchor({0, 0.5f});
 
     for (std::size_t index = 0; const GiftButton& button : kGiftButtons) {
         const SpritePtr picture = giftPictures[index++] = Sprite::fromFrame(button.frame);

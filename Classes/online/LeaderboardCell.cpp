@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kGoldFont = "fonts/Gold_1.fnt";
 constexpr float kTextScale = 0.5f;
+/// The least at which a name reads in the smallest window, where the board is narrowest.
+constexpr float kLeastNameScale = 0.29f;
 
 /// A text in the row's middle line that shrinks once it has more than `longest` characters.
 LabelPtr addText(Node& row, const char* font, const std::string& text, float across, std::size_t longest) {
@@ -35,9 +37,9 @@ bool LeaderboardCell::init(const Entry& entry, TourneyMode mode) {
     entry.isCpu == PLAYER_INFO::kGuest ? portrait->show(guestPortrait()) : portrait->getPhoto(entry.userId);
 
     addText(*this, kGoldFont, std::to_string(entry.place), 0.065f, 5);
-    const LabelPtr name = addText(*this, "fonts/White.fnt", isOwn ? "Me" : entry.name, 0.26f, 14);
-    name->setAnchor({0, 0.5f});
-    name->setMaxWidth(0.36f * contentSize().width / name->scaleX());
+    const LabelPtr name = nameLabel("fonts/White.fnt", isOwn ? "Me" : entry.name, kTextScale,
+                                    0.36f * contentSize().width, kLeastNameScale);
+    addAt(*this, name, contentSize().at(0.26f, 0.5f), name->scaleX())->setAnchor({0, 0.5f});
     addScoreIcon(mode);
     addText(*this, kGoldFont, std::to_string(entry.score), 0.86f, 9);
     return true;

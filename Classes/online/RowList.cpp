@@ -6,11 +6,29 @@
 #include "core/Text.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
+#include "engine/text/Font.h"
 
 using namespace engine;
 
 float shrinkBeyond(std::size_t longest, std::string_view text) {
     return static_cast<float>(longest) / static_cast<float>(std::max(utf8Length(text), longest));
+}
+
+LabelPtr nameLabel(std::string_view font, std::string_view name, float scale, float width, float leastScale) {
+    const LabelPtr label = Label::bitmap(font, name);
+    const float natural = label->contentSize().width;
+    label->setScale(std::clamp(width / natural, leastScale, scale));
+    if (natural * leastScale <= width) return label;
+
+    const std::shared_ptr<Font> face = Font::bitmap(font);
+    const std::string ellipsis = face && face->glyph(U'\u2026') ? "\u2026" : "...";
+    for (std::size_t length = utf8Length(name); length > 0; --length) {
+        std::string head = utf8Prefix(name, length - 1);
+        head.erase(head.find_last_not_of(" -") + 1);
+        label->setText(head + ellipsis);
+        if (label->contentSize().width * leastScale <= width) break;
+    }
+    return label;
 }
 
 bool RowList::init(SpritePtr mask, Layout rowLayout) {

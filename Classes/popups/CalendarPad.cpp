@@ -15,6 +15,8 @@ constexpr const char* kAmountFont = "fonts/PinkDark.fnt";
 constexpr float kCaptionScale = 0.26f;
 constexpr float kFigureScale = 0.4f;
 constexpr float kIconRestSeconds = 3;
+/// Beside a collected day's amount, where other days have their coins.
+constexpr float kSmallOrbScale = 0.3f;
 
 // Distances from the card's top.
 constexpr float kDayNumberDrop = 30;
@@ -51,22 +53,19 @@ void CalendarPad::newDie(std::string_view frame) {
 void CalendarPad::showPrize(double amount, bool highlighted) {
     newDie(highlighted ? "Daily bonus_die_02.png" : "Daily bonus_die_03.png");
     addLooping(*die, "return_bonus_level1.png", "ReturnBonusLevel", belowTop(kDayNumberDrop));
-    if (DailyRewards::isOrbDay(day)) return addOrb("Daily bonus_icon_02.png");
-
     addLabel(*die, kWhiteFont, "CREDITS:", belowTop(67), kCaptionScale);
     fitWidth(*addLabel(*die, kAmountFont, wholeText(amount), belowTop(91), kFigureScale), 140);
-    addLooping(*die, "Daily bonus_icon_01.png", "ReturnBonusCredit", belowTop(kIconDrop), 1, 0, kIconRestSeconds);
+    // Every fifth day pays its smaller amount under an orb rather than coins.
+    if (DailyRewards::isOrbDay(day)) {
+        addLooping(*die, "Daily bonus_icon_02.png", "ReturnBonusOrb", belowTop(kIconDrop), 0.5f, 0, kIconRestSeconds);
+    } else {
+        addLooping(*die, "Daily bonus_icon_01.png", "ReturnBonusCredit", belowTop(kIconDrop), 1, 0, kIconRestSeconds);
+    }
 }
 
 void CalendarPad::showCollected(const BonusCalendar::Payment& paid) {
     newDie("Daily bonus_die_01.png");
-    DailyRewards::isOrbDay(day) ? addOrb("orb_effect_1.png") : addBreakdown(paid);
-}
-
-void CalendarPad::addOrb(std::string_view firstFrame) {
-    addLabel(*die, kAmountFont, "x2", belowTop(79), 0.7f);
-    addLooping(*die, firstFrame, "ReturnBonusOrb", belowTop(kIconDrop), 0.5f, 0, kIconRestSeconds);
-    addLabel(*die, kGoldFont, "XP", belowTop(kIconDrop), 0.5f);
+    addBreakdown(paid);
 }
 
 void CalendarPad::addBreakdown(const BonusCalendar::Payment& paid) {
@@ -81,7 +80,11 @@ void CalendarPad::addBreakdown(const BonusCalendar::Payment& paid) {
 
     addLabel(*die, "fonts/GreenLight.fnt", "CREDITS:", {62, 0.32f * height}, kCaptionScale);
     fitWidth(*addLabel(*die, kWhiteFont, wholeText(paid.amount), {62, 0.22f * height}, kFigureScale), 84);
-    addLooping(*die, "Daily bonus_coins_01.png", "ReturnBonusCoin", {130, 61}, 1, 0, kIconRestSeconds);
+    if (DailyRewards::isOrbDay(day)) {
+        addLooping(*die, "orb_effect_1.png", "ReturnBonusOrb", {130, 61}, kSmallOrbScale, 0, kIconRestSeconds);
+    } else {
+        addLooping(*die, "Daily bonus_coins_01.png", "ReturnBonusCoin", {130, 61}, 1, 0, kIconRestSeconds);
+    }
 }
 
 void CalendarPad::addGlow() {

@@ -28,7 +28,6 @@ public:
 
 private:
     void newDie(std::string_view frame);
-    void addOrb(std::string_view firstFrame);
     void addBreakdown(const BonusCalendar::Payment& paid);
     /// A point on the card's centre line, so far below its top.
     engine::Vec2 belowTop(float distance) const;

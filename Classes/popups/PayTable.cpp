@@ -102,7 +102,12 @@ void PayTable::addNavigation() {
         addFrame(*glow, "Paytables_01_object_01.png", at, kPartScale);
         activeDots.push_back(addFrame(*glow, "Paytables_01_object_02.png", at, kPartScale));
     }
-    addAt(*glow, makeCloseSpot([this] { removeFromParent(); }), frame.at(0.95f, 0.93f), 1.3f);
+    addAt(*glow, makeCloseSpot([this] { close(); }), frame.at(0.95f, 0.93f), 1.3f);
+}
+
+void PayTable::close() {
+    removeFromParent();
+    if (onClose) std::exchange(onClose, nullptr)();
 }
 
 void PayTable::showPage(int index) {

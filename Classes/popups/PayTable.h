@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/nodes/Label.h"
@@ -14,6 +15,9 @@ class PayTable : public engine::Layer {
 public:
     static std::shared_ptr<PayTable> createTable(const GameControllerView& controller);
     bool init(const velmor_distribution& distribution);
+
+    /// Called as the close spot takes the table away.
+    void setOnClose(std::function<void()> closed) { onClose = std::move(closed); }
 
 protected:
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -31,6 +35,7 @@ private:
     /// Wraps around at both ends.
     void nextPage(int step);
     void hidePagesOutOfSight();
+    void close();
 
     engine::Size pageSize;
     engine::NodePtr strip;  ///< The parent of the pages.
@@ -38,4 +43,5 @@ private:
     engine::LabelPtr title;
     std::vector<engine::NodePtr> activeDots;
     int currentPage = 0;
+    std::function<void()> onClose;
 };

@@ -247,6 +247,7 @@ private:
     void salamanderAction();
     void showMenu();
     void menuAction(MenuEntry entry);
+    void openPayTable();
     void getGiftCount();
 
     // Offers

@@ -149,7 +149,7 @@ void GameControllerView::showMenu() {
 void GameControllerView::menuAction(MenuEntry entry) {
     acknowledgeTap();
     switch (entry) {
-        case MenuEntry::PayTable: addChild(PayTable::createTable(*this), hud::kZMenuPage); break;
+        case MenuEntry::PayTable: openPayTable(); break;
         case MenuEntry::Lobby:
             CommonUtiles::logOut();
             exitGame(false);
@@ -165,6 +165,16 @@ void GameControllerView::menuAction(MenuEntry entry) {
             });
             break;
     }
+}
+
+void GameControllerView::openPayTable() {
+    // The table is narrower than a wide window, and the board would stand out at its right, cut by the table's
+    // glow. The board stays open behind it, out of sight, until the table closes.
+    const std::weak_ptr board = menuBoard;
+    menuBoard->setVisible(false);
+    addChild(PayTable::createTable(*this), hud::kZMenuPage)->setOnClose([board] {
+        if (const auto shown = board.lock()) shown->setVisible(true);
+    });
 }
 
 void GameControllerView::getGiftCount() {

@@ -19,10 +19,10 @@ constexpr Vec2 kShipLeavesFrom{250, 118};
 constexpr float kShipArrivesAtX = 920;
 
 constexpr std::array loadingTips{
-    "Searching for a comfortable seat...", "Preparing the zarnova slot machine...",
-    "Finding the right party for you...",  "Polishing the Zarnova slot lever...",
+    "Searching for a comfortable seat...", "Preparing the Zarnova Slot machine...",
+    "Finding the right party for you...",  "Polishing the Zarnova Slot lever...",
     "Spreading out the red carpet...",     "Oiling the symbols and reels...",
-    "Entering the zarnova slot room...",   "Getting the money bags ready...",
+    "Entering the Zarnova Slot room...",   "Getting the money bags ready...",
     "Checking your luck level...",         "Hunting the island's best view...",
     "Enabling multiple paylines...",       "Tweaking the user interface...",
     "Pumping up some adrenaline...",
@@ -72,6 +72,10 @@ constexpr TourneyTexts kTourneyTexts[]{
 };
 
 }  // namespace
+
+std::span<const char* const> LoadingBoard::tips() {
+    return loadingTips;
+}
 
 bool LoadingBoard::init(int location, TourneyMode mode) {
     setFrame("Loading_die_02.png");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/TourneyMode.h"
 #include "engine/nodes/Sprite.h"
 
@@ -9,6 +11,9 @@ class LoadingBoard : public engine::Sprite {
 public:
     /// `location` counts from 0.
     bool init(int location, TourneyMode mode);
+
+    /// The lines of which the board shows one, chosen at random.
+    static std::span<const char* const> tips();
 
     /// Does nothing for casual play, or when rules are shown already.
     void showRules(TourneyMode mode);

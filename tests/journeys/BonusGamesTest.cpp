@@ -117,6 +117,21 @@ TEST_P(EveryBonusGame, TheLongestPlanCanBePlayedInANarrowWindow) {
     finish(player);
 }
 
+TEST_P(EveryBonusGame, ShowsItsWinPanelWholeInTheSmallestWindow) {
+    options.settings.size = {1024, 768};
+    sitDown(kLoss, GetParam().location);
+    open(kOrdinaryPrize);
+    // Past the longest way in, the casket's sweep.
+    wait(6);
+    std::vector<engine::SpritePtr> panels = BonusPlayer::sprites("bgame_interface");
+    std::ranges::copy(BonusPlayer::sprites("bgame6_score"), std::back_inserter(panels));
+    ASSERT_THAT(panels, SizeIs(1));
+    const engine::Rect panel = panels[0]->toWorld().bounds({{}, panels[0]->contentSize()});
+    const engine::Rect window{{}, options.settings.size};
+    EXPECT_TRUE(window.contains(panel.origin) && window.contains({panel.maxX(), panel.maxY()}))
+        << panel.minX() << " " << panel.minY() << " " << panel.maxX() << " " << panel.maxY();
+}
+
 INSTANTIATE_TEST_SUITE_P(Bonus, EveryBonusGame, testing::ValuesIn(kGames), testing::PrintToStringParamName());
 
 TEST_F(BonusJourney, TheAnnouncementNamesTheGameAndWaitsForATapOnceItHasComeIn) {

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/SavedState.h"
 #include "core/Tutorial.h"
+#include "engine/Engine.h"
 #include "engine/store/Store.h"
 #include "tests/support/Journey.h"
 
@@ -104,6 +105,30 @@ TEST_F(Calendar, EachCardShowsWhatItsDayPaysWhicheverWayItIsTakenAndKeepsWhatItW
     for (const char* text : {"213", "x4.26", "x1.00"}) EXPECT_TRUE(showsExactly(text)) << text << ", the old day";
     EXPECT_TRUE(showsExactly("6390")) << "tomorrow: 1500 x 4.26";
     EXPECT_EQ(credits(), 1000 + 3085 + 1549);
+}
+
+// Every fifth day pays credits from a smaller base of its own, and says how many, under its orb, as the others do
+// under their coins.
+TEST_F(Calendar, AnOrbDaysCardShowsWhatItPaysBeforeAndAfterItIsCollected) {
+    openOnDay(4, 5000);
+    wait(0.5);
+    const auto showsExactly = [](std::string_view text) { return std::ranges::count(drive::look().texts, text) > 0; };
+    const auto showsOrb = [] {
+        bool found = false;
+        engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            found |= sprite && sprite->frame() && sprite->frame()->name.starts_with("return_bonus_orb");
+        });
+        return found;
+    };
+    EXPECT_TRUE(showsExactly("275")) << "day 5: 250 x 1.10";
+    EXPECT_TRUE(showsOrb());
+    press(kCollect);
+    EXPECT_EQ(credits(), 1000 + 275);
+    wait(2.1);
+    EXPECT_TRUE(showsExactly("275")) << "the collected card";
+    EXPECT_TRUE(showsExactly("250")) << "its base";
+    EXPECT_TRUE(showsOrb());
 }
 
 TEST_F(Calendar, ADayThatBeginsWhileItIsOpenBecomesReadyEvenIfItsSecondIsMissed) {

@@ -1,6 +1,6 @@
 // One player's tourneys on the embedded server, and the online screens against a server that misbehaves.
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <span>
 
@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "online/FriendLayer.h"
+#include "online/GameOverCell.h"
 #include "online/GiftReceiveCell.h"
 #include "online/RowList.h"
 #include "slot/RoomStanding.h"
@@ -163,6 +164,54 @@ TEST_F(Online, TheResultShowsTheOwnCreditsWhereTheRoomsFigureStopsShort) {
     EXPECT_TRUE(showsExactly("2.1b"));
 }
 
+// The widest credits and levels beside the narrowest: each figure begins as far from what stands to its left, the
+// credits from their coin and the level from its word.
+TEST_F(Online, TheResultRowsSpaceTheirFiguresEvenly) {
+    sitDown(kLoss, 0, 4, {{"stageCount", 0}});
+    server.emplace();
+    server->answer("continueGame", R"({"flag":1,"time":15})");
+    server->answer("gameTimer", R"({"flag":3,"rank":12345,"credit1":999999999,"level1":150,"credit2":5,"level2":1,)"
+                                R"("credit3":999999,"level3":200,"credit4":12345,"level4":88})");
+    waitForScene("GameOverView");
+
+    const auto box = [](const engine::Node& node) { return node.toWorld().bounds({{}, node.contentSize()}); };
+    const auto onLineOf = [](const engine::Rect& one, const engine::Rect& other) {
+        return std::abs(one.center().y - other.center().y) < 1;
+    };
+    std::vector<float> afterCoin;
+    std::vector<float> afterWord;
+    engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+        if (!dynamic_cast<GameOverCell*>(&node)) return;
+        std::optional<engine::Rect> coin;
+        std::optional<engine::Rect> word;
+        std::vector<engine::Rect> texts;
+        for (const engine::NodePtr& part : node.children()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(part.get())) {
+                if (label->text() == "LEVEL") {
+                    word = box(*label);
+                } else {
+                    texts.push_back(box(*label));
+                }
+            } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(part.get());
+                       sprite && !coin && sprite->frame() == engine::frameCache().find("WinMostCredits_coin_01.png")) {
+                // The first coin is the credits'; the last is the score's, in a tourney of credits.
+                coin = box(*sprite);
+            }
+        }
+        ASSERT_TRUE(coin && word);
+        for (const engine::Rect& text : texts) {
+            if (onLineOf(text, *coin)) afterCoin.push_back(text.minX() - coin->maxX());
+            if (onLineOf(text, *word)) afterWord.push_back(text.minX() - word->maxX());
+        }
+    });
+    ASSERT_EQ(afterCoin.size(), 5);
+    ASSERT_EQ(afterWord.size(), 5);
+    for (const auto& gaps : {afterCoin, afterWord}) {
+        EXPECT_GT(std::ranges::min(gaps), 2) << fmt::format("{}", fmt::join(gaps, " "));
+        EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 0.5f) << fmt::format("{}", fmt::join(gaps, " "));
+    }
+}
+
 TEST_F(Online, ALevelUpUnderTheResultStillOpensItsLocation) {
     constexpr int kLevelIndexBefore = kLevelsPerLocation - 2;
     sitDown(kLoss, 0, 4, {{"stageCount", kLevelIndexBefore}, {"XP", levelXP[kLevelIndexBefore]}});
@@ -277,6 +326,52 @@ TEST_F(Online, TheLeaderboardCanBeLeftWhileItsRankingIsAwaited) {
     EXPECT_FALSE(hasButton("Leaderboards_buttont_02c.png"));
     tapWithinTheFrame("Leaderboards_back_01.png");
     waitForScene("WorldLayer", 1);
+}
+
+// In the smallest window a long name keeps its capitals 12 px tall and loses its end, and a short one stays whole:
+// in both lists of the friend zone, and on the leaderboard.
+TEST_F(Online, ALongNameIsShortenedRatherThanShrunkPastReading) {
+    constexpr std::string_view kLongName = "Maximilian Alexander Wolfgang-Longname";
+    options.settings.size = {1024, 768};
+    openMapWithScriptedServer(8);
+    const auto expectNamesRead = [&](engine::Node& screen) {
+        std::vector<std::string> shown;
+        screen.forEachVisible([&](engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (!label || (!label->text().starts_with("Max") && label->text() != "Ann")) return;
+            shown.push_back(label->text());
+            const engine::Affine world = label->toWorld();
+            EXPECT_GE(0.7f * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y), 12) << label->text();
+        });
+        ASSERT_THAT(shown, testing::SizeIs(2));
+        EXPECT_EQ(shown[1], "Ann");
+        EXPECT_THAT(shown[0], EndsWith("\u2026"));
+        EXPECT_GT(shown[0].size(), 12);
+        EXPECT_TRUE(kLongName.starts_with(std::string_view(shown[0]).substr(0, shown[0].size() - 3))) << shown[0];
+    };
+
+    const std::string names = fmt::format(R"("name1":"{}","name2":"Ann")", kLongName);
+    server->answer("checkGift", R"({"flag":3,"sender1":"p","id1":1,"gift1":2,"gift_amount1":5,)"
+                                R"("sender2":"q","id2":2,"gift2":2,"gift_amount2":5,)" +
+                                    names + "}");
+    server->answer("getFriendInfo", R"({"flag":1,"count":2,"id1":"p","id2":"q",)" + names + "}");
+    for (const auto& [list, row] : {std::pair{kLoginMapReceiveGifts, "gifts"}, {kLoginMapSendGifts, "friends"}}) {
+        SCOPED_TRACE(row);
+        fbIndex = list;
+        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+        wait(2);
+        expectNamesRead(*zone);
+        zone->removeFromParent();
+    }
+
+    SCOPED_TRACE("leaderboard");
+    server->answer("getRank", fmt::format(R"({{"count":2,"userId1":"p","userName1":"{}","isCpu1":0,"score1":5,)"
+                                          R"("userId2":"q","userName2":"Ann","isCpu2":0,"score2":4}})",
+                                          kLongName));
+    press("cup_01.png");
+    waitForScene("LeaderboardLayer");
+    wait(2);
+    expectNamesRead(*engine::director().runningScene());
 }
 
 TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {

@@ -111,6 +111,29 @@ TEST_F(Popups, ThePayTableShowsEachLocationsOwnSymbolsPaysAndLines) {
     }
 }
 
+// In a wide window the board would stand out at the right of the table, its entries cut by the table's glow.
+TEST_F(Popups, ThePayTableOpenedFromTheMenuHidesTheBoardUntilItCloses) {
+    options.settings.size = {1920, 1080};
+    sitDown(kLoss);
+    press("menu_1.png");
+    waitForButton("menu_btn.png");
+    wait(1);
+    const auto entries = drive::reachableButtons();
+    game().tap(std::ranges::max(entries, {}, [](const auto& button) {
+                   return button.name == "menu_btn.png" ? button.at.y : 0;
+               }).at);
+    wait(1);
+    EXPECT_TRUE(shows("GAME RULES"));
+    EXPECT_FALSE(shows("LOBBY"));
+    EXPECT_FALSE(hasButton("menu_btn.png"));
+
+    press(kClose);
+    wait(1);
+    EXPECT_FALSE(shows("GAME RULES"));
+    EXPECT_TRUE(shows("LOBBY"));
+    EXPECT_TRUE(hasButton("menu_btn.png"));
+}
+
 TEST_F(Popups, ThePayTableHasRoomForAnyNumberOfLines) {
     sitDown(kLoss);
     ValueMap list = loadPropertyList((options.lists / "1.plist").string());

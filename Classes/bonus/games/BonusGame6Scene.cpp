@@ -30,6 +30,9 @@ constexpr Vec2 kCornerToRing{59, 72};
 constexpr int kShipFrames = 8;
 constexpr int kCracksPicture = 1;
 constexpr int kHolePicture = 11;
+/// The well of the win panel, and the room that the panel leaves under itself, in heights of the panel.
+constexpr float kWellUp = 0.55f;
+constexpr float kPanelLift = 0.06f;
 
 }  // namespace
 
@@ -42,7 +45,7 @@ Vec2 BonusGame6Scene::shotTarget(int ring) const {
 void BonusGame6Scene::initBegin() {
     interfacePanel = addSprite("bgame6_score", winSize.at(0.5f, 0), kZPanel);
     interfacePanel->setPositionY(-heightOf(interfacePanel));
-    addWinLabel(0.5f);
+    addWinLabel(kWellUp);
 
     shipBase = winSize.center() - Vec2(1, 0.6) * widthOf(interfacePanel);
     shipSprite = addSprite("bgame6_ship_1", shipBase, kZShip);
@@ -63,7 +66,7 @@ void BonusGame6Scene::beginAnimations() {
 }
 
 void BonusGame6Scene::beginAnimationsAction1() {
-    interfacePanel->run(easeSineOut(moveTo(0.3f, {winSize.width / 2, 0.495f * heightOf(interfacePanel)})));
+    interfacePanel->run(easeSineOut(moveTo(0.3f, {winSize.width / 2, (0.5f + kPanelLift) * heightOf(interfacePanel)})));
     shipSprite->run(easeSineOut(moveTo(0.8f, shipBase)));
     playEffect(Sound::ShipArrive);
 }

@@ -153,17 +153,18 @@ const background = () => [
   unstretched(200, 110, instruction('TAP A TARGET\nTO FIRE!', { w: 400, h: 116, size: 44 })),
 ];
 
+// Whole, rim and all: the scene stands it a little above the bottom edge.
 const scorePanel = (w, h) => [
-  k.panel({ y: 14, w, h: h + 20, radius: 30, border: 9 }),
+  k.panel({ y: 14, w, h: h - 20, radius: 30, border: 9 }),
   k.well({ x: 22, y: 32, w: w - 44, h: 62, radius: 22, border: 5 }),
   k.lettering('TOTAL WIN', { x: w / 2, y: 16, size: 26, colour: 'white', outlineWidth: 0.13, tracking: 0.1 }),
-  k.mirrored(w / 2, s.skull({ x: 70, y: 108, size: 26 })),
+  k.mirrored(w / 2, s.skull({ x: 70, y: 110, size: 26 })),
 ];
 
 export default [
   folder.background('bgame6_back.jpg', background),
   folder.sheet('bgame6', [
-    k.picture('bgame6_score', 380, 126, scorePanel),
+    k.picture('bgame6_score', 380, 140, scorePanel),
     k.sequence('bgame6_ship_%d', 8, 350, 320, ship, { loop: true }),
     centred('bgame6_ring', 116, 116, target),
     centred('bgame6_question', 70, 80, () => questionMark(66)),
