@@ -16,7 +16,10 @@ constexpr float kCaptionScale = 0.26f;
 constexpr float kFigureScale = 0.4f;
 constexpr float kIconRestSeconds = 3;
 /// Beside a collected day's amount, where other days have their coins.
-constexpr float kSmallOrbScale = 0.3f;
+constexpr float kSmallOrbScale = 0.5f;
+// Every fifth day's orb carries "x2" and "XP", at the least size that reads in the smallest window.
+constexpr float kOrbWordScale = 0.36f;
+constexpr float kOrbWordRise = 0.2f;
 
 // Distances from the card's top.
 constexpr float kDayNumberDrop = 30;
@@ -57,7 +60,9 @@ void CalendarPad::showPrize(double amount, bool highlighted) {
     fitWidth(*addLabel(*die, kAmountFont, wholeText(amount), belowTop(91), kFigureScale), 140);
     // Every fifth day pays its smaller amount under an orb rather than coins.
     if (DailyRewards::isOrbDay(day)) {
-        addLooping(*die, "Daily bonus_icon_02.png", "ReturnBonusOrb", belowTop(kIconDrop), 0.5f, 0, kIconRestSeconds);
+        const SpritePtr orb = addLooping(*die, "Daily bonus_icon_02.png", "ReturnBonusOrb", belowTop(kIconDrop), 0.5f,
+                                         0, kIconRestSeconds);
+        labelOrb(orb->position(), orb->boundingBox().size.height);
     } else {
         addLooping(*die, "Daily bonus_icon_01.png", "ReturnBonusCredit", belowTop(kIconDrop), 1, 0, kIconRestSeconds);
     }
@@ -81,10 +86,17 @@ void CalendarPad::addBreakdown(const BonusCalendar::Payment& paid) {
     addLabel(*die, "fonts/GreenLight.fnt", "CREDITS:", {62, 0.32f * height}, kCaptionScale);
     fitWidth(*addLabel(*die, kWhiteFont, wholeText(paid.amount), {62, 0.22f * height}, kFigureScale), 84);
     if (DailyRewards::isOrbDay(day)) {
-        addLooping(*die, "orb_effect_1.png", "ReturnBonusOrb", {130, 61}, kSmallOrbScale, 0, kIconRestSeconds);
+        const SpritePtr orb =
+            addLooping(*die, "orb_effect_1.png", "ReturnBonusOrb", {130, 61}, kSmallOrbScale, 0, kIconRestSeconds);
+        labelOrb(orb->position(), orb->boundingBox().size.height);
     } else {
         addLooping(*die, "Daily bonus_coins_01.png", "ReturnBonusCoin", {130, 61}, 1, 0, kIconRestSeconds);
     }
+}
+
+void CalendarPad::labelOrb(Vec2 centre, float height) {
+    addLabel(*die, kAmountFont, "x2", centre + Vec2(0, kOrbWordRise * height), kOrbWordScale, 1);
+    addLabel(*die, kGoldFont, "XP", centre - Vec2(0, kOrbWordRise * height), kOrbWordScale, 1);
 }
 
 void CalendarPad::addGlow() {

@@ -29,6 +29,8 @@ public:
 private:
     void newDie(std::string_view frame);
     void addBreakdown(const BonusCalendar::Payment& paid);
+    /// Letters an orb day's orb, centred at `centre` and `height` tall, with "x2" above its middle and "XP" below.
+    void labelOrb(engine::Vec2 centre, float height);
     /// A point on the card's centre line, so far below its top.
     engine::Vec2 belowTop(float distance) const;
 

@@ -123,12 +123,14 @@ TEST_F(Calendar, AnOrbDaysCardShowsWhatItPaysBeforeAndAfterItIsCollected) {
     };
     EXPECT_TRUE(showsExactly("275")) << "day 5: 250 x 1.10";
     EXPECT_TRUE(showsOrb());
+    EXPECT_TRUE(showsExactly("x2") && showsExactly("XP")) << "the orb keeps its words";
     press(kCollect);
     EXPECT_EQ(credits(), 1000 + 275);
     wait(2.1);
     EXPECT_TRUE(showsExactly("275")) << "the collected card";
     EXPECT_TRUE(showsExactly("250")) << "its base";
     EXPECT_TRUE(showsOrb());
+    EXPECT_TRUE(showsExactly("x2") && showsExactly("XP")) << "the collected orb keeps its words";
 }
 
 TEST_F(Calendar, ADayThatBeginsWhileItIsOpenBecomesReadyEvenIfItsSecondIsMissed) {
