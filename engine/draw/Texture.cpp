@@ -199,6 +199,26 @@ void Texture::expect() {
     });
 }
 
+bool Texture::isOnItsWay() const {
+    // Where pictures do not decode ahead, each is decoded where it is first drawn, and nothing waits for it. That
+    // holds also for one decoded ahead while they still did: only a drawn frame takes it to the card, and frames may
+    // no longer be drawn at all.
+    if (!decodesAhead || _storage->path.empty()) return false;
+    // Decoded, a picture from a file still waits for the renderer to take it to the card after a frame.
+    const bool decoded = _storage->pixels.valid() && !_storage->onCard;
+    return isDecoding() || decoded || _storage->arriving;
+}
+
+std::vector<std::string> Texture::awaitedNames() {
+    std::vector<std::string> names;
+    for (const Texture* texture : liveTextures) {
+        if (texture->_storage->lastUse + kFramesKeptAtLeast >= drawnFrames && texture->isOnItsWay())
+            names.push_back(texture->name());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 bool Texture::isDecoding() const {
     return _storage->pixels.valid() &&
            _storage->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
@@ -210,9 +230,7 @@ bool Texture::awaitsPixels() {
     static int depth = 0;
     if (!_storage->painting) {
         expect();
-        // Decoded, a picture from a file still waits for the renderer to take it to the card after a frame.
-        const bool decoded = _storage->pixels.valid() && !_storage->onCard;
-        return isDecoding() || (!_storage->path.empty() && (decoded || _storage->arriving));
+        return isOnItsWay();
     }
     if (depth > kDeepestPainting) return false;
     ++depth;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Geometry.h"
 
@@ -27,6 +28,8 @@ public:
     /// Lets the pictures expected so far begin to decode; called once a frame is shown.
     static void releaseDecodes();
     static bool isAnyDecoding();
+    /// The pictures asked for lately that are not on the card yet, by name: what a screen held back waits for.
+    static std::vector<std::string> awaitedNames();
     /// Once a drawn frame: frees the pixels that have been unused longest, until the rest fit the budget.
     static void trimMemory();
 
@@ -45,7 +48,7 @@ public:
     /// True while a worker thread is busy with the pixels.
     bool isDecoding() const;
     /// Expects the pixels, or for a painted texture the pictures it was painted with, and tells whether any of them
-    /// is still decoding, or decoded but not yet on the card.
+    /// is still decoding, or decoded but not yet on the card. Never where pictures do not decode ahead.
     bool awaitsPixels();
     /// An emptied list to record the texture's next content into; only for textures made by `forPainting`.
     DrawList& paint();
@@ -54,6 +57,8 @@ private:
     friend class Renderer;
     struct Storage;
 
+    /// A picture from a file that a frame should wait for: decoding ahead, or decoded and not yet all on the card.
+    bool isOnItsWay() const;
     /// Of pixels that could be read from their file again.
     std::size_t reloadableBytes() const;
     /// The most recently expected of those whose pixels are decoded but not yet all on the card; null when there is

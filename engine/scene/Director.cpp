@@ -41,7 +41,7 @@ void Director::reset(Size winSize) {
 void Director::advance() {
     advanceNodes();
     // A change waits at its start for the new scene's pictures, so that the old scene moves on and nothing freezes.
-    if (_passage && (_passage->elapsed > 0 || !awaitsPictures(*_stack.back()))) _passage->elapsed += kTickSeconds;
+    if (_passage && (_passage->elapsed > 0 || !holdsPassage())) _passage->elapsed += kTickSeconds;
     if (_passage && _passage->elapsed > 0 && _passage->elapsed + kTimeSlack >= _passage->transition.seconds) {
         const Passage over = *std::exchange(_passage, std::nullopt);
         dismiss(over.outgoing, over.outgoingIsKept);
@@ -127,6 +127,12 @@ bool Director::awaitsPictures(Node& scene) {
     DrawList scratch;
     scene.visit(scratch, {}, 1);
     return scratch.awaitsPicturesSince({}) || scene.holdsPictures();
+}
+
+bool Director::holdsPassage() {
+    if (_passage->waited + kTimeSlack >= kLongestWaitForPictures || !awaitsPictures(*_stack.back())) return false;
+    _passage->waited += kTickSeconds;
+    return true;
 }
 
 void Director::releaseRetired() {

@@ -25,9 +25,14 @@ struct Transition {
 /// Keeps the stack of scenes and moves the one on top through time.
 ///
 /// A change takes effect at the end of the tick, or once a running transition is over. In a transition both scenes
-/// are on stage, the new one having entered before the old one exits, and neither gets touches.
+/// are on stage, the new one having entered before the old one exits, and neither gets touches. A change waits at its
+/// start for the new scene's pictures, but no longer than `kLongestWaitForPictures`.
 class Director {
 public:
+    /// In seconds of ticks. Past it the change goes on, and what it lacks is decoded where it is first drawn: one slow
+    /// frame rather than a screen that never comes.
+    static constexpr double kLongestWaitForPictures = 2;
+
     Size winSize() const { return _winSize; }
     /// The scene on top; in a transition, the incoming one. Null before the first.
     ScenePtr runningScene() const { return _stack.empty() ? nullptr : _stack.back(); }
@@ -67,6 +72,8 @@ private:
         bool outgoingIsKept = false;
         Transition transition;
         double elapsed = 0;
+        /// For the new scene's pictures, before the transition began.
+        double waited = 0;
         std::shared_ptr<Texture> incomingPicture;
     };
 
@@ -75,6 +82,8 @@ private:
     void dismiss(const ScenePtr& scene, bool kept);
     void recordPassage(DrawList& list);
     bool awaitsPictures(Node& scene);
+    /// Whether the passage is still to wait for the new scene's pictures; counts the tick if so.
+    bool holdsPassage();
 
     Size _winSize;
     std::vector<ScenePtr> _stack;

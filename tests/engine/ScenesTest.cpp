@@ -186,6 +186,16 @@ protected:
         return batches;
     }
 
+    /// Shows the plain picture, then asks for a scene that shows the slow one.
+    ScenePtr changeToSlowScene(Transition transition = {}) {
+        scene->addChild(Sprite::fromTexture(plainTexture));
+        step();
+        const ScenePtr next = Scene::create();
+        next->addChild(Sprite::fromTexture(slow));
+        director().replaceScene(next, transition);
+        return next;
+    }
+
     TexturePtr plainTexture = Texture::fromImage(plain(4, 4, {255, 0, 0, 255}), "plain");
     TexturePtr slow = slowPicture(assets.path());
 };
@@ -242,12 +252,7 @@ TEST_F(Holding, ASpriteShowsItsOldPictureUntilTheNewOneIsReady) {
 }
 
 TEST_F(Holding, ACutShowsTheOldSceneUntilTheNewOnesPicturesAreReady) {
-    scene->addChild(Sprite::fromTexture(plainTexture));
-    step();
-    const ScenePtr next = Scene::create();
-    next->addChild(Sprite::fromTexture(slow));
-    button(next, "next");
-    director().replaceScene(next);
+    button(changeToSlowScene(), "next");
     int held = 0;
     for (auto shown = step(); director().isChangingScene(); shown = step(), ++held) {
         EXPECT_THAT(shown, ElementsAre(std::pair{"plain", 1}));
@@ -257,6 +262,32 @@ TEST_F(Holding, ACutShowsTheOldSceneUntilTheNewOnesPicturesAreReady) {
     EXPECT_FALSE(scene->isOnStage());
     EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
     EXPECT_THAT(tap(), ElementsAre("next"));
+}
+
+TEST_F(Holding, AChangeOfSceneWaitsForNoPictureOnceTheyNoLongerDecodeAhead) {
+    changeToSlowScene();
+    // This frame asks for the picture and lets it decode; then frames are no longer drawn, as where scripted play
+    // stops measuring them, so nothing would take it to the card.
+    step();
+    ASSERT_TRUE(director().isChangingScene());
+    Texture::setDecodesAhead(false);
+    while (slow->isDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    tick();
+    EXPECT_FALSE(director().isChangingScene()) << "waits for a picture that only a drawn frame takes to the card";
+    EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
+}
+
+TEST_F(Holding, AChangeOfSceneGoesOnWithoutItsPicturesAfterALimit) {
+    changeToSlowScene(Transition::fade(0.5f));
+    // Undrawn ticks: the picture never reaches the card, so it is awaited all along.
+    const auto limit = static_cast<int>(std::lround(Director::kLongestWaitForPictures * kTicksPerSecond));
+    const int fade = kTicksPerSecond / 2;
+    int ticks = 0;
+    for (; director().isChangingScene() && ticks < 3 * limit; ++ticks) tick();
+    EXPECT_GE(ticks, limit + fade);
+    EXPECT_LE(ticks, limit + fade + 2);
+    // Decoded where it is first drawn.
+    EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
 }
 
 // What a frame asks to have decoded waits until that frame is shown, so as not to slow it down.

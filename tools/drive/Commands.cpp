@@ -143,10 +143,13 @@ void press(Driver& driver, std::string_view name) {
 }
 
 void waitForScene(Driver& driver, std::string_view scene) {
-    constexpr int kPatienceSeconds = 120;
+    constexpr int kStepsASecond = 10;
     for (int waited = 0; runningSceneName() != scene || engine::director().isChangingScene(); ++waited) {
-        if (waited == kPatienceSeconds * 10) throw std::runtime_error("the scene is still " + runningSceneName());
-        driver.wait(0.1);
+        if (waited == Driver::kPatienceSeconds * kStepsASecond) {
+            if (runningSceneName() != scene) throw std::runtime_error("the scene is still " + runningSceneName());
+            throw std::runtime_error(stalledSceneChange(Driver::kPatienceSeconds));
+        }
+        driver.wait(1.0 / kStepsASecond);
     }
 }
 

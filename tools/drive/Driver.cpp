@@ -164,7 +164,10 @@ void Driver::enter(int location, int mode) {
     if (location < 0 || location >= kLocationCount || static_cast<int>(tourneyModeFrom(mode)) != mode) {
         throw std::runtime_error("the location is 0 to 7 and the mode 0 to 4");
     }
-    while (engine::director().isChangingScene()) tick();
+    for (int ticks = 0; engine::director().isChangingScene(); ++ticks) {
+        if (ticks == ticksIn(kPatienceSeconds)) throw std::runtime_error(stalledSceneChange(kPatienceSeconds));
+        tick();
+    }
     frame([=] { engine::director().replaceScene(SplashScene::forLocation(location, mode)); });
 }
 

@@ -47,6 +47,9 @@ public:
         int draws = 0;
     };
 
+    /// In seconds of the game: a wait for a screen that lasts longer has stalled, and fails saying what it awaits.
+    static constexpr int kPatienceSeconds = 120;
+
     explicit Driver(const Options& options);
     /// Leaves as a player does who closes the window.
     ~Driver();
@@ -68,7 +71,8 @@ public:
 
     /// Lays saved-state keys, and "credits", over the live record; returns its whole saved form.
     engine::ValueMap state(const engine::ValueMap& changes = {});
-    /// Opens the loading screen for a location, 0..7, and a game mode, 0..4, locked or not.
+    /// Opens the loading screen for a location, 0..7, and a game mode, 0..4, locked or not, once the change of scene
+    /// under way has ended.
     void enter(int location, int mode);
 
     /// What has happened since the last call.

@@ -1,6 +1,7 @@
 #include "tools/drive/Look.h"
 
 #include <cxxabi.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "engine/app/Log.h"
+#include "engine/draw/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
@@ -64,6 +66,18 @@ std::string runningSceneName() {
         if (!std::string_view(typeid(node).name()).starts_with("N6engine")) return classNameOf(node);
     }
     return classNameOf(*scene);
+}
+
+std::string stalledSceneChange(int seconds) {
+    constexpr std::size_t kPicturesNamed = 6;
+    std::string said = fmt::format("the change to {} has not ended in {} s", runningSceneName(), seconds);
+    const std::vector<std::string> pictures = engine::Texture::awaitedNames();
+    if (pictures.empty()) return said;
+    said += ", and waits for the pictures ";
+    for (std::size_t index = 0; index < std::min(pictures.size(), kPicturesNamed); ++index)
+        said += (index > 0 ? ", " : "") + pictures[index];
+    if (pictures.size() > kPicturesNamed) said += fmt::format(" and {} more", pictures.size() - kPicturesNamed);
+    return said;
 }
 
 std::vector<Look::Button> reachableButtons() {

@@ -29,6 +29,8 @@ struct Look {
 
 Look look();
 std::string runningSceneName();
+/// Says that the change of scene under way has not ended in so many seconds, and names the pictures it waits for.
+std::string stalledSceneChange(int seconds);
 std::vector<Look::Button> reachableButtons();
 
 }  // namespace drive
