@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/actions/Actions.h"
+#include "engine/app/Clock.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Agenda.h"
 #include "engine/scene/Director.h"
@@ -45,6 +46,7 @@ void Node::adopt(NodePtr child, int z, int tag) {
     insertInOrder(child);
     child->_awaitsPictures = _onStage;
     child->_heldForPictures = false;
+    child->_heldVisits = 0;
     if (_onStage) child->enterStage();
     if (_entryFinished) child->finishEntry();
 }
@@ -151,6 +153,10 @@ void Node::visit(DrawList& list, const Affine& parentToWorld, float parentOpacit
     for (; index < _children.size(); ++index) visitChild(*_children[index], list, world, inherited);
 }
 
+namespace {
+constexpr int kLongestHeldVisits = static_cast<int>(Director::kLongestWaitForPictures * kTicksPerSecond + 0.5);
+}  // namespace
+
 void Node::visitChild(Node& child, DrawList& list, const Affine& world, float opacity) {
     if (!child._awaitsPictures || probing) return child.visit(list, world, opacity);
     // At full opacity, since what joins clear is usually about to fade in.
@@ -158,7 +164,9 @@ void Node::visitChild(Node& child, DrawList& list, const Affine& world, float op
     probing = true;
     child.visit(list, world, 1);
     probing = false;
-    child._heldForPictures = list.awaitsPicturesSince(mark);
+    // Held no longer than a change of scene waits for its pictures, a visit a tick: past that it shows, and what it
+    // lacks is decoded where it is first drawn.
+    child._heldForPictures = list.awaitsPicturesSince(mark) && ++child._heldVisits < kLongestHeldVisits;
     list.rewind(mark);
     if (child._heldForPictures) return;
     child._awaitsPictures = false;

@@ -214,6 +214,8 @@ private:
     /// Not yet drawn since it joined the stage.
     bool _awaitsPictures = false;
     bool _heldForPictures = false;
+    /// The visits it has been held for so far; past a limit it shows without what it waits for.
+    int _heldVisits = 0;
     Node* _parent = nullptr;
     std::vector<NodePtr> _children;
     std::unique_ptr<Agenda> _agenda;

@@ -175,8 +175,11 @@ protected:
         Texture::setDecodesAhead(false);
     }
 
-    /// One tick, drawn, with what it recorded as texture names and quad counts.
+    /// One tick, drawn, with what it recorded as texture names and quad counts. Ticks come no faster than in a window,
+    /// so that what is held for its pictures is held for as long as there, however busy the machine.
     std::vector<std::pair<std::string, int>> step() {
+        std::this_thread::sleep_until(lastStep + std::chrono::duration<double>(kTickSeconds));
+        lastStep = std::chrono::steady_clock::now();
         runtime.tick();
         runtime.draw();
         runtime.finishDrawing();
@@ -198,6 +201,7 @@ protected:
 
     TexturePtr plainTexture = Texture::fromImage(plain(4, 4, {255, 0, 0, 255}), "plain");
     TexturePtr slow = slowPicture(assets.path());
+    std::chrono::steady_clock::time_point lastStep;
 };
 
 TEST_F(Holding, APopUpWaitsForItsPicturesWhileTheSceneGoesOn) {
@@ -288,6 +292,28 @@ TEST_F(Holding, AChangeOfSceneGoesOnWithoutItsPicturesAfterALimit) {
     EXPECT_LE(ticks, limit + fade + 2);
     // Decoded where it is first drawn.
     EXPECT_THAT(step(), ElementsAre(std::pair{"slow", 1}));
+}
+
+TEST_F(Holding, APopUpShowsWithoutItsPicturesAfterALimit) {
+    scene->addChild(Sprite::fromTexture(plainTexture));
+    step();
+    const NodePtr popUp = scene->addChild(Node::create(), 5);
+    popUp->addChild(Sprite::fromTexture(slow));
+    button(popUp, "pop-up");
+    // Undrawn ticks: the picture never reaches the card, so it is awaited all along.
+    const auto limit = static_cast<int>(std::lround(Director::kLongestWaitForPictures * kTicksPerSecond));
+    int ticks = 0;
+    for (tick(); popUp->isHeldForPictures() && ticks < 3 * limit; ++ticks) tick();
+    EXPECT_GE(ticks, limit - 2);
+    EXPECT_LE(ticks, limit + 2);
+    EXPECT_THAT(tap(), ElementsAre("pop-up"));
+    // Its picture decodes once a drawn frame asks for it, and it is drawn with it from then on.
+    auto shown = step();
+    for (int frames = 0; frames < 200 && shown.size() < 2; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        shown = step();
+    }
+    EXPECT_THAT(shown, ElementsAre(std::pair{"plain", 1}, std::pair{"slow", 1}));
 }
 
 // What a frame asks to have decoded waits until that frame is shown, so as not to slow it down.
