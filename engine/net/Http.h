@@ -40,8 +40,9 @@ struct HttpLimits {
     std::chrono::seconds patience{30};
     std::chrono::seconds connecting{5};
     /// How long an answer may take to begin, and how long it may pause once it has. A room's server may hold an answer
-    /// for a while before it replies.
-    std::chrono::seconds silence{20};
+    /// for a while before it replies. Any answer that begins within 20 s gets through: the speed is measured once a
+    /// second, so a second more is allowed.
+    std::chrono::seconds silence{21};
 };
 
 /// Sends requests one after another, in the order given, on a thread of its own; side-by-side downloads go on a few
