@@ -13,6 +13,7 @@ void NetworkLayer::sendNetworkRequest(const Request& request, AnswerHandler hand
         .owner = interest,
         .confidential = request.isConfidential,
         .maxBodyBytes = request.bodyLimit,
+        .sideBySide = request.goesSideBySide,
     });
 }
 

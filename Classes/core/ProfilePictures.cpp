@@ -29,7 +29,7 @@ std::string address(std::string_view userId) {
 }
 
 Request request(std::string_view userId) {
-    return Request(address(userId)).carrying(Request::kPicture);
+    return Request(address(userId)).carrying(Request::kPicture).sideBySide();
 }
 
 std::string path(std::string_view userId) {

@@ -44,6 +44,11 @@ Request& Request::carrying(std::size_t mostBytes) {
     return *this;
 }
 
+Request& Request::sideBySide() {
+    goesSideBySide = true;
+    return *this;
+}
+
 void Request::sendAndForget() const {
     engine::http().send(
         {.url = address, .headers = headerLines, .confidential = isConfidential, .maxBodyBytes = bodyLimit});

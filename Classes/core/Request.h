@@ -36,6 +36,9 @@ public:
     Request& confidential();
     /// A longer answer is refused while it arrives, as a failed transfer, and never read.
     Request& carrying(std::size_t mostBytes);
+    /// For a download that changes nothing on the server, such as a picture: no other request waits behind it, and it
+    /// is stopped once its answer would reach no one.
+    Request& sideBySide();
 
     /// Sends the request without waiting for an answer.
     void sendAndForget() const;
@@ -48,5 +51,6 @@ private:
     std::string address;
     std::vector<std::string> headerLines;
     bool isConfidential = false;
+    bool goesSideBySide = false;
     std::size_t bodyLimit = kShortAnswer;
 };

@@ -5,6 +5,8 @@
 #include <future>
 #include <semaphore>
 
+#include "engine/draw/Image.h"
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,8 @@ std::function<void()> runInTurn(std::function<std::function<void()>()> work) {
     }
     work = {};
     turns.release();
+    // Each work has a thread of its own, which ends now.
+    Image::forgetThreadState();
     return then;
 }
 

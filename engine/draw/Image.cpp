@@ -77,6 +77,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
+void Image::forgetThreadState() {
+    SDL_TLSCleanup();
+}
+
 Image Image::shrunk(int side) const {
     if (side <= 0 || (width <= side && height <= side) || pixels.empty()) return *this;
     const double ratio = static_cast<double>(side) / std::max(width, height);

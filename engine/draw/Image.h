@@ -29,6 +29,10 @@ struct Image {
     [[nodiscard]] std::string encodePng() const;
     /// Writes a PNG, whole or not at all.
     [[nodiscard]] bool savePng(const std::string& path) const;
+
+    /// For a worker thread that is about to end: frees what the decoders keep for each thread, such as the message of
+    /// a failed decode, which nothing else frees on a thread that SDL did not start. Never on the main thread.
+    static void forgetThreadState();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -28,11 +29,29 @@ struct HttpRequest {
     bool confidential = false;
     /// A longer body fails the transfer as soon as it is announced or has arrived this far.
     std::size_t maxBodyBytes = std::size_t{64} << 20;
+    /// For a download such as a picture, which changes nothing on the server: it goes beside the ordered requests and
+    /// beside other such downloads, in no set order, and is never sent, or is stopped, once `owner` has expired.
+    bool sideBySide = false;
 };
 
-/// Sends requests one after another, in the order given, on a thread of its own.
+/// How long a server may keep the game waiting. Each failure ends the transfer with an empty answer.
+struct HttpLimits {
+    /// Counted from the sending, so that a server that hangs cannot make the queue grow without end.
+    std::chrono::seconds patience{30};
+    std::chrono::seconds connecting{5};
+    /// How long an answer may take to begin, and how long it may pause once it has. A room's server may hold an answer
+    /// for a while before it replies. Any answer that begins within 20 s gets through: the speed is measured once a
+    /// second, so a second more is allowed.
+    std::chrono::seconds silence{21};
+};
+
+/// Sends requests one after another, in the order given, on a thread of its own; side-by-side downloads go on a few
+/// threads of their own, so that no request waits behind them.
 class HttpClient {
 public:
+    /// How many side-by-side downloads are under way at once.
+    static constexpr int kSideBySideTransfers = 4;
+
     HttpClient();
     ~HttpClient();
 
@@ -40,17 +59,25 @@ public:
 
     /// Runs the callbacks of the answers that have arrived.
     void deliver();
-    /// Blocks until every request sent so far has been answered; for scripted play.
+    /// For scripted play: blocks until every ordered request sent so far has been answered, and every side-by-side
+    /// download that is still wanted has been answered or has been on its way for `kScriptedPatience`. So play
+    /// repeats exactly, unless a host is slow to send a picture.
     void waitUntilIdle();
-    /// Gives what is still queued a moment to leave, then drops all answers.
+    static constexpr std::chrono::seconds kScriptedPatience{2};
+    /// Gives the ordered requests still queued a moment to leave, then drops all answers.
     void shutDown();
     /// Hears the address of each request as it is sent.
     void setObserver(std::function<void(const std::string& url)> observer) { _observer = std::move(observer); }
+
+    const HttpLimits& limits() const { return _limits; }
+    /// Applies to the requests sent from now on.
+    void setLimits(const HttpLimits& limits);
 
 private:
     class Worker;
     std::unique_ptr<Worker> _worker;
     std::function<void(const std::string&)> _observer;
+    HttpLimits _limits;
 };
 
 HttpClient& http();

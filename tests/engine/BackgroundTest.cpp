@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/draw/Background.h"
+#include "engine/draw/Image.h"
 #include "tests/engine/Stage.h"
 
 using namespace engine;
@@ -37,6 +38,25 @@ TEST_F(Background, WorkIsHandedBackInOrderOnTheMainThreadAndNeverToAnOwnerThatHa
     tick(2);
     EXPECT_THAT(handedBack, ElementsAre(1, 2, 5));
     EXPECT_EQ(onWorkers, 5);
+}
+
+TEST_F(Background, APictureThatFailsToDecodeOnAWorkerGivesNothingAndLeavesNothingBehind) {
+    // The header is sound and the pixels are cut short. The sanitizers see what the decoder keeps for each worker.
+    const std::string cut = plain(4, 4, {1, 2, 3, 255}).encodePng().substr(0, 41);
+    ASSERT_TRUE(Image::decodeHeader(cut));
+    std::vector<bool> decoded;
+    const auto owner = std::make_shared<int>();
+    for (int times = 0; times < 3; ++times) {
+        inBackground(
+            [cut, &decoded] {
+                const bool ok = Image::decode(cut).has_value();
+                return std::function<void()>([&decoded, ok] { decoded.push_back(ok); });
+            },
+            owner);
+    }
+    waitForBackground();
+    tick();
+    EXPECT_THAT(decoded, ElementsAre(false, false, false));
 }
 
 }  // namespace

@@ -3,13 +3,37 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <map>
+
 using testing::ElementsAre;
 
 namespace {
 
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
 class Http : public testing::Test {
 protected:
     Http() {
+        // Holds the answer back until the test ends, with nothing sent before it.
+        peer.Get("/hold/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            std::unique_lock lock(mutex);
+            heard.push_back(request.matches[1]);
+            released.wait(lock, [this] { return ending; });
+            response.set_content("late", "text/plain");
+        });
+        // Begins the answer after a pause, or pauses in its midst, or sends a byte every half second.
+        peer.Get("/(late|pause|trickle)", [](const httplib::Request& request, httplib::Response& response) {
+            const std::string how = request.matches[1];
+            if (how == "late") std::this_thread::sleep_for(1s);
+            response.set_chunked_content_provider("text/plain", [how](std::size_t sent, httplib::DataSink& sink) {
+                if (how == "trickle" || (how == "pause" && sent == 1))
+                    std::this_thread::sleep_for(how == "pause" ? 1s : 500ms);
+                sink.write("x", 1);
+                if (sent == 9) sink.done();
+                return true;
+            });
+        });
         peer.Get("/say/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.matches[1] == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const std::lock_guard lock(mutex);
@@ -33,24 +57,51 @@ protected:
     }
 
     ~Http() override {
+        {
+            const std::lock_guard lock(mutex);
+            ending = true;
+        }
+        released.notify_all();
         client.shutDown();
         peer.stop();
         listener.join();
     }
 
-    void ask(const std::string& url, std::weak_ptr<const void> owner = {}) {
-        client.send({url,
-                     {},
-                     [this](const engine::HttpResponse& response) { answers.push_back(response.body); },
-                     std::move(owner)});
+    void ask(const std::string& url, std::weak_ptr<const void> owner = {}, bool sideBySide = false) {
+        client.send({.url = url,
+                     .onResponse =
+                         [this, url](const engine::HttpResponse& response) {
+                             answers.push_back(response.body);
+                             answered.push_back(url);
+                         },
+                     .owner = std::move(owner),
+                     .sideBySide = sideBySide});
+    }
+
+    /// How many requests of this name the peer has heard so far.
+    std::size_t heardOf(std::string_view prefix) {
+        const std::lock_guard lock(mutex);
+        return std::ranges::count_if(heard, [prefix](const std::string& name) { return name.starts_with(prefix); });
+    }
+
+    /// Waits, in real time, until the peer has heard so many requests of this name.
+    bool waitToHear(std::string_view prefix, std::size_t count, std::chrono::milliseconds atMost) {
+        for (const Steady::time_point end = Steady::now() + atMost; Steady::now() < end;) {
+            if (heardOf(prefix) >= count) return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return heardOf(prefix) >= count;
     }
 
     httplib::Server peer;
     std::thread listener;
     std::string origin;
     std::mutex mutex;
+    std::condition_variable released;
+    bool ending = false;
     std::vector<std::string> heard;
     std::vector<std::string> answers;
+    std::vector<std::string> answered;
     engine::HttpClient client;
 };
 
@@ -102,6 +153,62 @@ TEST_F(Http, WhatIsQueuedAtExitStillLeaves) {
     client.send({origin + "/say/goodbye"});
     client.shutDown();
     EXPECT_THAT(heard, ElementsAre("slow", "goodbye"));
+}
+
+TEST_F(Http, NoRequestWaitsBehindSlowPicturesAndNoneIsSentOnceTheyAreUnwanted) {
+    auto list = std::make_shared<int>();
+    for (int row = 0; row < 12; ++row) ask(origin + "/hold/picture" + std::to_string(row), list, true);
+    ask(origin + "/say/bank");
+    ASSERT_TRUE(waitToHear("bank", 1, 1s));
+    ASSERT_TRUE(waitToHear("picture", engine::HttpClient::kSideBySideTransfers, 1s));
+
+    // The pictures under way are stopped, so that the next download finds a free lane; the queued ones never leave.
+    list.reset();
+    const auto another = std::make_shared<int>();
+    ask(origin + "/say/next", another, true);
+    EXPECT_TRUE(waitToHear("next", 1, 3s));
+    ask(origin + "/say/gift");
+    EXPECT_TRUE(waitToHear("gift", 1, 1s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(heardOf("picture"), engine::HttpClient::kSideBySideTransfers);
+    client.deliver();
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("bank", "next", "gift"));
+}
+
+TEST_F(Http, AnAnswerMayBeginLateOrPauseButLongSilenceAndTheDeadlineStillEndIt) {
+    client.setLimits({.patience = 4s, .connecting = 1s, .silence = 2s});
+    const struct {
+        std::string path;
+        bool ok;
+        std::chrono::milliseconds atLeast, atMost;
+    } cases[]{
+        {"/late", true, 1000ms, 1900ms},
+        {"/pause", true, 1000ms, 1900ms},
+        {"/hold/silence", false, 2000ms, 3000ms},
+        {"/trickle", false, 4000ms, 4900ms},
+    };
+    const Steady::time_point sent = Steady::now();
+    std::map<std::string, std::pair<bool, std::chrono::milliseconds>> endings;
+    for (const auto& which : cases) {
+        client.send({.url = origin + which.path,
+                     .onResponse =
+                         [&, path = which.path](const engine::HttpResponse& response) {
+                             endings[path] = {response.ok, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                               Steady::now() - sent)};
+                         },
+                     .owner = {},
+                     .sideBySide = true});
+    }
+    while (endings.size() < std::size(cases) && Steady::now() < sent + 10s) {
+        client.deliver();
+        std::this_thread::sleep_for(5ms);
+    }
+    for (const auto& [path, ok, atLeast, atMost] : cases) {
+        ASSERT_TRUE(endings.contains(path)) << path;
+        EXPECT_EQ(endings[path].first, ok) << path;
+        EXPECT_GE(endings[path].second, atLeast) << path;
+        EXPECT_LE(endings[path].second, atMost) << path;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/Settings.h"
+#include "engine/net/Http.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ std::string noJson(const std::string&, int count) {
 std::string silence(const std::string&, int) {
     // The first request is held past the time that the game waits for a word; the rest get an empty answer.
     static std::atomic<bool> held = false;
-    if (!held.exchange(true)) std::this_thread::sleep_for(11s);
+    if (!held.exchange(true)) std::this_thread::sleep_for(engine::HttpLimits{}.silence + 1s);
     return "";
 }
 

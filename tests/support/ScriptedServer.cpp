@@ -18,6 +18,7 @@ struct ScriptedServer::State {
     std::map<std::string, int> counts;
     std::function<std::string(const std::string&, int)> respond;
     std::map<std::string, Loss> losses;
+    std::map<std::string, std::chrono::milliseconds> slowness;
     bool relaying = false;
     std::condition_variable ending;
     bool ended = false;
@@ -68,14 +69,19 @@ ScriptedServer::ScriptedServer() : _state(std::make_unique<State>()) {
             loss = lost->second;
             state.losses.erase(lost);
         }
+        std::chrono::milliseconds slowness{0};
+        for (const auto& [suffix, time] : state.slowness) {
+            if (name.ends_with(suffix)) slowness = time;
+        }
         lock.unlock();
         if (respond) body = respond(name, count);
         if (relays) body = state.relayed(request.target);
         response.set_content(body, "application/json");
-        if (loss == Loss::Held) {
-            lock.lock();
-            state.ending.wait(lock, [&state] { return state.ended; });
-        }
+        const auto hasEnded = [&state] { return state.ended; };
+        lock.lock();
+        if (loss == Loss::Held) state.ending.wait(lock, hasEnded);
+        state.ending.wait_for(lock, slowness, hasEnded);
+        lock.unlock();
         if (loss) spoil(response, *loss);
     });
     // A connection that is kept open would hold up the server's end.
@@ -109,6 +115,11 @@ void ScriptedServer::answerOthers(std::function<std::string(const std::string&, 
 
 std::string ScriptedServer::urlOf(const std::string& name) const {
     return _state->origin + "/" + name;
+}
+
+void ScriptedServer::slowDown(const std::string& suffix, std::chrono::milliseconds time) {
+    const std::lock_guard lock(_state->mutex);
+    _state->slowness[suffix] = time;
 }
 
 void ScriptedServer::relay() {

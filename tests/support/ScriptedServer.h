@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     void relay();
     /// The next answer to `name` is lost on its way back, though the request has been carried out.
     void lose(const std::string& name, Loss how);
+    /// From now on, the answer to each request whose name ends in `suffix`, such as "createUser" or "/picture", leaves
+    /// only after `time`, with nothing sent before it, or else as the server goes.
+    void slowDown(const std::string& suffix, std::chrono::milliseconds time);
     /// Sends `request`, such as "getGiftCount?userId=ann", to the game's own server as another game would; returns
     /// the answer's body.
     std::string ask(const std::string& request) const;
