@@ -195,7 +195,10 @@ void Texture::expect() {
     if (!decodesAhead || _storage->path.empty() || _storage->pixels.valid() || _storage->onCard) return;
     _storage->pixels = std::async(std::launch::async, [path = _storage->path, seen = releasesSoFar()] {
         awaitReleaseAfter(seen);
-        return decodeFile(path, true);
+        auto decoded = decodeFile(path, true);
+        // The worker ends with the job, and what a failed decode left for this thread would be lost with it.
+        Image::forgetThreadState();
+        return decoded;
     });
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -314,6 +315,23 @@ TEST_F(Holding, APopUpShowsWithoutItsPicturesAfterALimit) {
         shown = step();
     }
     EXPECT_THAT(shown, ElementsAre(std::pair{"plain", 1}, std::pair{"slow", 1}));
+}
+
+/// The signature and the chunk that gives the size.
+constexpr std::uintmax_t kPngHeaderBytes = 33;
+
+TEST_F(Holding, APictureThatFailsToDecodeAheadHoldsNothingAndLeavesNothingBehind) {
+    // Its header is whole, so it is taken for a picture until its pixels are read.
+    const std::string path = assets.path() / "broken.png";
+    ASSERT_TRUE(plain(4, 4, {0, 255, 0, 255}).savePng(path));
+    std::filesystem::resize_file(path, kPngHeaderBytes);
+    const TexturePtr broken = Texture::fromFile(path, Image{4, 4, {}}, "broken");
+    scene->addChild(Sprite::fromTexture(plainTexture));
+    const NodePtr popUp = scene->addChild(Sprite::fromTexture(broken), 5);
+    button(popUp, "pop-up");
+    for (int frames = 0; frames < 100 && (popUp->isHeldForPictures() || broken->isDecoding()); ++frames) step();
+    EXPECT_FALSE(broken->isDecoding());
+    EXPECT_THAT(tap(), ElementsAre("pop-up"));
 }
 
 // What a frame asks to have decoded waits until that frame is shown, so as not to slow it down.
