@@ -1,6 +1,7 @@
 // Bitmap fonts: one page of painted glyphs and its description in the BMFont text format.
 import { picture, textFile } from './jobs.js';
-import { CAP_HEIGHT, paintGlyphs, typeface } from './lettering.js';
+import { CAP_HEIGHT, inkOf, paintGlyphs, typeface } from './lettering.js';
+import { mix } from './palette.js';
 import { at } from './svg.js';
 
 const span = (first, last) => String.fromCodePoint(...Array.from({ length: last - first + 1 }, (_, i) => first + i));
@@ -53,6 +54,17 @@ function kerningLines(cells, font, unit) {
   );
 }
 
+const hex = (colour) => mix(colour, colour, 0).slice(1, 7);
+const figure = (value) => Number(value.toFixed(2));
+
+/** How the game colours the letters that it draws from other faces, so that they stand beside these. */
+function inkLine(ink, size) {
+  const outline = ink.outline
+    ? `outline=${hex(ink.outline)} width=${figure(ink.width)} drop=${figure(ink.drop)}`
+    : 'width=0';
+  return `ink top=${hex(ink.top)} bottom=${hex(ink.bottom)} ${outline} capitals=${figure(size * CAP_HEIGHT)}`;
+}
+
 /**
  * NAME.fnt, NAME.png and NAME_half.png for small text, in any style of lettering(). Capitals sit in the middle of a
  * line `lineHeight` sizes high. `narrow` below 1 condenses the face, for text that must say much in little room.
@@ -74,7 +86,8 @@ export function bitmapFont(
 ) {
   const font = typeface(face);
   const unit = size / font.unitsPerEm;
-  const edge = paint.outline === false ? 0 : size * (outlineWidth + (paint.rim ? 0.05 : 0));
+  const ink = inkOf({ size, outlineWidth, depth, ...paint });
+  const edge = ink.width;
   const wanted = [...new Set(characters)].filter((character) => font.charToGlyphIndex(character) > 0);
   const page = layOut(
     wanted.map((character) => substitutes[character]?.character ?? character),
@@ -101,6 +114,7 @@ export function bitmapFont(
     `common lineHeight=${lineHeight} base=${base} scaleW=${page.width} scaleH=${page.height} pages=1 packed=0`,
     `page id=0 file="${shortName}.png"`,
     `half file="${shortName}_half.png"`,
+    inkLine(ink, size),
     `chars count=${page.cells.length}`,
     ...page.cells.map(charLine),
     `kernings count=${kernings.length}`,

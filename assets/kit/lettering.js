@@ -33,16 +33,33 @@ export function textWidth(text, size, { face, tracking = TRACKING } = {}) {
 }
 
 /**
+ * The colours of lettering in a style, for what paints its letters flat: the face's top and bottom, the outline's
+ * colour (null for none) and its width, and how far the outline shows again below, all in pixels at the style's size.
+ */
+export function inkOf({ size, colour = 'gold', fill, outline, rim, outlineWidth = 0.085, depth = 0.06 }) {
+  const { shine, light, base, dark, deep } = ramp(colour);
+  return {
+    top: fill ?? mix(shine, light, 0.35),
+    bottom: fill ?? mix(base, dark, 0.25),
+    outline: outline === false ? null : (outline ?? deep),
+    width: outline === false ? 0 : size * outlineWidth + (rim ? size * 0.05 : 0),
+    drop: size * depth,
+  };
+}
+
+/**
  * Paints glyph outlines that stand on y = 0: a raised edge, a contour, an optional metal rim and a lit face.
  * `outlineWidth` and `depth` are fractions of the size.
  */
-export function paintGlyphs(d, { size, colour = 'gold', fill, outline, rim, outlineWidth = 0.085, depth = 0.06 }) {
+export function paintGlyphs(d, style) {
+  const { size, colour = 'gold', fill, outline, rim, outlineWidth = 0.085, depth = 0.06 } = style;
   const { shine, light, base, dark, deep } = ramp(colour);
   const href = define('path', { d });
-  const use = (style, y) => element('use', { href, y, ...style });
+  const use = (look, y) => element('use', { href, y, ...look });
   const down = (stops) => linear(stops, { from: [0, -size * CAP_HEIGHT], to: [0, 0], pixels: true });
   const rimWidth = rim ? size * 0.05 : 0;
-  const contour = { fill: outline ?? deep, ...stroke(outline ?? deep, 2 * (size * outlineWidth + rimWidth)) };
+  const ink = inkOf({ outlineWidth, depth, ...style });
+  const contour = { fill: ink.outline, ...stroke(ink.outline, 2 * ink.width) };
   const metal = rim && ramp(rim);
   const lip = size * 0.022;
   return join(
@@ -59,10 +76,10 @@ export function paintGlyphs(d, { size, colour = 'gold', fill, outline, rim, outl
           use({ fill: alpha(shine, 0.95) }, -lip * 0.6),
           use({
             fill: down([
-              [0, mix(shine, light, 0.35)],
+              [0, ink.top],
               [0.46, light],
               [0.54, mix(light, base, 0.65)],
-              [1, mix(base, dark, 0.25)],
+              [1, ink.bottom],
             ]),
           }),
         ],

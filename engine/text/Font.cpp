@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "engine/draw/Image.h"
 #include "engine/files/Files.h"
 #include "engine/math/Saturate.h"
+#include "engine/text/Fallback.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,42 @@ int number(std::string_view line, std::string_view key) {
     return value;
 }
 
+float decimal(std::string_view line, std::string_view key) {
+    const std::string_view text = field(line, key);
+    float value = 0;
+    std::from_chars(text.begin(), text.end(), value);
+    return value;
+}
+
+/// A colour written as six hexadecimal digits; `otherwise` when it is not there.
+Color colour(std::string_view line, std::string_view key, Color otherwise) {
+    const std::string_view text = field(line, key).substr(0, 6);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value, 16);
+    if (error != std::errc() || end != text.begin() + 6) return otherwise;
+    return {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value)};
+}
+
+/// A bitmap font that does not say how its missing letters look gets white ones with a dark outline, which read on
+/// any ground.
+Ink plainInk(float emSize) {
+    constexpr float kOutlineShare = 0.06f;
+    constexpr float kCapitalShare = 0.7f;
+    return {kWhite, kWhite, {32, 32, 32}, emSize * kOutlineShare, 0, emSize * kCapitalShare};
+}
+
+Ink inkOf(std::string_view line, float emSize) {
+    const Ink plain = plainInk(emSize);
+    const std::string_view width = field(line, "width");
+    return {colour(line, "top", plain.top),
+            colour(line, "bottom", plain.bottom),
+            colour(line, "outline", plain.outline),
+            width.empty() ? plain.outlineWidth : std::max(decimal(line, "width"), 0.f),
+            std::max(decimal(line, "drop"), 0.f),
+            field(line, "capitals").empty() ? plain.capitalHeight : decimal(line, "capitals")};
+}
+
 std::string_view quoted(std::string_view line, std::string_view key) {
     const std::string_view text = field(line, key);
     return text.starts_with('"') ? text.substr(1, text.find('"', 1) - 1) : std::string_view();
@@ -63,6 +101,7 @@ public:
     TrueTypeFont(TTF_Font* face, int points) : _face(face, TTF_CloseFont) {
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         _lineHeight = static_cast<float>(TTF_FontHeight(face));
+        _baseline = static_cast<float>(TTF_FontAscent(face));
         // Points are pixels at the 72 dots an inch that the faces are opened at.
         _emSize = static_cast<float>(points);
     }
@@ -129,6 +168,7 @@ std::shared_ptr<Font> Font::trueType(std::string_view file, float size) {
 
 void Font::forgetAll() {
     loadedFonts.clear();
+    Fallback::forgetAll();
 }
 
 std::shared_ptr<Font> Font::readBitmapFont(std::string_view file) {
@@ -139,12 +179,16 @@ std::shared_ptr<Font> Font::readBitmapFont(std::string_view file) {
         return textureCache().load(std::filesystem::path(file).replace_filename(quoted(line, "file")).string());
     };
     std::istringstream description(files().read(file).value_or(""));
+    std::optional<std::string> inkLine;
     for (std::string line; std::getline(description, line);) {
         const auto value = [&line](std::string_view key) { return number(line, key); };
         if (line.starts_with("info ")) {
             font->_emSize = static_cast<float>(std::abs(value("size")));
         } else if (line.starts_with("common ")) {
             font->_lineHeight = static_cast<float>(value("lineHeight"));
+            font->_baseline = static_cast<float>(value("base"));
+        } else if (line.starts_with("ink ")) {
+            inkLine = line;
         } else if (line.starts_with("page ")) {
             page = loadPicture(line);
         } else if (line.starts_with("half ")) {
@@ -159,7 +203,14 @@ std::shared_ptr<Font> Font::readBitmapFont(std::string_view file) {
             font->_kernings[pairOf(value("first"), value("second"))] = static_cast<float>(value("amount"));
         }
     }
+    const float size = font->_emSize > 0 ? font->_emSize : font->_lineHeight;
+    font->_ink = inkLine ? inkOf(*inkLine, size) : plainInk(size);
     return page && font->_lineHeight > 0 ? font : nullptr;
+}
+
+Fallback& Font::fallback() {
+    if (!_fallback) _fallback = Fallback::of(_emSize > 0 ? _emSize : _lineHeight, _ink);
+    return *_fallback;
 }
 
 const Glyph* Font::glyph(char32_t character) {

@@ -1,89 +1,317 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+
+#include "engine/text/Fallback.h"
 
 namespace engine {
 namespace {
 
+constexpr char32_t kReplacement = 0xfffd;
+constexpr char32_t kLastCharacter = 0x10ffff;
+
+/// Each byte that begins no well-formed character (a stray continuation, an overlong form, a surrogate, a number past
+/// the last character, a cut sequence) gives one U+FFFD, the replacement mark.
 std::u32string decodeUtf8(std::string_view text) {
+    constexpr std::array<char32_t, 5> kLeastOfLength{0, 0, 0x80, 0x800, 0x10000};
     std::u32string characters;
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<std::uint8_t>(text[at++]);
         const int length = std::countl_one(lead);
+        if (length == 0) {
+            characters += lead;
+            continue;
+        }
         char32_t character = lead & (0x7f >> length);
         int read = 1;
         for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read) {
             character = character << 6 | (text[at++] & 0x3f);
         }
-        const bool valid = length == 0 || (length >= 2 && length <= 4 && read == length);
-        characters += valid ? character : U'?';
+        const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
+        const bool valid = length >= 2 && length <= 4 && read == length && character >= kLeastOfLength[length] &&
+                           character <= kLastCharacter && !isSurrogate;
+        characters += valid ? character : kReplacement;
     }
     return characters;
 }
 
-const Glyph* glyphFor(Font& font, char32_t character) {
-    const Glyph* glyph = font.glyph(character);
-    return glyph || character < 0x80 ? glyph : font.glyph('?');
+bool within(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
 }
 
-/// Calls `place(glyph, x)` along a line and returns its width.
-template <class Place>
-float walk(Font& font, std::u32string_view line, Place place) {
-    float pen = 0;
-    char32_t previous = 0;
-    for (const char32_t character : line) {
-        const Glyph* glyph = glyphFor(font, character);
-        if (!glyph) continue;
-        pen += font.kerning(previous, character);
-        if (character != ' ') place(*glyph, pen);
-        pen += glyph->advance;
-        previous = character;
+/// Characters that only steer other text (joiners, direction marks, variation selectors, the soft hyphen) or control
+/// a terminal: they show nothing and take no room.
+bool isIgnorable(char32_t c) {
+    return c < 0x20 || within(c, 0x7f, 0x9f) || c == 0xad || within(c, 0x200b, 0x200f) || within(c, 0x202a, 0x202e) ||
+           within(c, 0x2060, 0x206f) || within(c, 0xfe00, 0xfe0f) || c == 0xfeff || within(c, 0xe0000, 0xe0fff);
+}
+
+/// Which way a character runs, as far as the order of a line needs it.
+enum class Way : std::uint8_t { Left, Right, Number, Neutral, Mark };
+
+bool isNumber(char32_t c) {
+    return within(c, '0', '9') || within(c, 0x0660, 0x0669) || within(c, 0x06f0, 0x06f9);
+}
+
+bool isRightToLeft(char32_t c) {
+    return (within(c, 0x0590, 0x08ff) && !isNumber(c)) || within(c, 0xfb1d, 0xfdff) || within(c, 0xfe70, 0xfefe) ||
+           within(c, 0x10800, 0x10fff) || within(c, 0x1e800, 0x1efff);
+}
+
+Way wayOf(char32_t c) {
+    if (isNumber(c)) return Way::Number;
+    if (isRightToLeft(c)) return Way::Right;
+    if (within(c, 0x0300, 0x036f) || within(c, 0x1ab0, 0x1aff) || within(c, 0x20d0, 0x20ff)) return Way::Mark;
+    if (c < 0x80) return within(c | 0x20, 'a', 'z') ? Way::Left : Way::Neutral;
+    const bool isLatinSign = within(c, 0xa0, 0xbf) && c != 0xaa && c != 0xb5 && c != 0xba;
+    const bool isSign = c == 0xd7 || c == 0xf7 || within(c, 0x2000, 0x2bff) || within(c, 0x3000, 0x3003) ||
+                        within(c, 0x3008, 0x3020) || within(c, 0xff01, 0xff0f);
+    return isLatinSign || isSign ? Way::Neutral : Way::Left;
+}
+
+/// One step of the pen: a glyph of the font or of its fallback, a shaped right-to-left word, or a blank.
+struct Piece {
+    const Glyph* glyph;
+    /// 0 for a word. Only the font's own letters are kerned.
+    char32_t character;
+    bool isOwn;
+    Way way;
+    int level = 0;
+};
+
+/// The parts of a paragraph as the pen meets them: letters, and right-to-left words where they are shaped whole.
+template <class Letter, class Word>
+void scan(std::u32string_view paragraph, Letter letter, Word word) {
+    const bool shapes = Fallback::shapesWords();
+    for (std::size_t at = 0; at < paragraph.size();) {
+        if (shapes && isRightToLeft(paragraph[at])) {
+            std::u32string whole;
+            for (; at < paragraph.size(); ++at) {
+                const char32_t c = paragraph[at];
+                if (!isRightToLeft(c) && wayOf(c) != Way::Mark && !isIgnorable(c)) break;
+                if (!isIgnorable(c)) whole += c;
+            }
+            word(std::move(whole));
+        } else {
+            if (!isIgnorable(paragraph[at])) letter(paragraph[at]);
+            ++at;
+        }
     }
-    return pen;
 }
 
-float widthOf(Font& font, std::u32string_view line) {
-    return walk(font, line, [](const Glyph&, float) {});
-}
+/// The lines of one paragraph, as ranges of its pieces.
+using Line = std::pair<std::size_t, std::size_t>;
+
+class Paragraph {
+public:
+    Paragraph(Font& font, std::u32string_view text, std::vector<std::shared_ptr<const Glyph>>& words) : _font(font) {
+        Fallback* fallback = nullptr;
+        const auto fromFallback = [&](char32_t c) {
+            if (!fallback) fallback = &font.fallback();
+            return fallback->glyph(c);
+        };
+        const auto addLetter = [&](char32_t c) {
+            if (const Glyph* own = font.glyph(c)) {
+                add({own, c, true, wayOf(c)});
+            } else if (const Glyph* other = fromFallback(c)) {
+                add({other, c, false, wayOf(c)});
+            }
+        };
+        scan(text, addLetter, [&](std::u32string word) {
+            if (std::shared_ptr<const Glyph> shaped = font.fallback().word(word)) {
+                add({shaped.get(), 0, false, Way::Right});
+                words.push_back(std::move(shaped));
+            } else {
+                for (const char32_t c : word) addLetter(c);
+            }
+        });
+        order();
+    }
+
+    std::size_t size() const { return _pieces.size(); }
+    bool isBlank(std::size_t piece) const { return _pieces[piece].character == ' '; }
+
+    float widthOf(Line line) const {
+        float width = 0;
+        for (std::size_t i = line.first; i < line.second; ++i) width += (i > line.first ? _kerning[i] : 0) + advance(i);
+        return width;
+    }
+
+    /// Calls `place(glyph, x, isOwn)` along the line, in the order in which it shows.
+    template <class Place>
+    void walk(Line line, Place place) const {
+        std::vector<std::size_t> shown(line.second - line.first);
+        for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = line.first + i;
+        if (_isMixed) reorder(shown);
+        float pen = 0;
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const std::size_t i = shown[at];
+            if (at > 0 && shown[at - 1] + 1 == i) pen += _kerning[i];
+            if (!isBlank(i)) place(*_pieces[i].glyph, pen, _pieces[i].isOwn);
+            pen += advance(i);
+        }
+    }
+
+private:
+    void add(Piece piece) {
+        const bool isKerned = piece.isOwn && !_pieces.empty() && _pieces.back().isOwn;
+        _kerning.push_back(isKerned ? _font.kerning(_pieces.back().character, piece.character) : 0);
+        _pieces.push_back(piece);
+    }
+
+    float advance(std::size_t piece) const { return _pieces[piece].glyph->advance; }
+
+    /// Gives each piece its level, as the common rules for text of both directions do in their simplest form: letters
+    /// of the paragraph's direction keep its level, the others stand one up, numbers after a right-to-left letter two
+    /// up, and a neutral between two of one direction takes theirs, otherwise the paragraph's.
+    void order() {
+        _isMixed = std::ranges::any_of(_pieces, [](const Piece& piece) { return piece.way == Way::Right; });
+        if (!_isMixed) return;
+        for (std::size_t i = 0; i < _pieces.size(); ++i) {
+            if (_pieces[i].way == Way::Mark) _pieces[i].way = i > 0 ? _pieces[i - 1].way : Way::Neutral;
+        }
+        const auto firstStrong = std::ranges::find_if(
+            _pieces, [](const Piece& piece) { return piece.way == Way::Left || piece.way == Way::Right; });
+        _base = firstStrong != _pieces.end() && firstStrong->way == Way::Right ? Way::Right : Way::Left;
+        Way lastStrong = _base;
+        for (Piece& piece : _pieces) {
+            if (piece.way == Way::Left || piece.way == Way::Right) lastStrong = piece.way;
+            if (piece.way == Way::Number && lastStrong == Way::Left) piece.way = Way::Left;
+        }
+        const auto sideOf = [](Way way) { return way == Way::Number ? Way::Right : way; };
+        for (std::size_t i = 0; i < _pieces.size();) {
+            if (_pieces[i].way != Way::Neutral) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < _pieces.size() && _pieces[end].way == Way::Neutral) ++end;
+            const Way before = i > 0 ? sideOf(_pieces[i - 1].way) : _base;
+            const Way after = end < _pieces.size() ? sideOf(_pieces[end].way) : _base;
+            for (; i < end; ++i) _pieces[i].way = before == after ? before : _base;
+        }
+        const int base = _base == Way::Right ? 1 : 0;
+        for (Piece& piece : _pieces) {
+            switch (piece.way) {
+                case Way::Left: piece.level = base == 0 ? 0 : 2; break;
+                case Way::Right: piece.level = 1; break;
+                default: piece.level = 2; break;
+            }
+        }
+    }
+
+    /// Puts a line's pieces in the order in which they show: blanks at its end at the paragraph's level, then each
+    /// run at or above a level turned round, from the highest level down to the lowest odd one.
+    void reorder(std::vector<std::size_t>& shown) const {
+        std::vector<int> levels;
+        for (const std::size_t i : shown) levels.push_back(_pieces[i].level);
+        for (std::size_t at = shown.size(); at > 0 && isBlank(shown[at - 1]); --at) {
+            levels[at - 1] = _base == Way::Right ? 1 : 0;
+        }
+        const int highest = levels.empty() ? 0 : std::ranges::max(levels);
+        for (int level = highest; level >= 1; --level) {
+            for (std::size_t start = 0; start < shown.size();) {
+                if (levels[start] < level) {
+                    ++start;
+                    continue;
+                }
+                std::size_t end = start;
+                while (end < shown.size() && levels[end] >= level) ++end;
+                std::reverse(shown.begin() + static_cast<std::ptrdiff_t>(start),
+                             shown.begin() + static_cast<std::ptrdiff_t>(end));
+                std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start),
+                             levels.begin() + static_cast<std::ptrdiff_t>(end));
+                start = end;
+            }
+        }
+    }
+
+    Font& _font;
+    std::vector<Piece> _pieces;
+    std::vector<float> _kerning;
+    bool _isMixed = false;
+    Way _base = Way::Left;
+};
 
 /// Adds the lines of one paragraph, broken at the last blank that fits, or within a word that is too long.
-void wrap(Font& font, std::u32string_view paragraph, float limit, std::vector<std::u32string_view>& lines) {
-    while (limit > 0 && paragraph.size() > 1 && widthOf(font, paragraph) > limit) {
+void wrap(const Paragraph& paragraph, float limit, std::vector<Line>& lines) {
+    std::size_t start = 0;
+    const std::size_t end = paragraph.size();
+    while (limit > 0 && end - start > 1 && paragraph.widthOf({start, end}) > limit) {
         std::size_t fits = 1;
-        while (widthOf(font, paragraph.substr(0, fits + 1)) <= limit) ++fits;
-        const std::size_t blank = paragraph.rfind(' ', fits);
-        const bool atBlank = blank != std::u32string_view::npos;
-        lines.push_back(paragraph.substr(0, atBlank ? blank : fits));
-        paragraph.remove_prefix(atBlank ? blank + 1 : fits);
+        while (start + fits + 1 < end && paragraph.widthOf({start, start + fits + 1}) <= limit) ++fits;
+        std::size_t blank = start + fits;
+        while (blank > start && !paragraph.isBlank(blank)) --blank;
+        if (paragraph.isBlank(blank)) {
+            lines.emplace_back(start, blank);
+            start = blank + 1;
+        } else {
+            lines.emplace_back(start, start + fits);
+            start += fits;
+        }
     }
-    lines.push_back(paragraph);
+    lines.emplace_back(start, end);
+}
+
+/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words.
+void prepareFallback(Font& font, std::u32string_view text) {
+    std::vector<char32_t> missing;
+    std::vector<std::u32string> words;
+    scan(
+        text,
+        [&](char32_t c) {
+            if (c != '\n' && !font.glyph(c)) missing.push_back(c);
+        },
+        [&](std::u32string word) { words.push_back(std::move(word)); });
+    if (missing.empty() && words.empty()) return;
+    Fallback& fallback = font.fallback();
+    fallback.prepare(missing, words);
+    // A word that no face has whole is set letter by letter.
+    missing.clear();
+    for (const std::u32string& word : words) {
+        if (fallback.word(word)) continue;
+        for (const char32_t c : word) {
+            if (!font.glyph(c)) missing.push_back(c);
+        }
+    }
+    if (!missing.empty()) fallback.prepare(missing, {});
 }
 
 }  // namespace
 
 TextLayout::TextLayout(Font& font, std::string_view text, Align align, Size box) : size(box) {
     const std::u32string characters = decodeUtf8(text);
-    std::vector<std::u32string_view> lines;
+    prepareFallback(font, characters);
+    std::vector<Paragraph> paragraphs;
+    std::vector<std::pair<const Paragraph*, Line>> lines;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find('\n', start), characters.size());
-        wrap(font, std::u32string_view(characters).substr(start, end - start), box.width, lines);
+        paragraphs.emplace_back(font, std::u32string_view(characters).substr(start, end - start), words);
         start = end + 1;
+    }
+    for (const Paragraph& paragraph : paragraphs) {
+        std::vector<Line> broken;
+        wrap(paragraph, box.width, broken);
+        for (const Line& line : broken) lines.emplace_back(&paragraph, line);
     }
 
     if (box.height <= 0) size.height = font.lineHeight() * static_cast<float>(lines.size());
     if (box.width <= 0) {
-        for (const auto line : lines) size.width = std::max(size.width, widthOf(font, line));
+        for (const auto& [paragraph, line] : lines) size.width = std::max(size.width, paragraph->widthOf(line));
     }
 
     const float share = align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
     float top = size.height;
-    for (const auto line : lines) {
-        const float left = std::round((size.width - widthOf(font, line)) * share);
-        walk(font, line, [&](const Glyph& glyph, float x) {
+    for (const auto& [paragraph, line] : lines) {
+        const float left = std::round((size.width - paragraph->widthOf(line)) * share);
+        paragraph->walk(line, [&](const Glyph& glyph, float x, bool isOwn) {
             const Size extent = glyph.source.size;
+            // The fallback's offsets are from the baseline, the font's from the top of the line.
+            const float down = glyph.offset.y + (isOwn ? 0 : font.baseline());
             if (glyph.texture)
-                glyphs.push_back({&glyph, {{left + x + glyph.offset.x, top - glyph.offset.y - extent.height}, extent}});
+                glyphs.push_back({&glyph, {{left + x + glyph.offset.x, top - down - extent.height}, extent}});
         });
         top -= font.lineHeight();
     }

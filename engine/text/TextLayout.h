@@ -14,11 +14,14 @@ struct TextLayout {
         Rect area;
     };
 
-    /// A side of `box` that is 0 follows the text. Bytes that are no UTF-8 show as question marks.
+    /// A side of `box` that is 0 follows the text. Letters that the font lacks come from its fallback; bytes that are
+    /// no UTF-8 show as the replacement mark. Right-to-left words show in their order.
     TextLayout(Font& font, std::string_view text, Align align, Size box);
 
     std::vector<Placed> glyphs;
     Size size;
+    /// The right-to-left words that `glyphs` show, which live as long as the layout.
+    std::vector<std::shared_ptr<const Glyph>> words;
 };
 
 }  // namespace engine

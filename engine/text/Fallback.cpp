@@ -1,0 +1,485 @@
+#include "engine/text/Fallback.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/app/Log.h"
+#include "engine/draw/Image.h"
+
+namespace engine {
+namespace {
+
+/// Where the faces are looked for, first to last, below each of the system's data folders. Display lettering takes
+/// the bold ones, which stand beside its heavy letters; text set in a TrueType face takes the plain ones.
+constexpr std::array kPlainFaces{"fonts/truetype/dejavu/DejaVuSans.ttf", "fonts/truetype/wqy/wqy-microhei.ttc"};
+constexpr std::array kBoldFaces{"fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts/truetype/wqy/wqy-microhei.ttc"};
+
+/// Between pictures on a page, and their corners, in even pixels, so that the page at half its size halves them whole.
+constexpr int kGap = 2;
+constexpr int kLeastPageWidth = 512;
+/// Words made since are kept for texts to come; a text keeps its own for as long as it lives.
+constexpr std::size_t kWordsKept = 256;
+/// Letters stand apart by this share of their outline, as the painted ones do, so that one's contour does not cover
+/// the face of the one before.
+constexpr float kSpacingShare = 0.62f;
+/// Of the em, for the box of a letter that no face has and the digits of its number in it.
+constexpr float kBoxWidthShare = 0.6f;
+constexpr float kWideBoxWidthShare = 0.85f;
+constexpr float kDigitShare = 0.3f;
+constexpr float kCapitalShare = 0.7f;
+constexpr char32_t kLastOfTheFirstPlane = 0xffff;
+
+using TtfFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::vector<std::filesystem::path> dataFolders() {
+    const char* listed = std::getenv("XDG_DATA_DIRS");
+    std::string_view rest = listed && *listed ? listed : "/usr/local/share:/usr/share";
+    std::vector<std::filesystem::path> folders;
+    while (!rest.empty()) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        if (colon > 0) folders.emplace_back(rest.substr(0, colon));
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return folders;
+}
+
+/// The files of those faces that are installed, in their order.
+template <std::size_t N>
+std::vector<std::string> installed(const std::array<const char*, N>& names) {
+    std::vector<std::string> found;
+    for (const char* name : names) {
+        for (const auto& folder : dataFolders()) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(folder / name, error)) {
+                found.push_back((folder / name).string());
+                break;
+            }
+        }
+    }
+    if (found.empty()) logWarning("No face for letters that fonts lack: they show as boxes");
+    return found;
+}
+
+const std::vector<std::string>& faceFiles(bool bold) {
+    static const std::vector<std::string> plain = installed(kPlainFaces);
+    static const std::vector<std::string> heavy = installed(kBoldFaces);
+    return bold ? heavy : plain;
+}
+
+TtfFont open(const std::string& file, int points, int outline) {
+    if (!TTF_WasInit()) TTF_Init();
+    TtfFont font(TTF_OpenFont(file.c_str(), points), TTF_CloseFont);
+    if (!font) {
+        logWarning("The face {} does not open: {}", file, TTF_GetError());
+        return font;
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    return font;
+}
+
+std::string utf8Of(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += {static_cast<char>(0xc0 | c >> 6), static_cast<char>(0x80 | (c & 0x3f))};
+        } else if (c < 0x10000) {
+            bytes += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
+                      static_cast<char>(0x80 | (c & 0x3f))};
+        } else {
+            bytes += {static_cast<char>(0xf0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3f)),
+                      static_cast<char>(0x80 | (c >> 6 & 0x3f)), static_cast<char>(0x80 | (c & 0x3f))};
+        }
+    }
+    return bytes;
+}
+
+bool isHebrew(char32_t c) {
+    return (c >= 0x0590 && c <= 0x05ff) || (c >= 0xfb1d && c <= 0xfb4f);
+}
+
+/// How much of each pixel a shape covers.
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> cover;
+
+    Mask() = default;
+    Mask(int w, int h) : width(w), height(h), cover(static_cast<std::size_t>(w) * h) {}
+
+    std::uint8_t at(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : cover[static_cast<std::size_t>(y) * width + x];
+    }
+    std::uint8_t& operator()(int x, int y) { return cover[static_cast<std::size_t>(y) * width + x]; }
+    bool isEmpty() const { return width == 0 || height == 0; }
+
+    /// Lays `other` over this with its top left at (x, y), the greater cover winning.
+    void add(const Mask& other, int x, int y) {
+        for (int row = 0; row < other.height; ++row) {
+            for (int column = 0; column < other.width; ++column) {
+                if (x + column < 0 || y + row < 0 || x + column >= width || y + row >= height) continue;
+                std::uint8_t& here = (*this)(x + column, y + row);
+                here = std::max(here, other.at(column, row));
+            }
+        }
+    }
+};
+
+/// The text library's pictures are white; what they cover is in their alpha.
+Mask maskOf(SDL_Surface* rendered) {
+    const Surface surface(rendered, SDL_FreeSurface);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return {};
+    const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return {};
+    Mask mask(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) mask(x, y) = row[4 * x + 3];
+    }
+    return mask;
+}
+
+/// The mask grown by `radius` all round, for an outline where the text library gives none.
+Mask grown(const Mask& mask, int radius) {
+    Mask out(mask.width + 2 * radius, mask.height + 2 * radius);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            std::uint8_t most = 0;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    if (dx * dx + dy * dy <= radius * radius)
+                        most = std::max(most, mask.at(x - radius + dx, y - radius + dy));
+                }
+            }
+            out(x, y) = most;
+        }
+    }
+    return out;
+}
+
+std::uint8_t mixed(std::uint8_t from, std::uint8_t to, float share) {
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * share));
+}
+
+/// A letter, word or box as it is painted, and where it stands from the pen on the baseline.
+struct Painted {
+    Image image;
+    float left = 0;
+    /// Of the picture's top over the baseline.
+    float top = 0;
+    float advance = 0;
+};
+
+/// A face at the fallback's size, with its outlined twin when the ink has an outline.
+struct Face {
+    TtfFont plain{nullptr, TTF_CloseFont};
+    TtfFont outlined{nullptr, TTF_CloseFont};
+};
+
+}  // namespace
+
+struct Fallback::Drawn {
+    int points;
+    Ink ink;
+    int outline;
+    std::vector<Face> faces;
+    /// For the numbers in the boxes; opened when the first is needed.
+    std::optional<Face> digits;
+    std::unordered_map<char32_t, Glyph> letters;
+    std::unordered_map<std::u32string, std::shared_ptr<const Glyph>> words;
+    std::deque<std::u32string> wordsInOrder;
+
+    Drawn(int size, const Ink& inkOfFont)
+        : points(size), ink(inkOfFont), outline(static_cast<int>(std::lround(inkOfFont.outlineWidth))) {
+        for (const std::string& file : faceFiles(outline > 0)) {
+            Face face{open(file, points, 0),
+                      outline > 0 ? open(file, points, outline) : TtfFont(nullptr, TTF_CloseFont)};
+            if (face.plain && (outline == 0 || face.outlined)) faces.push_back(std::move(face));
+        }
+    }
+
+    float capitalHeight() const { return ink.capitalHeight > 0 ? ink.capitalHeight : points * kCapitalShare; }
+    float spacing() const { return outline * kSpacingShare; }
+
+    const Face* faceWith(char32_t c) const {
+        const auto has = [c](const Face& face) { return TTF_GlyphIsProvided32(face.plain.get(), c) != 0; };
+        const auto found = std::ranges::find_if(faces, has);
+        return found == faces.end() ? nullptr : &*found;
+    }
+
+    /// The fill in the ink's colours over its outline, which shows again `drop` lower. The outline is the fill grown
+    /// by the same amount all round, so the fill sits `outline` in from its corner.
+    Image paint(const Mask& fill, int baselineRow, const Mask& contour) const {
+        const int inset = contour.isEmpty() ? 0 : (contour.width - fill.width) / 2;
+        const int insetY = contour.isEmpty() ? 0 : (contour.height - fill.height) / 2;
+        const int drop = contour.isEmpty() ? 0 : static_cast<int>(std::lround(ink.drop));
+        Image image{std::max(fill.width + 2 * inset, contour.width),
+                    std::max(fill.height + 2 * insetY, contour.height) + drop,
+                    {}};
+        image.pixels.resize(4ul * image.width * image.height);
+        const float capitalTop = static_cast<float>(baselineRow) - capitalHeight();
+        for (int y = 0; y < image.height; ++y) {
+            const float down = std::clamp((static_cast<float>(y - insetY) - capitalTop) / capitalHeight(), 0.f, 1.f);
+            const std::array face{mixed(ink.top.r, ink.bottom.r, down), mixed(ink.top.g, ink.bottom.g, down),
+                                  mixed(ink.top.b, ink.bottom.b, down)};
+            const std::array rim{ink.outline.r, ink.outline.g, ink.outline.b};
+            for (int x = 0; x < image.width; ++x) {
+                const float front = fill.at(x - inset, y - insetY) / 255.f;
+                const float back = std::max(contour.at(x, y), contour.at(x, y - drop)) / 255.f;
+                const float cover = front + back * (1 - front);
+                std::uint8_t* pixel = &image.pixels[4ul * (static_cast<std::size_t>(y) * image.width + x)];
+                if (cover <= 0) continue;
+                for (int channel = 0; channel < 3; ++channel) {
+                    pixel[channel] = static_cast<std::uint8_t>(
+                        std::lround((face[channel] * front + rim[channel] * back * (1 - front)) / cover));
+                }
+                pixel[3] = static_cast<std::uint8_t>(std::lround(cover * 255));
+            }
+        }
+        return image;
+    }
+
+    Painted letter(char32_t c) {
+        const Face* face = faceWith(c);
+        if (!face) return box(c);
+        int left = 0;
+        int advance = 0;
+        TTF_GlyphMetrics32(face->plain.get(), c, &left, nullptr, nullptr, nullptr, &advance);
+        const Mask fill = maskOf(TTF_RenderGlyph32_Blended(face->plain.get(), c, {255, 255, 255, 255}));
+        const float pen = static_cast<float>(advance) + spacing();
+        if (fill.isEmpty()) return {{}, 0, 0, pen};
+        const Mask contour =
+            face->outlined ? maskOf(TTF_RenderGlyph32_Blended(face->outlined.get(), c, {255, 255, 255, 255})) : Mask();
+        return framed(fill, TTF_FontAscent(face->plain.get()), contour, static_cast<float>(std::min(left, 0)), pen);
+    }
+
+    /// The painted picture, cut to what it covers, and where it stands from the pen.
+    Painted framed(const Mask& fill, int ascent, const Mask& contour, float left, float advance) const {
+        const int inset = contour.isEmpty() ? 0 : (contour.width - fill.width) / 2;
+        const int insetY = contour.isEmpty() ? 0 : (contour.height - fill.height) / 2;
+        const Image whole = paint(fill, ascent, contour);
+        int top = whole.height;
+        int bottom = -1;
+        int first = whole.width;
+        int last = -1;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                if (whole.pixels[4ul * (static_cast<std::size_t>(y) * whole.width + x) + 3] == 0) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        if (bottom < 0) return {{}, 0, 0, advance};
+        Image cut{last - first + 1, bottom - top + 1, {}};
+        for (int y = top; y <= bottom; ++y) {
+            const auto row = whole.pixels.begin() + static_cast<std::ptrdiff_t>(4ul * (y * whole.width + first));
+            cut.pixels.insert(cut.pixels.end(), row, row + 4l * cut.width);
+        }
+        return {std::move(cut), left - static_cast<float>(inset) + static_cast<float>(first) + spacing() / 2,
+                static_cast<float>(ascent + insetY - top), advance};
+    }
+
+    /// A right-to-left word, shaped as one in the first face that has all its letters.
+    std::optional<Painted> shaped(std::u32string_view word) const {
+        const auto hasAll = [word](const Face& face) {
+            return std::ranges::all_of(word,
+                                       [&](char32_t c) { return TTF_GlyphIsProvided32(face.plain.get(), c) != 0; });
+        };
+        const auto face = std::ranges::find_if(faces, hasAll);
+        if (face == faces.end() || word.empty()) return std::nullopt;
+        const std::string bytes = utf8Of(word);
+        const char* script = isHebrew(word.front()) ? "Hebr" : "Arab";
+        const auto render = [&](TTF_Font* font, int* width) {
+            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(font, script);
+            if (width) TTF_SizeUTF8(font, bytes.c_str(), width, nullptr);
+            Mask mask = maskOf(TTF_RenderUTF8_Blended(font, bytes.c_str(), {255, 255, 255, 255}));
+            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+            TTF_SetFontScriptName(font, "Zzzz");
+            return mask;
+        };
+        int width = 0;
+        const Mask fill = render(face->plain.get(), &width);
+        if (fill.isEmpty()) return std::nullopt;
+        const Mask contour = face->outlined ? render(face->outlined.get(), nullptr) : Mask();
+        return framed(fill, TTF_FontAscent(face->plain.get()), contour, 0, static_cast<float>(width) + spacing());
+    }
+
+    /// A letter that no face has: a box with its number in hexadecimal, in two rows.
+    Painted box(char32_t c) {
+        const std::string number =
+            fmt::format("{:0{}X}", static_cast<std::uint32_t>(c), c > kLastOfTheFirstPlane ? 6 : 4);
+        const int across = static_cast<int>(number.size() / 2);
+        const int width = static_cast<int>(std::lround(points * (across > 2 ? kWideBoxWidthShare : kBoxWidthShare)));
+        const int height = static_cast<int>(std::lround(capitalHeight() * 1.15f));
+        const int line = std::max(1, points / 24);
+        Mask fill(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (x < line || y < line || x >= width - line || y >= height - line) fill(x, y) = 255;
+            }
+        }
+        if (!digits && !faceFiles(false).empty()) {
+            const int digitPoints = std::max(6, static_cast<int>(std::lround(points * kDigitShare)));
+            digits = Face{open(faceFiles(false).front(), digitPoints, 0), TtfFont(nullptr, TTF_CloseFont)};
+        }
+        if (digits && digits->plain) {
+            const float cellWidth = static_cast<float>(width - 2 * line) / static_cast<float>(across);
+            const float cellHeight = static_cast<float>(height - 2 * line) / 2;
+            for (std::size_t i = 0; i < number.size(); ++i) {
+                const Mask digit = maskOf(TTF_RenderGlyph32_Blended(
+                    digits->plain.get(), static_cast<unsigned char>(number[i]), {255, 255, 255, 255}));
+                const float column = static_cast<float>(i % across);
+                const float row = static_cast<float>(i / across);
+                fill.add(digit, static_cast<int>(std::lround(line + (column + 0.5f) * cellWidth - digit.width / 2.f)),
+                         static_cast<int>(std::lround(line + (row + 0.5f) * cellHeight - digit.height / 2.f)));
+            }
+        }
+        const Mask contour = outline > 0 ? grown(fill, outline) : Mask();
+        const float margin = static_cast<float>(points) * 0.05f;
+        return framed(fill, height, contour, margin, static_cast<float>(width) + 2 * margin + spacing());
+    }
+
+    void remember(std::u32string word, std::shared_ptr<const Glyph> glyph) {
+        words.emplace(word, std::move(glyph));
+        wordsInOrder.push_back(std::move(word));
+        if (wordsInOrder.size() > kWordsKept) {
+            words.erase(wordsInOrder.front());
+            wordsInOrder.pop_front();
+        }
+    }
+};
+
+namespace {
+
+struct Kept {
+    int points;
+    Ink ink;
+    std::shared_ptr<Fallback> fallback;
+};
+
+std::vector<Kept> kept;
+
+/// Places the pictures in rows on one page and gives each its place, from the page's top left.
+Image pageOf(const std::vector<const Painted*>& pictures, std::vector<Rect>& places) {
+    const auto even = [](int length) { return (length + 1) / 2 * 2; };
+    int width = kLeastPageWidth;
+    for (const Painted* picture : pictures) width = std::max(width, even(picture->image.width + 2 * kGap));
+    int x = kGap;
+    int y = kGap;
+    int rowHeight = 0;
+    for (const Painted* picture : pictures) {
+        if (x + picture->image.width + kGap > width) {
+            x = kGap;
+            y += even(rowHeight + kGap);
+            rowHeight = 0;
+        }
+        places.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture->image.width),
+                          static_cast<float>(picture->image.height)});
+        x += even(picture->image.width + kGap);
+        rowHeight = std::max(rowHeight, picture->image.height);
+    }
+    Image page{width, even(y + rowHeight + kGap), {}};
+    page.pixels.resize(4ul * page.width * page.height);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Image& image = pictures[i]->image;
+        const int left = static_cast<int>(places[i].origin.x);
+        const int top = static_cast<int>(places[i].origin.y);
+        for (int row = 0; row < image.height; ++row) {
+            std::copy_n(&image.pixels[4ul * row * image.width], 4ul * image.width,
+                        &page.pixels[4ul * ((static_cast<std::size_t>(top) + row) * page.width + left)]);
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
+std::shared_ptr<Fallback> Fallback::of(float emSize, const Ink& ink) {
+    const int points = std::clamp(static_cast<int>(std::lround(emSize)), 1, 512);
+    const auto same = [&](const Kept& one) { return one.points == points && one.ink == ink; };
+    if (const auto found = std::ranges::find_if(kept, same); found != kept.end()) return found->fallback;
+    return kept.emplace_back(points, ink, std::make_shared<Fallback>(points, ink)).fallback;
+}
+
+void Fallback::forgetAll() {
+    kept.clear();
+}
+
+bool Fallback::shapesWords() {
+    static const bool shapes = [] {
+        if (faceFiles(false).empty()) return false;
+        const TtfFont font = open(faceFiles(false).front(), 16, 0);
+        return font && TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) == 0;
+    }();
+    return shapes;
+}
+
+Fallback::Fallback(int points, const Ink& ink) : _drawn(std::make_unique<Drawn>(points, ink)) {}
+
+Fallback::~Fallback() = default;
+
+void Fallback::prepare(const std::vector<char32_t>& characters, const std::vector<std::u32string>& words) {
+    std::vector<std::pair<char32_t, Painted>> letters;
+    for (const char32_t c : characters) {
+        const bool known = _drawn->letters.contains(c) ||
+                           std::ranges::any_of(letters, [c](const auto& one) { return one.first == c; });
+        if (!known) letters.emplace_back(c, _drawn->letter(c));
+    }
+    std::vector<std::pair<std::u32string, Painted>> shaped;
+    for (const std::u32string& word : words) {
+        if (_drawn->words.contains(word) ||
+            std::ranges::any_of(shaped, [&](const auto& one) { return one.first == word; }))
+            continue;
+        if (std::optional<Painted> painted = _drawn->shaped(word)) shaped.emplace_back(word, std::move(*painted));
+    }
+
+    std::vector<const Painted*> pictures;
+    for (const auto& [c, painted] : letters) {
+        if (!painted.image.pixels.empty()) pictures.push_back(&painted);
+    }
+    for (const auto& [word, painted] : shaped) pictures.push_back(&painted);
+    std::vector<Rect> places;
+    TexturePtr page;
+    TexturePtr halfPage;
+    if (!pictures.empty()) {
+        Image image = pageOf(pictures, places);
+        Image half = image.shrunk(std::max(image.width, image.height) / 2);
+        page = Texture::fromImage(std::move(image));
+        halfPage = Texture::fromImage(std::move(half));
+    }
+
+    std::size_t next = 0;
+    const auto glyphOf = [&](const Painted& painted) {
+        if (painted.image.pixels.empty()) return Glyph{nullptr, {}, {}, painted.advance};
+        return Glyph{page, places[next++], {painted.left, -painted.top}, painted.advance, halfPage};
+    };
+    for (const auto& [c, painted] : letters) _drawn->letters.emplace(c, glyphOf(painted));
+    for (auto& [word, painted] : shaped)
+        _drawn->remember(std::move(word), std::make_shared<const Glyph>(glyphOf(painted)));
+}
+
+const Glyph* Fallback::glyph(char32_t character) const {
+    const auto found = _drawn->letters.find(character);
+    return found == _drawn->letters.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<const Glyph> Fallback::word(std::u32string_view word) const {
+    const auto found = _drawn->words.find(std::u32string(word));
+    return found == _drawn->words.end() ? nullptr : found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+// Text as a player reads it: names and messages in any script, set in the game's own lettering and in its TrueType
+// face. Letters that the lettering lacks come from the faces installed beside the game.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/app/Runtime.h"
+#include "engine/text/Fallback.h"
+#include "engine/text/TextLayout.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLettering = ZARNOVA_ASSET_DIR "/fonts/White.fnt";
+constexpr const char* kTrueType = ZARNOVA_ASSET_DIR "/fonts/arial.ttf";
+constexpr float kTrueTypeSize = 40;
+
+struct Name {
+    const char* script;
+    const char* text;
+};
+
+constexpr std::array kNames{
+    Name{"Greek", "Αλέξανδρος"},
+    Name{"Cyrillic", "Анна Ли"},
+    Name{"Hebrew", "דוד לוי"},
+    Name{"Arabic", "علي حسن"},
+    Name{"Chinese", "张小红"},
+    Name{"Japanese", "さくらカナ"},
+    Name{"Korean", "김민준"},
+    Name{"Cyrillic and Chinese", "Анна Ли 张小红"},
+    Name{"Chinese before Latin", "张小红 Ann"},
+    Name{"Latin and Arabic", "Ann علي"},
+    Name{"another Chinese name", "张小明"},
+    Name{"no face has it", "Ann \U00013000"},
+    Name{"another that no face has", "Ann \U00013001"},
+    Name{"broken UTF-8", "Ann \xff\xc0\xaf"},
+    Name{"cut short", "Ann \xe5\xbc"},
+};
+
+class Text : public testing::Test {
+protected:
+    static constexpr Size kWindow{300, 120};
+
+    Text() {
+        director().replaceScene(scene);
+        runtime.tick();
+    }
+
+    /// The rows, counted from the bottom, between which a label of `text` shows anything within the columns
+    /// [from, to) of its own space; the label stands at the origin, white on black.
+    std::pair<int, int> inkRows(Font& font, const std::string& text, float from, float to) {
+        const LabelPtr label =
+            scene->addChild(&font == lettering.get() ? Label::bitmap(kLettering, text)
+                                                     : Label::trueType(kTrueType, kTrueTypeSize, text));
+        label->setAnchor({});
+        runtime.tick();
+        const Image picture = runtime.screenshot();
+        label->removeFromParent();
+        int lowest = picture.height;
+        int highest = -1;
+        for (int row = 0; row < picture.height; ++row) {
+            for (int column = static_cast<int>(from); column < std::min<int>(static_cast<int>(to), picture.width);
+                 ++column) {
+                const auto* pixel = &picture.pixels[4ul * ((picture.height - 1 - row) * picture.width + column)];
+                if (std::max({pixel[0], pixel[1], pixel[2]}) < 24) continue;
+                lowest = std::min(lowest, row);
+                highest = std::max(highest, row);
+            }
+        }
+        return {lowest, highest};
+    }
+
+    TempFolder assets;
+    TempFolder data;
+    Runtime runtime{{assets.path(), data.path(), "test", kWindow, Window::Mode::Offscreen}};
+    ScenePtr scene = Scene::create();
+    std::shared_ptr<Font> lettering = Font::bitmap(kLettering);
+    std::shared_ptr<Font> trueType = Font::trueType(kTrueType, kTrueTypeSize);
+};
+
+/// What a layout draws: each glyph's picture and where it goes.
+std::vector<std::tuple<const Texture*, Rect, Rect>> drawingOf(const TextLayout& layout) {
+    std::vector<std::tuple<const Texture*, Rect, Rect>> drawing;
+    for (const auto& [glyph, area] : layout.glyphs) drawing.emplace_back(glyph->texture.get(), glyph->source, area);
+    return drawing;
+}
+
+TEST_F(Text, ANameInAnyScriptReadsAsWrittenAndNoTwoLookAlike) {
+    ASSERT_TRUE(lettering && trueType);
+    for (Font* font : {lettering.get(), trueType.get()}) {
+        SCOPED_TRACE(font == lettering.get() ? "lettering" : "TrueType");
+        const Glyph* question = font->glyph('?');
+        std::vector<std::vector<std::tuple<const Texture*, Rect, Rect>>> drawings;
+        for (const auto& [script, text] : kNames) {
+            SCOPED_TRACE(script);
+            const TextLayout layout(*font, text, Align::Left, {});
+            EXPECT_FALSE(layout.glyphs.empty());
+            for (const auto& [glyph, area] : layout.glyphs) EXPECT_NE(glyph, question);
+            drawings.push_back(drawingOf(layout));
+            for (std::size_t other = 0; other + 1 < drawings.size(); ++other) {
+                EXPECT_NE(drawings.back(), drawings[other]) << "looks like " << kNames[other].script;
+            }
+        }
+    }
+}
+
+TEST_F(Text, ALetterFromAnotherFaceStandsAsTallAsACapitalOnTheSameBaseline) {
+    for (Font* font : {lettering.get(), trueType.get()}) {
+        SCOPED_TRACE(font == lettering.get() ? "lettering" : "TrueType");
+        const float split = TextLayout(*font, "H", Align::Left, {}).size.width;
+        for (const char* letter : {"Ж", "Ω", "张", "한", "あ", "ש"}) {
+            SCOPED_TRACE(letter);
+            const std::string text = fmt::format("H{}", letter);
+            const auto [capitalBottom, capitalTop] = inkRows(*font, text, 0, split);
+            const auto [bottom, top] = inkRows(*font, text, split, kWindow.width);
+            const int capital = capitalTop - capitalBottom;
+            ASSERT_GT(capital, 10);
+            // Each face draws its script a little larger or smaller than our capitals, and a Chinese character
+            // reaches a little below the baseline.
+            EXPECT_GE(top - bottom, 0.75f * capital);
+            EXPECT_LE(top - bottom, 1.5f * capital);
+            EXPECT_NEAR(bottom, capitalBottom, 0.2f * capital);
+        }
+    }
+}
+
+TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
+    if (!Fallback::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
+    const auto placeOf = [](const TextLayout& layout, std::size_t word) {
+        const auto placed = std::ranges::find(layout.glyphs, layout.words.at(word).get(), &TextLayout::Placed::glyph);
+        return placed == layout.glyphs.end() ? Rect() : placed->area;
+    };
+    const auto latinOf = [](const TextLayout& layout) {
+        Rect latin = layout.glyphs.front().area;
+        for (const auto& [glyph, area] : layout.glyphs) {
+            if (std::ranges::find(layout.words, glyph, &std::shared_ptr<const Glyph>::get) == layout.words.end())
+                latin = area;
+        }
+        return latin;
+    };
+    Font& font = *trueType;
+
+    // A paragraph that begins in Hebrew runs from the right: its first word shows rightmost.
+    const TextLayout hebrew(font, "דוד לוי", Align::Left, {});
+    ASSERT_EQ(hebrew.words.size(), 2);
+    EXPECT_GT(placeOf(hebrew, 0).minX(), placeOf(hebrew, 1).maxX());
+    // So does Latin after it, which keeps its own order; before it, Latin leads from the left.
+    const TextLayout hebrewFirst(font, "דוד Ann", Align::Left, {});
+    EXPECT_LT(latinOf(hebrewFirst).maxX(), placeOf(hebrewFirst, 0).minX());
+    const TextLayout latinFirst(font, "Ann דוד לוי", Align::Left, {});
+    EXPECT_LT(latinOf(latinFirst).maxX(), placeOf(latinFirst, 1).minX());
+    EXPECT_LT(placeOf(latinFirst, 1).maxX(), placeOf(latinFirst, 0).minX());
+
+    // Lam and alef join into one letter, narrower than the two apart.
+    const auto widthOf = [&](const char* text) { return TextLayout(font, text, Align::Left, {}).size.width; };
+    EXPECT_LT(widthOf("لا"), 0.8f * (widthOf("ل") + widthOf("ا")));
+    // Numbers in Arabic text still read from the left.
+    const TextLayout number(font, "علي 12", Align::Left, {});
+    ASSERT_EQ(number.glyphs.size(), 3);
+    EXPECT_LT(number.glyphs[0].area.maxX(), number.glyphs[1].area.maxX());
+    EXPECT_LT(number.glyphs[1].area.maxX(), placeOf(number, 0).minX());
+}
+
+TEST_F(Text, BytesThatAreNoUtf8ShowTheReplacementMarkOnce) {
+    Font& font = *lettering;
+    const TextLayout mark(font, "\uFFFD", Align::Left, {});
+    ASSERT_EQ(mark.glyphs.size(), 1);
+    const Glyph* replacement = mark.glyphs.front().glyph;
+    for (const std::string_view broken : {"\xff", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe5\xbc"}) {
+        const TextLayout layout(font, fmt::format("A{}", broken), Align::Left, {});
+        ASSERT_EQ(layout.glyphs.size(), 2) << testing::PrintToString(broken);
+        EXPECT_EQ(layout.glyphs[1].glyph, replacement) << testing::PrintToString(broken);
+    }
+}
+
+TEST_F(Text, ALetterIsDrawnOnceForEachSizeAndInkAndTheSameTextAddsNothing) {
+    const auto texturesFor = [](Font& font, const char* text) {
+        const int before = Texture::liveCount();
+        const TextLayout layout(font, text, Align::Left, {});
+        return Texture::liveCount() - before;
+    };
+    // A page and its half.
+    EXPECT_EQ(texturesFor(*lettering, "张小红"), 2);
+    EXPECT_EQ(texturesFor(*lettering, "张小红"), 0);
+    EXPECT_EQ(texturesFor(*lettering, "小红 Ann"), 0);
+    EXPECT_EQ(texturesFor(*Font::bitmap(ZARNOVA_ASSET_DIR "/fonts/Yellow.fnt"), "小红"), 2);
+    EXPECT_EQ(texturesFor(*Font::trueType(kTrueType, kTrueTypeSize * 2), "小红"), 2);
+}
+
+TEST_F(Text, AFallbackLetterTakesTheColourOfATrueTypeLabel) {
+    const LabelPtr label = scene->addChild(Label::trueType(kTrueType, 80, "张"));
+    label->setColor({255, 0, 0});
+    label->setAnchor({});
+    runtime.tick();
+    const Image picture = runtime.screenshot();
+    int red = 0;
+    for (std::size_t at = 0; at < picture.pixels.size(); at += 4) {
+        const auto* pixel = &picture.pixels[at];
+        EXPECT_LE(std::max(pixel[1], pixel[2]), 2);
+        red += pixel[0] > 200;
+    }
+    EXPECT_GT(red, 300);
+}
+
+}  // namespace
