@@ -26,7 +26,15 @@ constexpr float kGap = 10;
 constexpr float kCreditsEnd = 520;
 constexpr float kBarEnd = 460;
 constexpr float kPictureSide = 145;
-constexpr float kFigureWidth = 300;
+constexpr float kScoreAt = 680;
+// The row's art draws the score's well 420 wide from x = 530 in a gold trim 0.11 of its height of 92, and the score's
+// art covers the well's right end. So the centred score may take twice its middle's distance from the trim, less the
+// outline that the gold font draws past either end of a text: 0.07 of its size of 64.
+constexpr float kScoreWellRim = 530 + 0.11f * 92;
+constexpr float kGoldOutline = 0.07f * 64;
+constexpr float kWidestScore = 2 * (kScoreAt - kScoreWellRim - kGoldOutline);
+// Keeps the largest reward, five times the highest level's, clear of the rim of its well and of the coins at its end.
+constexpr float kWidestReward = 300;
 constexpr float kOrbRestSeconds = 3;
 
 }  // namespace
@@ -42,8 +50,8 @@ bool GameOverCell::init(int place, const PLAYER_INFO& seat) {
     if (seat.id == facebookId) addAt(*this, Label::bitmap("fonts/GreenGradient.fnt", "YOU"), {85, 24}, 0.7f);
     addStanding(seat);
     addScoreArt({935, middle});
-    addAt(*this, Label::bitmap(kGoldFont, formatMoney(seat.score)), {680, middle})->setMaxWidth(kFigureWidth);
-    addAt(*this, Label::bitmap(kGoldFont, formatMoney(placeReward(place))), {1480, middle})->setMaxWidth(kFigureWidth);
+    addAt(*this, Label::bitmap(kGoldFont, formatMoney(seat.score)), {kScoreAt, middle})->setMaxWidth(kWidestScore);
+    addAt(*this, Label::bitmap(kGoldFont, formatMoney(placeReward(place))), {1480, middle})->setMaxWidth(kWidestReward);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "online/RowList.h"
 #include "slot/RoomStanding.h"
 #include "tests/support/HostileServer.h"
+#include "tests/support/Ink.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/SlotJourney.h"
 #include "world/WorldLayer.h"
@@ -211,6 +212,58 @@ TEST_F(Online, TheResultRowsSpaceTheirFiguresEvenly) {
         EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 0.5f) << fmt::format("{}", fmt::join(gaps, " "));
     }
 }
+
+// The score's well and the reward's, as the row's art draws them, in the row's units: up to the inner edge of their
+// gold trim, which is 11% of the wells' height of 92 wide.
+constexpr float kWellTrim = 0.11f * 92;
+const engine::Rect kScoreWell{530 + kWellTrim, 34 + kWellTrim, 420 - 2 * kWellTrim, 92 - 2 * kWellTrim};
+const engine::Rect kRewardWell{1270 + kWellTrim, 34 + kWellTrim, 440 - 2 * kWellTrim, 92 - 2 * kWellTrim};
+
+class ResultFigures : public Online, public testing::WithParamInterface<engine::Size> {};
+
+// Scores that fit keep their size, and millions up to the largest that the room can carry shrink to stay within the
+// well, as the rewards of the highest level do within theirs.
+TEST_P(ResultFigures, StayWithinTheirWells) {
+    options.settings.size = GetParam();
+    sitDown(kLoss, 0, 4, {{"stageCount", kLevelCount}});
+    server.emplace();
+    server->answer("continueGame", R"({"flag":1,"time":15})");
+    server->answer("gameTimer", R"({"flag":3,"rank":12345,"score1":999,"score2":999999,"score3":1000000,)"
+                                R"("score4":2147483647})");
+    waitForScene("GameOverView");
+
+    std::vector<std::string> scores;
+    int rewards = 0;
+    engine::director().runningScene()->forEachVisible([&](engine::Node& row) {
+        if (!dynamic_cast<GameOverCell*>(&row)) return;
+        for (const engine::NodePtr& part : row.children()) {
+            auto* label = dynamic_cast<engine::Label*>(part.get());
+            if (!label) continue;
+            const bool isScore = kScoreWell.contains(label->position());
+            if (!isScore && !kRewardWell.contains(label->position())) continue;
+            const engine::Rect well = row.toWorld().bounds(isScore ? kScoreWell : kRewardWell);
+            const engine::Rect drawn = Ink(game(), {label}).box();
+            EXPECT_TRUE(drawn.minX() >= well.minX() && drawn.maxX() <= well.maxX() && drawn.minY() >= well.minY() &&
+                        drawn.maxY() <= well.maxY())
+                << label->text() << " takes " << drawn.minX() << ".." << drawn.maxX() << " by " << drawn.minY() << ".."
+                << drawn.maxY() << " of the well's " << well.minX() << ".." << well.maxX() << " by " << well.minY()
+                << ".." << well.maxY();
+            if (isScore) {
+                scores.push_back(label->text());
+            } else {
+                ++rewards;
+            }
+            if (label->text() == "999" || label->text() == "999 999") {
+                EXPECT_EQ(label->emSize(), engine::Label::bitmap("fonts/Gold_1.fnt", "")->emSize()) << label->text();
+            }
+        }
+    });
+    EXPECT_THAT(scores, testing::IsSupersetOf({"999", "999 999", "1 000 000", "2 147 483 647"}));
+    EXPECT_EQ(rewards, std::ssize(scores));
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, ResultFigures, testing::Values(engine::Size(1024, 768), engine::Size(1920, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_F(Online, ALevelUpUnderTheResultStillOpensItsLocation) {
     constexpr int kLevelIndexBefore = kLevelsPerLocation - 2;
