@@ -1,5 +1,6 @@
 #include "online/GameOverCell.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/Effects.h"
@@ -27,12 +28,19 @@ constexpr float kCreditsEnd = 520;
 constexpr float kBarEnd = 460;
 constexpr float kPictureSide = 145;
 constexpr float kScoreAt = 680;
-// The row's art draws the score's well 420 wide from x = 530 in a gold trim 0.11 of its height of 92, and the score's
-// art covers the well's right end. So the centred score may take twice its middle's distance from the trim, less the
-// outline that the gold font draws past either end of a text: 0.07 of its size of 64.
-constexpr float kScoreWellRim = 530 + 0.11f * 92;
+// The row's art draws the score's well 420 wide from x = 530, its ends rounded to half its height of 92, in a gold trim
+// 0.11 of that height, and the score's art covers the well's right end. So the centred score may take twice its
+// middle's distance from the trim where the rounded end meets the top and bottom of its capitals (0.7 of the gold
+// font's size of 64; the outline around them is round at the corners), less the outline, 0.07 of the size, past
+// either end of the text.
+constexpr float kScoreWellTrim = 0.11f * 92;
+constexpr float kScoreWellInnerRadius = 92 / 2.f - kScoreWellTrim;
 constexpr float kGoldOutline = 0.07f * 64;
-constexpr float kWidestScore = 2 * (kScoreAt - kScoreWellRim - kGoldOutline);
+constexpr float kGoldHalfHeight = 0.7f * 64 / 2;
+const float kScoreWellRim =
+    530 + kScoreWellTrim + kScoreWellInnerRadius -
+    std::sqrt(kScoreWellInnerRadius * kScoreWellInnerRadius - kGoldHalfHeight * kGoldHalfHeight);
+const float kWidestScore = 2 * (kScoreAt - kScoreWellRim - kGoldOutline);
 // Keeps the largest reward, five times the highest level's, clear of the rim of its well and of the coins at its end.
 constexpr float kWidestReward = 300;
 constexpr float kOrbRestSeconds = 3;
