@@ -15,7 +15,43 @@ bool isUnreserved(char c) {
            c == '_' || c == '~';
 }
 
+/// The character that begins at `at`, and moves `at` past it. A byte that begins none counts as one character.
+char32_t nextCharacter(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int read = 1; read < length && at < text.size() && !startsCharacter(text[at]); ++read) {
+        character = character << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    return character;
+}
+
+bool isWide(char32_t c) {
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return within(0x1100, 0x115F) || within(0x2E80, 0x303E) || within(0x3041, 0x33FF) || within(0x3400, 0x4DBF) ||
+           within(0x4E00, 0x9FFF) || within(0xA000, 0xA4CF) || within(0xAC00, 0xD7A3) || within(0xF900, 0xFAFF) ||
+           within(0xFE30, 0xFE4F) || within(0xFF00, 0xFF60) || within(0xFFE0, 0xFFE6) || within(0x1F300, 0x1F64F) ||
+           within(0x1F900, 0x1F9FF) || within(0x20000, 0x3FFFD);
+}
+
 }  // namespace
+
+std::size_t utf8Columns(std::string_view text) {
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < text.size();) columns += isWide(nextCharacter(text, at)) ? 2 : 1;
+    return columns;
+}
+
+std::string utf8PrefixWithin(std::string_view text, std::size_t columns) {
+    std::size_t taken = 0;
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        taken += isWide(nextCharacter(text, at)) ? 2 : 1;
+        if (taken > columns) break;
+        end = at;
+    }
+    return std::string(text.substr(0, end));
+}
 
 std::size_t utf8Length(std::string_view text) {
     return std::ranges::count_if(text, startsCharacter);

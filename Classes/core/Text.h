@@ -10,6 +10,13 @@ std::size_t utf8Length(std::string_view text);
 /// At most the first `characters` characters of UTF-8 text; never ends inside a character.
 std::string utf8Prefix(std::string_view text, std::size_t characters);
 
+/// The room UTF-8 text takes in a column of even letters: two for a wide character (Chinese, Japanese, Korean, and
+/// their full-width signs), one for any other.
+std::size_t utf8Columns(std::string_view text);
+
+/// The longest start of UTF-8 text that takes at most `columns`; never ends inside a character.
+std::string utf8PrefixWithin(std::string_view text, std::size_t columns);
+
 /// Names and chat travel with "_" for every blank...
 std::string blanksToUnderscores(std::string text);
 /// ...and get their blanks back when they are shown.

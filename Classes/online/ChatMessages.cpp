@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kListFollows = 1;
 constexpr std::size_t kLinesBesidePicture = 2;
+/// Of letters, or half as many wide characters, since those take twice the room (`utf8Columns`).
 constexpr std::size_t kShortLine = 12;
 constexpr std::size_t kFullLine = 17;
 
@@ -38,9 +39,9 @@ std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const i
 std::vector<ChatLine> cutIntoLines(std::string_view content) {
     std::vector<ChatLine> lines;
     std::size_t room = kShortLine;
-    while (utf8Length(content) > room || content.find('\n') != std::string_view::npos) {
+    while (utf8Columns(content) > room || content.find('\n') != std::string_view::npos) {
         if (lines.size() == kLinesBesidePicture) room = kFullLine;
-        const std::string head = utf8Prefix(content, room);
+        const std::string head = utf8PrefixWithin(content, room);
         const std::size_t end = head.find('\n') != std::string::npos ? head.find('\n') : head.rfind(' ');
         lines.push_back({head.substr(0, end), room});
         content.remove_prefix(end == std::string::npos ? head.size() : end + 1);

@@ -202,10 +202,17 @@ struct Fallback::Drawn {
 
     Drawn(int size, const Ink& inkOfFont)
         : points(size), ink(inkOfFont), outline(static_cast<int>(std::lround(inkOfFont.outlineWidth))) {
-        for (const std::string& file : faceFiles(outline > 0)) {
-            Face face{open(file, points, 0),
-                      outline > 0 ? open(file, points, outline) : TtfFont(nullptr, TTF_CloseFont)};
-            if (face.plain && (outline == 0 || face.outlined)) faces.push_back(std::move(face));
+        const bool isBold = outline > 0;
+        for (const std::string& file : faceFiles(isBold)) {
+            Face face{open(file, points, 0), isBold ? open(file, points, outline) : TtfFont(nullptr, TTF_CloseFont)};
+            if (!face.plain || (isBold && !face.outlined)) continue;
+            // A face without a bold cut of its own is made bolder, to stand beside the heavy letters.
+            const char* style = TTF_FontFaceStyleName(face.plain.get());
+            if (isBold && (!style || std::string_view(style).find("Bold") == std::string_view::npos)) {
+                TTF_SetFontStyle(face.plain.get(), TTF_STYLE_BOLD);
+                TTF_SetFontStyle(face.outlined.get(), TTF_STYLE_BOLD);
+            }
+            faces.push_back(std::move(face));
         }
     }
 

@@ -25,6 +25,9 @@ TEST(OnlineText, ChatLinesBreakAtBlanksAndNeverInsideACharacter) {
     EXPECT_THAT(linesOf(std::string(38, 'a')),
                 ElementsAre(std::string(12, 'a'), std::string(12, 'a'), std::string(14, 'a'), ""));
     EXPECT_THAT(linesOf("aжжжжжжжжжжжжж"), ElementsAre("aжжжжжжжжжжж", "жж"));
+    // A Chinese character takes the room of two letters, as it is about twice as wide.
+    EXPECT_THAT(linesOf("大家好我是张小红祝你好运"), ElementsAre("大家好我是张", "小红祝你好运"));
+    EXPECT_THAT(linesOf("a大家好我是张"), ElementsAre("a大家好我是", "张"));
 }
 
 }  // namespace
