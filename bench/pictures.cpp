@@ -1,10 +1,12 @@
 // Opens the leaderboard while a server hands every row a large picture, within the limit but far above the kept size,
 // and prints the frame times of that visit and of the frames that follow. PICTURES_SIDE sets the pictures' side,
-// 2048 otherwise.
+// 2048 otherwise. Then opens it with 50 rows of Chinese names, whose letters the lettering lacks, with small pictures;
+// PICTURES_LATIN=1 names them in Latin letters instead, to compare.
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +47,36 @@ const Hostility& rowsOfBigPictures() {
     return large;
 }
 
+/// Fifty names of three characters, which share few of them.
+std::string rowsOfChineseNames() {
+    constexpr std::array<std::string_view, 20> kFamilies{"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
+                                                         "徐", "孙", "马", "朱", "胡", "郭", "何", "高", "林", "罗"};
+    constexpr std::array<std::string_view, 28> kGiven{"伟", "芳", "娜", "秀", "英", "敏", "静", "丽", "强", "磊",
+                                                      "军", "洋", "勇", "艳", "杰", "娟", "涛", "明", "超", "兰",
+                                                      "霞", "平", "刚", "桂", "华", "玲", "飞", "鹏"};
+    constexpr int kRows = 50;
+    std::string body = fmt::format(R"({{"count":{})", kRows);
+    for (int row = 1; row <= kRows; ++row) {
+        const std::string name =
+            std::getenv("PICTURES_LATIN")
+                ? fmt::format("Player{}", row)
+                : fmt::format("{}{}{}", kFamilies[row % kFamilies.size()], kGiven[row * 7 % kGiven.size()],
+                              kGiven[(row * 11 + 3) % kGiven.size()]);
+        body += fmt::format(R"(,"userId{0}":"zh{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", row, name,
+                            1000 - row);
+    }
+    return body + "}";
+}
+
+const Hostility& smallPictures() {
+    static const Hostility small{"SmallPictures", [](const std::string& name, int count) {
+                                     static const std::string picture = blackPng(128, 128);
+                                     return name.ends_with("/picture") ? picture
+                                                                       : rowsOfBigPictures().answer(name, count);
+                                 }};
+    return small;
+}
+
 class Pictures : public SlotJourney {
 protected:
     void row(const std::string& name, const std::function<void()>& play) {
@@ -74,6 +106,26 @@ TEST_F(Pictures, ALeaderboardOfLargePictures) {
         wait(2);
     });
     EXPECT_GE(server.count("big30/picture"), 1);
+}
+
+TEST_F(Pictures, ALeaderboardOfChineseNames) {
+    openMap({{"stageCount", 8}});
+    fmt::print(
+        "| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB |\n|---|--:|--:|--:|--:|--:|\n");
+    HostileServer server(smallPictures());
+    server.answer("getRank", rowsOfChineseNames());
+    row("opening a leaderboard of Chinese names", [&] {
+        press("cup_01.png");
+        waitForScene("LeaderboardLayer");
+        wait(3);
+    });
+    row("scrolling through it", [&] {
+        game().drag({900, 100}, {900, 800}, 0.3);
+        wait(1);
+        game().drag({900, 100}, {900, 800}, 0.3);
+        wait(2);
+    });
+    EXPECT_GE(server.count("getRank"), 1);
 }
 
 }  // namespace

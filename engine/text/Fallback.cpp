@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -24,7 +26,8 @@ constexpr std::array kBoldFaces{"fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fo
 
 /// Between pictures on a page, and their corners, in even pixels, so that the page at half its size halves them whole.
 constexpr int kGap = 2;
-constexpr int kLeastPageWidth = 512;
+/// Unless one picture is wider; a page of a few letters is just as wide as they are.
+constexpr int kWidestPage = 512;
 /// Words made since are kept for texts to come; a text keeps its own for as long as it lives.
 constexpr std::size_t kWordsKept = 256;
 /// Letters stand apart by this share of their outline, as the painted ones do, so that one's contour does not cover
@@ -39,6 +42,8 @@ constexpr char32_t kLastOfTheFirstPlane = 0xffff;
 
 using TtfFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+/// The text library draws in white; what a glyph covers is in the alpha.
+constexpr SDL_Color kShape{255, 255, 255, 255};
 
 std::vector<std::filesystem::path> dataFolders() {
     const char* listed = std::getenv("XDG_DATA_DIRS");
@@ -75,16 +80,23 @@ const std::vector<std::string>& faceFiles(bool bold) {
     return bold ? heavy : plain;
 }
 
-TtfFont open(const std::string& file, int points, int outline) {
+/// A face at a size with an outline of a width (or 0 for none), opened once for every fallback that draws so: opening
+/// one takes milliseconds. `isEmboldened` draws it bolder than it is cut.
+TTF_Font* faceAt(const std::string& file, int points, int outline, bool isEmboldened) {
+    static std::map<std::tuple<std::string, int, int, bool>, TtfFont> opened;
+    const auto key = std::tuple(file, points, outline, isEmboldened);
+    const auto known = opened.find(key);
+    if (known != opened.end()) return known->second.get();
     if (!TTF_WasInit()) TTF_Init();
     TtfFont font(TTF_OpenFont(file.c_str(), points), TTF_CloseFont);
-    if (!font) {
+    if (font) {
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+        if (isEmboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    } else {
         logWarning("The face {} does not open: {}", file, TTF_GetError());
-        return font;
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
-    return font;
+    return opened.emplace(key, std::move(font)).first->second.get();
 }
 
 std::string utf8Of(std::u32string_view text) {
@@ -168,8 +180,8 @@ Mask grown(const Mask& mask, int radius) {
     return out;
 }
 
-std::uint8_t mixed(std::uint8_t from, std::uint8_t to, float share) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * share));
+int mixed(std::uint8_t from, std::uint8_t to, float share) {
+    return static_cast<int>(std::lround(from + (to - from) * share));
 }
 
 /// A letter, word or box as it is painted, and where it stands from the pen on the baseline.
@@ -181,10 +193,12 @@ struct Painted {
     float advance = 0;
 };
 
-/// A face at the fallback's size, with its outlined twin when the ink has an outline.
+/// A face at the fallback's size, and with the fallback's outline where it has one.
 struct Face {
-    TtfFont plain{nullptr, TTF_CloseFont};
-    TtfFont outlined{nullptr, TTF_CloseFont};
+    TTF_Font* plain = nullptr;
+    TTF_Font* outlined = nullptr;
+
+    bool has(char32_t c) const { return TTF_GlyphIsProvided32(plain, c) != 0; }
 };
 
 }  // namespace
@@ -204,15 +218,13 @@ struct Fallback::Drawn {
         : points(size), ink(inkOfFont), outline(static_cast<int>(std::lround(inkOfFont.outlineWidth))) {
         const bool isBold = outline > 0;
         for (const std::string& file : faceFiles(isBold)) {
-            Face face{open(file, points, 0), isBold ? open(file, points, outline) : TtfFont(nullptr, TTF_CloseFont)};
-            if (!face.plain || (isBold && !face.outlined)) continue;
+            TTF_Font* font = faceAt(file, points, 0, false);
+            if (!font) continue;
             // A face without a bold cut of its own is made bolder, to stand beside the heavy letters.
-            const char* style = TTF_FontFaceStyleName(face.plain.get());
-            if (isBold && (!style || std::string_view(style).find("Bold") == std::string_view::npos)) {
-                TTF_SetFontStyle(face.plain.get(), TTF_STYLE_BOLD);
-                TTF_SetFontStyle(face.outlined.get(), TTF_STYLE_BOLD);
-            }
-            faces.push_back(std::move(face));
+            const char* style = TTF_FontFaceStyleName(font);
+            const bool embolden = isBold && (!style || std::string_view(style).find("Bold") == std::string_view::npos);
+            Face face{faceAt(file, points, 0, embolden), isBold ? faceAt(file, points, outline, embolden) : nullptr};
+            if (face.plain && (!isBold || face.outlined)) faces.push_back(face);
         }
     }
 
@@ -220,41 +232,66 @@ struct Fallback::Drawn {
     float spacing() const { return outline * kSpacingShare; }
 
     const Face* faceWith(char32_t c) const {
-        const auto has = [c](const Face& face) { return TTF_GlyphIsProvided32(face.plain.get(), c) != 0; };
-        const auto found = std::ranges::find_if(faces, has);
+        const auto found = std::ranges::find_if(faces, [c](const Face& face) { return face.has(c); });
         return found == faces.end() ? nullptr : &*found;
     }
 
-    /// The fill in the ink's colours over its outline, which shows again `drop` lower. The outline is the fill grown
-    /// by the same amount all round, so the fill sits `outline` in from its corner.
-    Image paint(const Mask& fill, int baselineRow, const Mask& contour) const {
-        const int inset = contour.isEmpty() ? 0 : (contour.width - fill.width) / 2;
-        const int insetY = contour.isEmpty() ? 0 : (contour.height - fill.height) / 2;
+    /// The fill in the ink's colours over its outline, which shows again `drop` lower, cut to what they cover. The
+    /// outline is the fill grown by the same amount all round, so the fill sits `inset` in from its corner.
+    struct Paint {
+        Image image;
+        /// Where the cut picture's top left lies in the uncut one.
+        int left = 0;
+        int top = 0;
+    };
+
+    Paint paint(const Mask& fill, int baselineRow, const Mask& contour, int inset, int insetY) const {
         const int drop = contour.isEmpty() ? 0 : static_cast<int>(std::lround(ink.drop));
-        Image image{std::max(fill.width + 2 * inset, contour.width),
-                    std::max(fill.height + 2 * insetY, contour.height) + drop,
-                    {}};
+        // What either covers, from the top left of the outline.
+        int left = std::numeric_limits<int>::max();
+        int top = left;
+        int right = -1;
+        int bottom = -1;
+        const auto cover = [&](const Mask& mask, int x, int y) {
+            for (int row = 0; row < mask.height; ++row) {
+                for (int column = 0; column < mask.width; ++column) {
+                    if (!mask.cover[static_cast<std::size_t>(row) * mask.width + column]) continue;
+                    left = std::min(left, x + column);
+                    right = std::max(right, x + column);
+                    top = std::min(top, y + row);
+                    bottom = std::max(bottom, y + row + (&mask == &contour ? drop : 0));
+                }
+            }
+        };
+        cover(fill, inset, insetY);
+        cover(contour, 0, 0);
+        if (bottom < 0) return {};
+
+        Image image{right - left + 1, bottom - top + 1, {}};
         image.pixels.resize(4ul * image.width * image.height);
         const float capitalTop = static_cast<float>(baselineRow) - capitalHeight();
+        const int rim[3]{ink.outline.r, ink.outline.g, ink.outline.b};
         for (int y = 0; y < image.height; ++y) {
-            const float down = std::clamp((static_cast<float>(y - insetY) - capitalTop) / capitalHeight(), 0.f, 1.f);
-            const std::array face{mixed(ink.top.r, ink.bottom.r, down), mixed(ink.top.g, ink.bottom.g, down),
-                                  mixed(ink.top.b, ink.bottom.b, down)};
-            const std::array rim{ink.outline.r, ink.outline.g, ink.outline.b};
-            for (int x = 0; x < image.width; ++x) {
-                const float front = fill.at(x - inset, y - insetY) / 255.f;
-                const float back = std::max(contour.at(x, y), contour.at(x, y - drop)) / 255.f;
-                const float cover = front + back * (1 - front);
-                std::uint8_t* pixel = &image.pixels[4ul * (static_cast<std::size_t>(y) * image.width + x)];
-                if (cover <= 0) continue;
+            const int row = top + y;
+            const float down = std::clamp((static_cast<float>(row - insetY) - capitalTop) / capitalHeight(), 0.f, 1.f);
+            const int face[3]{mixed(ink.top.r, ink.bottom.r, down), mixed(ink.top.g, ink.bottom.g, down),
+                              mixed(ink.top.b, ink.bottom.b, down)};
+            std::uint8_t* pixel = &image.pixels[4ul * static_cast<std::size_t>(y) * image.width];
+            for (int x = 0; x < image.width; ++x, pixel += 4) {
+                const int column = left + x;
+                const int front = fill.at(column - inset, row - insetY);
+                const int back = std::max(contour.at(column, row), contour.at(column, row - drop)) * (255 - front);
+                // In 255 times 255ths.
+                const int covered = front * 255 + back;
+                if (covered == 0) continue;
                 for (int channel = 0; channel < 3; ++channel) {
                     pixel[channel] = static_cast<std::uint8_t>(
-                        std::lround((face[channel] * front + rim[channel] * back * (1 - front)) / cover));
+                        (face[channel] * front * 255 + rim[channel] * back + covered / 2) / covered);
                 }
-                pixel[3] = static_cast<std::uint8_t>(std::lround(cover * 255));
+                pixel[3] = static_cast<std::uint8_t>((covered + 127) / 255);
             }
         }
-        return image;
+        return {std::move(image), left, top};
     }
 
     Painted letter(char32_t c) {
@@ -262,67 +299,48 @@ struct Fallback::Drawn {
         if (!face) return box(c);
         int left = 0;
         int advance = 0;
-        TTF_GlyphMetrics32(face->plain.get(), c, &left, nullptr, nullptr, nullptr, &advance);
-        const Mask fill = maskOf(TTF_RenderGlyph32_Blended(face->plain.get(), c, {255, 255, 255, 255}));
+        TTF_GlyphMetrics32(face->plain, c, &left, nullptr, nullptr, nullptr, &advance);
+        const Mask fill = maskOf(TTF_RenderGlyph32_Blended(face->plain, c, kShape));
         const float pen = static_cast<float>(advance) + spacing();
         if (fill.isEmpty()) return {{}, 0, 0, pen};
-        const Mask contour =
-            face->outlined ? maskOf(TTF_RenderGlyph32_Blended(face->outlined.get(), c, {255, 255, 255, 255})) : Mask();
-        return framed(fill, TTF_FontAscent(face->plain.get()), contour, static_cast<float>(std::min(left, 0)), pen);
+        const Mask contour = face->outlined ? maskOf(TTF_RenderGlyph32_Blended(face->outlined, c, kShape)) : Mask();
+        return framed(fill, TTF_FontAscent(face->plain), contour, static_cast<float>(std::min(left, 0)), pen);
     }
 
-    /// The painted picture, cut to what it covers, and where it stands from the pen.
+    /// The painted picture and where it stands from the pen.
     Painted framed(const Mask& fill, int ascent, const Mask& contour, float left, float advance) const {
         const int inset = contour.isEmpty() ? 0 : (contour.width - fill.width) / 2;
         const int insetY = contour.isEmpty() ? 0 : (contour.height - fill.height) / 2;
-        const Image whole = paint(fill, ascent, contour);
-        int top = whole.height;
-        int bottom = -1;
-        int first = whole.width;
-        int last = -1;
-        for (int y = 0; y < whole.height; ++y) {
-            for (int x = 0; x < whole.width; ++x) {
-                if (whole.pixels[4ul * (static_cast<std::size_t>(y) * whole.width + x) + 3] == 0) continue;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-        if (bottom < 0) return {{}, 0, 0, advance};
-        Image cut{last - first + 1, bottom - top + 1, {}};
-        for (int y = top; y <= bottom; ++y) {
-            const auto row = whole.pixels.begin() + static_cast<std::ptrdiff_t>(4ul * (y * whole.width + first));
-            cut.pixels.insert(cut.pixels.end(), row, row + 4l * cut.width);
-        }
-        return {std::move(cut), left - static_cast<float>(inset) + static_cast<float>(first) + spacing() / 2,
-                static_cast<float>(ascent + insetY - top), advance};
+        Paint painted = paint(fill, ascent, contour, inset, insetY);
+        if (painted.image.pixels.empty()) return {{}, 0, 0, advance};
+        return {std::move(painted.image),
+                left - static_cast<float>(inset) + static_cast<float>(painted.left) + spacing() / 2,
+                static_cast<float>(ascent + insetY - painted.top), advance};
     }
 
     /// A right-to-left word, shaped as one in the first face that has all its letters.
     std::optional<Painted> shaped(std::u32string_view word) const {
         const auto hasAll = [word](const Face& face) {
-            return std::ranges::all_of(word,
-                                       [&](char32_t c) { return TTF_GlyphIsProvided32(face.plain.get(), c) != 0; });
+            return std::ranges::all_of(word, [&](char32_t c) { return face.has(c); });
         };
         const auto face = std::ranges::find_if(faces, hasAll);
         if (face == faces.end() || word.empty()) return std::nullopt;
         const std::string bytes = utf8Of(word);
         const char* script = isHebrew(word.front()) ? "Hebr" : "Arab";
-        const auto render = [&](TTF_Font* font, int* width) {
+        const auto render = [&](TTF_Font* font, int* advance) {
             TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
             TTF_SetFontScriptName(font, script);
-            if (width) TTF_SizeUTF8(font, bytes.c_str(), width, nullptr);
-            Mask mask = maskOf(TTF_RenderUTF8_Blended(font, bytes.c_str(), {255, 255, 255, 255}));
+            if (advance) TTF_SizeUTF8(font, bytes.c_str(), advance, nullptr);
+            Mask mask = maskOf(TTF_RenderUTF8_Blended(font, bytes.c_str(), kShape));
             TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
             TTF_SetFontScriptName(font, "Zzzz");
             return mask;
         };
-        int width = 0;
-        const Mask fill = render(face->plain.get(), &width);
+        int advance = 0;
+        const Mask fill = render(face->plain, &advance);
         if (fill.isEmpty()) return std::nullopt;
-        const Mask contour = face->outlined ? render(face->outlined.get(), nullptr) : Mask();
-        return framed(fill, TTF_FontAscent(face->plain.get()), contour, 0, static_cast<float>(width) + spacing());
+        const Mask contour = face->outlined ? render(face->outlined, nullptr) : Mask();
+        return framed(fill, TTF_FontAscent(face->plain), contour, 0, static_cast<float>(advance) + spacing());
     }
 
     /// A letter that no face has: a box with its number in hexadecimal, in two rows.
@@ -341,14 +359,14 @@ struct Fallback::Drawn {
         }
         if (!digits && !faceFiles(false).empty()) {
             const int digitPoints = std::max(6, static_cast<int>(std::lround(points * kDigitShare)));
-            digits = Face{open(faceFiles(false).front(), digitPoints, 0), TtfFont(nullptr, TTF_CloseFont)};
+            digits = Face{faceAt(faceFiles(false).front(), digitPoints, 0, false)};
         }
         if (digits && digits->plain) {
             const float cellWidth = static_cast<float>(width - 2 * line) / static_cast<float>(across);
             const float cellHeight = static_cast<float>(height - 2 * line) / 2;
             for (std::size_t i = 0; i < number.size(); ++i) {
-                const Mask digit = maskOf(TTF_RenderGlyph32_Blended(
-                    digits->plain.get(), static_cast<unsigned char>(number[i]), {255, 255, 255, 255}));
+                const Mask digit =
+                    maskOf(TTF_RenderGlyph32_Blended(digits->plain, static_cast<unsigned char>(number[i]), kShape));
                 const float column = static_cast<float>(i % across);
                 const float row = static_cast<float>(i / across);
                 fill.add(digit, static_cast<int>(std::lround(line + (column + 0.5f) * cellWidth - digit.width / 2.f)),
@@ -383,8 +401,13 @@ std::vector<Kept> kept;
 /// Places the pictures in rows on one page and gives each its place, from the page's top left.
 Image pageOf(const std::vector<const Painted*>& pictures, std::vector<Rect>& places) {
     const auto even = [](int length) { return (length + 1) / 2 * 2; };
-    int width = kLeastPageWidth;
-    for (const Painted* picture : pictures) width = std::max(width, even(picture->image.width + 2 * kGap));
+    int across = kGap;
+    int widest = 0;
+    for (const Painted* picture : pictures) {
+        across += even(picture->image.width + kGap);
+        widest = std::max(widest, even(picture->image.width + 2 * kGap));
+    }
+    const int width = std::max(widest, std::min(across, kWidestPage));
     int x = kGap;
     int y = kGap;
     int rowHeight = 0;
@@ -429,8 +452,10 @@ void Fallback::forgetAll() {
 bool Fallback::shapesWords() {
     static const bool shapes = [] {
         if (faceFiles(false).empty()) return false;
-        const TtfFont font = open(faceFiles(false).front(), 16, 0);
-        return font && TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) == 0;
+        TTF_Font* font = faceAt(faceFiles(false).front(), 16, 0, false);
+        const bool canShape = font && TTF_SetFontDirection(font, TTF_DIRECTION_RTL) == 0;
+        if (font) TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        return canShape;
     }();
     return shapes;
 }

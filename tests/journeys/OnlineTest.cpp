@@ -427,6 +427,56 @@ TEST_F(Online, ALongNameIsShortenedRatherThanShrunkPastReading) {
     expectNamesRead(*engine::director().runningScene());
 }
 
+TEST_F(Online, NamesInOtherScriptsShowAsReceivedAndLargeEnoughToRead) {
+    // Cyrillic with Chinese, Arabic, and a Chinese name that is shortened where its row is too narrow for it.
+    constexpr std::array<std::string_view, 3> kNames{"Анна Ли 张小红", "علي حسن", "张小红张小红张小红张小红张小红"};
+    options.settings.size = {1024, 768};
+    openMapWithScriptedServer(8);
+    const auto expectNamesRead = [&](engine::Node& screen) {
+        std::vector<std::string> shown;
+        screen.forEachVisible([&](engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (!label || label->text().empty() || static_cast<unsigned char>(label->text().front()) < 0x80) return;
+            shown.push_back(label->text());
+            const engine::Affine world = label->toWorld();
+            EXPECT_GE(0.7f * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y), 12) << label->text();
+        });
+        ASSERT_THAT(shown, testing::SizeIs(kNames.size()));
+        EXPECT_EQ(shown[0], kNames[0]);
+        EXPECT_EQ(shown[1], kNames[1]);
+        const std::string_view head = std::string_view(shown[2]).substr(0, shown[2].size() - 3);
+        EXPECT_TRUE(shown[2] == kNames[2] || (shown[2].ends_with("\u2026") && kNames[2].starts_with(head))) << shown[2];
+    };
+
+    std::string gifts = R"({"flag":3)";
+    std::string friends = R"({"flag":1,"count":3)";
+    std::string ranks = R"({"count":3)";
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        gifts += fmt::format(R"(,"sender{0}":"p{0}","id{0}":{0},"gift{0}":2,"gift_amount{0}":5,"name{0}":"{1}")", i + 1,
+                             kNames[i]);
+        friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i + 1, kNames[i]);
+        ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i + 1, kNames[i],
+                             9 - i);
+    }
+    server->answer("checkGift", gifts + "}");
+    server->answer("getFriendInfo", friends + "}");
+    for (const auto& [list, row] : {std::pair{kLoginMapReceiveGifts, "gifts"}, {kLoginMapSendGifts, "friends"}}) {
+        SCOPED_TRACE(row);
+        fbIndex = list;
+        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+        wait(2);
+        expectNamesRead(*zone);
+        zone->removeFromParent();
+    }
+
+    SCOPED_TRACE("leaderboard");
+    server->answer("getRank", ranks + "}");
+    press("cup_01.png");
+    waitForScene("LeaderboardLayer");
+    wait(2);
+    expectNamesRead(*engine::director().runningScene());
+}
+
 TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {
     openMapWithScriptedServer(0);
     server->answer("checkGift",
