@@ -85,6 +85,21 @@ protected:
         fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.0f} | {} |\n", name, p50, p99, longest,
                    1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC, peakResidentMegabytes());
     }
+
+    /// Opens the leaderboard from the map, then scrolls down through it.
+    void visitLeaderboard(const std::string& opening) {
+        row(opening, [&] {
+            press("cup_01.png");
+            waitForScene("LeaderboardLayer");
+            wait(3);
+        });
+        row("scrolling through it", [&] {
+            game().drag({900, 100}, {900, 800}, 0.3);
+            wait(1);
+            game().drag({900, 100}, {900, 800}, 0.3);
+            wait(2);
+        });
+    }
 };
 
 TEST_F(Pictures, ALeaderboardOfLargePictures) {
@@ -94,17 +109,7 @@ TEST_F(Pictures, ALeaderboardOfLargePictures) {
         "|\n|---|--:|--:|--:|--:|\n",
         rowsOfBigPictures().answer("1/picture", 0).size());
     HostileServer server(rowsOfBigPictures());
-    row("opening the leaderboard", [&] {
-        press("cup_01.png");
-        waitForScene("LeaderboardLayer");
-        wait(3);
-    });
-    row("scrolling through it", [&] {
-        game().drag({900, 100}, {900, 800}, 0.3);
-        wait(1);
-        game().drag({900, 100}, {900, 800}, 0.3);
-        wait(2);
-    });
+    visitLeaderboard("opening the leaderboard");
     EXPECT_GE(server.count("big30/picture"), 1);
 }
 
@@ -114,17 +119,7 @@ TEST_F(Pictures, ALeaderboardOfChineseNames) {
         "| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB |\n|---|--:|--:|--:|--:|--:|\n");
     HostileServer server(smallPictures());
     server.answer("getRank", rowsOfChineseNames());
-    row("opening a leaderboard of Chinese names", [&] {
-        press("cup_01.png");
-        waitForScene("LeaderboardLayer");
-        wait(3);
-    });
-    row("scrolling through it", [&] {
-        game().drag({900, 100}, {900, 800}, 0.3);
-        wait(1);
-        game().drag({900, 100}, {900, 800}, 0.3);
-        wait(2);
-    });
+    visitLeaderboard("opening a leaderboard of Chinese names");
     EXPECT_GE(server.count("getRank"), 1);
 }
 

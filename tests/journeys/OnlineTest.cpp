@@ -109,6 +109,39 @@ protected:
         settings.pictureURL = settings.serverURL;
     }
 
+    /// The texts of the visible labels that `isName` picks, each checked to have capitals 12 px tall or more.
+    static std::vector<std::string> namesRead(engine::Node& screen,
+                                              const std::function<bool(const std::string&)>& isName) {
+        std::vector<std::string> shown;
+        screen.forEachVisible([&](engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (!label || !isName(label->text())) return;
+            shown.push_back(label->text());
+            const engine::Affine world = label->toWorld();
+            EXPECT_GE(0.7f * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y), 12) << label->text();
+        });
+        return shown;
+    }
+
+    /// Opens the friend zone's list of gifts and its list of friends, then the leaderboard as `ranking` fills it, and
+    /// checks each with `expect`.
+    void expectInEveryList(const std::function<void(engine::Node&)>& expect, const std::string& ranking) {
+        for (const auto& [list, row] : {std::pair{kLoginMapReceiveGifts, "gifts"}, {kLoginMapSendGifts, "friends"}}) {
+            SCOPED_TRACE(row);
+            fbIndex = list;
+            const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+            wait(2);
+            expect(*zone);
+            zone->removeFromParent();
+        }
+        SCOPED_TRACE("leaderboard");
+        server->answer("getRank", ranking);
+        press("cup_01.png");
+        waitForScene("LeaderboardLayer");
+        wait(2);
+        expect(*engine::director().runningScene());
+    }
+
     /// No frame passes, so no answer can arrive.
     static void tapWithinTheFrame(std::string_view button) {
         const engine::Vec2 at = findButton(button).value();
@@ -388,14 +421,8 @@ TEST_F(Online, ALongNameIsShortenedRatherThanShrunkPastReading) {
     options.settings.size = {1024, 768};
     openMapWithScriptedServer(8);
     const auto expectNamesRead = [&](engine::Node& screen) {
-        std::vector<std::string> shown;
-        screen.forEachVisible([&](engine::Node& node) {
-            const auto* label = dynamic_cast<const engine::Label*>(&node);
-            if (!label || (!label->text().starts_with("Max") && label->text() != "Ann")) return;
-            shown.push_back(label->text());
-            const engine::Affine world = label->toWorld();
-            EXPECT_GE(0.7f * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y), 12) << label->text();
-        });
+        const std::vector<std::string> shown =
+            namesRead(screen, [](const std::string& text) { return text.starts_with("Max") || text == "Ann"; });
         ASSERT_THAT(shown, testing::SizeIs(2));
         EXPECT_EQ(shown[1], "Ann");
         EXPECT_THAT(shown[0], EndsWith("\u2026"));
@@ -408,23 +435,10 @@ TEST_F(Online, ALongNameIsShortenedRatherThanShrunkPastReading) {
                                 R"("sender2":"q","id2":2,"gift2":2,"gift_amount2":5,)" +
                                     names + "}");
     server->answer("getFriendInfo", R"({"flag":1,"count":2,"id1":"p","id2":"q",)" + names + "}");
-    for (const auto& [list, row] : {std::pair{kLoginMapReceiveGifts, "gifts"}, {kLoginMapSendGifts, "friends"}}) {
-        SCOPED_TRACE(row);
-        fbIndex = list;
-        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
-        wait(2);
-        expectNamesRead(*zone);
-        zone->removeFromParent();
-    }
-
-    SCOPED_TRACE("leaderboard");
-    server->answer("getRank", fmt::format(R"({{"count":2,"userId1":"p","userName1":"{}","isCpu1":0,"score1":5,)"
-                                          R"("userId2":"q","userName2":"Ann","isCpu2":0,"score2":4}})",
-                                          kLongName));
-    press("cup_01.png");
-    waitForScene("LeaderboardLayer");
-    wait(2);
-    expectNamesRead(*engine::director().runningScene());
+    expectInEveryList(expectNamesRead,
+                      fmt::format(R"({{"count":2,"userId1":"p","userName1":"{}","isCpu1":0,"score1":5,)"
+                                  R"("userId2":"q","userName2":"Ann","isCpu2":0,"score2":4}})",
+                                  kLongName));
 }
 
 TEST_F(Online, NamesInOtherScriptsShowAsReceivedAndLargeEnoughToRead) {
@@ -433,13 +447,8 @@ TEST_F(Online, NamesInOtherScriptsShowAsReceivedAndLargeEnoughToRead) {
     options.settings.size = {1024, 768};
     openMapWithScriptedServer(8);
     const auto expectNamesRead = [&](engine::Node& screen) {
-        std::vector<std::string> shown;
-        screen.forEachVisible([&](engine::Node& node) {
-            const auto* label = dynamic_cast<const engine::Label*>(&node);
-            if (!label || label->text().empty() || static_cast<unsigned char>(label->text().front()) < 0x80) return;
-            shown.push_back(label->text());
-            const engine::Affine world = label->toWorld();
-            EXPECT_GE(0.7f * label->emSize() * std::hypot(world.yAxis.x, world.yAxis.y), 12) << label->text();
+        const std::vector<std::string> shown = namesRead(screen, [](const std::string& text) {
+            return !text.empty() && static_cast<unsigned char>(text.front()) >= 0x80;
         });
         ASSERT_THAT(shown, testing::SizeIs(kNames.size()));
         EXPECT_EQ(shown[0], kNames[0]);
@@ -460,21 +469,7 @@ TEST_F(Online, NamesInOtherScriptsShowAsReceivedAndLargeEnoughToRead) {
     }
     server->answer("checkGift", gifts + "}");
     server->answer("getFriendInfo", friends + "}");
-    for (const auto& [list, row] : {std::pair{kLoginMapReceiveGifts, "gifts"}, {kLoginMapSendGifts, "friends"}}) {
-        SCOPED_TRACE(row);
-        fbIndex = list;
-        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
-        wait(2);
-        expectNamesRead(*zone);
-        zone->removeFromParent();
-    }
-
-    SCOPED_TRACE("leaderboard");
-    server->answer("getRank", ranks + "}");
-    press("cup_01.png");
-    waitForScene("LeaderboardLayer");
-    wait(2);
-    expectNamesRead(*engine::director().runningScene());
+    expectInEveryList(expectNamesRead, ranks + "}");
 }
 
 TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {
