@@ -11,7 +11,10 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/app/Log.h"
 #include "engine/draw/Image.h"
@@ -28,6 +31,14 @@ constexpr std::array kBoldFaces{"fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fo
 constexpr int kGap = 2;
 /// Unless one picture is wider; a page of a few letters is just as wide as they are.
 constexpr int kWidestPage = 512;
+/// Unless one picture is taller; more go on further pages.
+constexpr int kTallestPage = 1024;
+/// Each fallback draws no more letters than this: past it, a letter shows as the replacement mark. A server could
+/// otherwise name its players with the whole of Chinese and fill the memory with their pictures.
+constexpr std::size_t kMostLetters = 1024;
+/// Of the words that one text brings; the rest are set letter by letter.
+constexpr std::size_t kMostWordsAtOnce = 64;
+constexpr char32_t kReplacement = 0xfffd;
 /// Words made since are kept for texts to come; a text keeps its own for as long as it lives.
 constexpr std::size_t kWordsKept = 256;
 /// Letters stand apart by this share of their outline, as the painted ones do, so that one's contour does not cover
@@ -398,8 +409,9 @@ struct Kept {
 
 std::vector<Kept> kept;
 
-/// Places the pictures in rows on one page and gives each its place, from the page's top left.
-Image pageOf(const std::vector<const Painted*>& pictures, std::vector<Rect>& places) {
+/// Places the first of the pictures in rows on one page, as many as fit in its height, and gives each its place, from
+/// the page's top left.
+Image pageOf(std::span<const Painted* const> pictures, std::vector<Rect>& places) {
     const auto even = [](int length) { return (length + 1) / 2 * 2; };
     int across = kGap;
     int widest = 0;
@@ -413,6 +425,7 @@ Image pageOf(const std::vector<const Painted*>& pictures, std::vector<Rect>& pla
     int rowHeight = 0;
     for (const Painted* picture : pictures) {
         if (x + picture->image.width + kGap > width) {
+            if (y + even(rowHeight + kGap) + picture->image.height + kGap > kTallestPage) break;
             x = kGap;
             y += even(rowHeight + kGap);
             rowHeight = 0;
@@ -424,7 +437,7 @@ Image pageOf(const std::vector<const Painted*>& pictures, std::vector<Rect>& pla
     }
     Image page{width, even(y + rowHeight + kGap), {}};
     page.pixels.resize(4ul * page.width * page.height);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
         const Image& image = pictures[i]->image;
         const int left = static_cast<int>(places[i].origin.x);
         const int top = static_cast<int>(places[i].origin.y);
@@ -465,18 +478,25 @@ Fallback::Fallback(int points, const Ink& ink) : _drawn(std::make_unique<Drawn>(
 Fallback::~Fallback() = default;
 
 void Fallback::prepare(const std::vector<char32_t>& characters, const std::vector<std::u32string>& words) {
+    Drawn& drawn = *_drawn;
     std::vector<std::pair<char32_t, Painted>> letters;
+    std::unordered_set<char32_t> queued;
+    const auto add = [&](char32_t c) {
+        if (!drawn.letters.contains(c) && queued.insert(c).second) letters.emplace_back(c, drawn.letter(c));
+    };
     for (const char32_t c : characters) {
-        const bool known = _drawn->letters.contains(c) ||
-                           std::ranges::any_of(letters, [c](const auto& one) { return one.first == c; });
-        if (!known) letters.emplace_back(c, _drawn->letter(c));
+        if (drawn.letters.size() + letters.size() + 1 >= kMostLetters) {
+            add(kReplacement);
+            break;
+        }
+        add(c);
     }
     std::vector<std::pair<std::u32string, Painted>> shaped;
+    std::unordered_set<std::u32string_view> shapedWords;
     for (const std::u32string& word : words) {
-        if (_drawn->words.contains(word) ||
-            std::ranges::any_of(shaped, [&](const auto& one) { return one.first == word; }))
-            continue;
-        if (std::optional<Painted> painted = _drawn->shaped(word)) shaped.emplace_back(word, std::move(*painted));
+        if (shaped.size() == kMostWordsAtOnce) break;
+        if (drawn.words.contains(word) || !shapedWords.insert(word).second) continue;
+        if (std::optional<Painted> painted = drawn.shaped(word)) shaped.emplace_back(word, std::move(*painted));
     }
 
     std::vector<const Painted*> pictures;
@@ -484,29 +504,34 @@ void Fallback::prepare(const std::vector<char32_t>& characters, const std::vecto
         if (!painted.image.pixels.empty()) pictures.push_back(&painted);
     }
     for (const auto& [word, painted] : shaped) pictures.push_back(&painted);
-    std::vector<Rect> places;
-    TexturePtr page;
-    TexturePtr halfPage;
-    if (!pictures.empty()) {
-        Image image = pageOf(pictures, places);
-        Image half = image.shrunk(std::max(image.width, image.height) / 2);
-        page = Texture::fromImage(std::move(image));
-        halfPage = Texture::fromImage(std::move(half));
+    // Each picture's page, its half, and its place on it.
+    std::vector<std::tuple<TexturePtr, TexturePtr, Rect>> placed;
+    for (std::size_t first = 0; first < pictures.size();) {
+        std::vector<Rect> places;
+        Image page = pageOf(std::span(pictures).subspan(first), places);
+        Image half = page.shrunk(std::max(page.width, page.height) / 2);
+        const TexturePtr texture = Texture::fromImage(std::move(page));
+        const TexturePtr halfTexture = Texture::fromImage(std::move(half));
+        for (const Rect& place : places) placed.emplace_back(texture, halfTexture, place);
+        first += places.size();
     }
 
     std::size_t next = 0;
     const auto glyphOf = [&](const Painted& painted) {
         if (painted.image.pixels.empty()) return Glyph{nullptr, {}, {}, painted.advance};
-        return Glyph{page, places[next++], {painted.left, -painted.top}, painted.advance, halfPage};
+        const auto& [texture, halfTexture, place] = placed[next++];
+        return Glyph{texture, place, {painted.left, -painted.top}, painted.advance, halfTexture};
     };
-    for (const auto& [c, painted] : letters) _drawn->letters.emplace(c, glyphOf(painted));
+    for (const auto& [c, painted] : letters) drawn.letters.emplace(c, glyphOf(painted));
     for (auto& [word, painted] : shaped)
-        _drawn->remember(std::move(word), std::make_shared<const Glyph>(glyphOf(painted)));
+        drawn.remember(std::move(word), std::make_shared<const Glyph>(glyphOf(painted)));
 }
 
 const Glyph* Fallback::glyph(char32_t character) const {
-    const auto found = _drawn->letters.find(character);
-    return found == _drawn->letters.end() ? nullptr : &found->second;
+    const auto& letters = _drawn->letters;
+    auto found = letters.find(character);
+    if (found == letters.end() && letters.size() + 1 >= kMostLetters) found = letters.find(kReplacement);
+    return found == letters.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<const Glyph> Fallback::word(std::u32string_view word) const {

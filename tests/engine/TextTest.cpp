@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/app/Runtime.h"
@@ -192,6 +193,29 @@ TEST_F(Text, ALetterIsDrawnOnceForEachSizeAndInkAndTheSameTextAddsNothing) {
     EXPECT_EQ(texturesFor(*lettering, "小红 Ann"), 0);
     EXPECT_EQ(texturesFor(*Font::bitmap(ZARNOVA_ASSET_DIR "/fonts/Yellow.fnt"), "小红"), 2);
     EXPECT_EQ(texturesFor(*Font::trueType(kTrueType, kTrueTypeSize * 2), "小红"), 2);
+}
+
+TEST_F(Text, AHostileTextOfThousandsOfLettersDrawsABoundedNumberAndMarksTheRest) {
+    std::u32string many;
+    for (char32_t c = 0x4e00; c < 0x4e00 + 3000; ++c) many += c;
+    std::string text;
+    for (const char32_t c : many) {
+        text += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
+                 static_cast<char>(0x80 | (c & 0x3f))};
+    }
+    const std::shared_ptr<Font> small = Font::trueType(kTrueType, 12);
+    const int texturesBefore = Texture::liveCount();
+    const TextLayout layout(*small, text, Align::Left, {});
+    ASSERT_EQ(layout.glyphs.size(), many.size());
+    const Glyph* mark = layout.glyphs.back().glyph;
+    EXPECT_EQ(mark, TextLayout(*small, "\uFFFD", Align::Left, {}).glyphs.front().glyph);
+    std::set<const Glyph*> drawn;
+    for (const auto& [glyph, area] : layout.glyphs) drawn.insert(glyph);
+    EXPECT_LT(drawn.size(), 1100);
+    EXPECT_GT(drawn.size(), 900);
+    // Pages and their halves, none of them larger than a graphics card takes.
+    EXPECT_LT(Texture::liveCount() - texturesBefore, 40);
+    for (const auto& [glyph, area] : layout.glyphs) EXPECT_LE(glyph->texture->size().height, 2048);
 }
 
 TEST_F(Text, AFallbackLetterTakesTheColourOfATrueTypeLabel) {
