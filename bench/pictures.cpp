@@ -105,8 +105,8 @@ protected:
 TEST_F(Pictures, ALeaderboardOfLargePictures) {
     openMap({{"stageCount", 8}});
     fmt::print(
-        "picture of {} bytes\n| what | median ms | p99 ms | longest ms | CPU ms, all threads "
-        "|\n|---|--:|--:|--:|--:|\n",
+        "picture of {} bytes\n| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB "
+        "|\n|---|--:|--:|--:|--:|--:|\n",
         rowsOfBigPictures().answer("1/picture", 0).size());
     HostileServer server(rowsOfBigPictures());
     visitLeaderboard("opening the leaderboard");

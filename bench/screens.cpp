@@ -37,6 +37,10 @@ protected:
     }
 
     static void SetUpTestSuite() {
+        if (shotsFolder()) {
+            fmt::print("| picture | against one drawn afresh |\n|---|---|\n");
+            return;
+        }
         fmt::print(
             "| screen | median ms | p99 ms | longest ms | logic ms | draw calls | window fills | CPU ms | peak MB "
             "|\n|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
@@ -96,6 +100,8 @@ protected:
         const engine::Size window = options.settings.size;
         const double fills =
             (engine::Renderer::pixelsFilled() - filledBefore) / std::max(frames, 1) / (window.width * window.height);
+        // The shots and the pictures decoded in the frame that wants them make these times no measure of the game.
+        if (shotsFolder()) return;
         fmt::print("| {} | {:.1f} | {:.1f} | {:.0f} | {:.2f} | {} | {:.1f} | {:.1f} | {} |\n", name, p50, p99, longest,
                    logic, draws, fills, cpu, peakResidentMegabytes());
     }
@@ -128,6 +134,7 @@ TEST_F(Screens, InEveryLocation) {
 }
 
 TEST_F(Screens, Saving) {
+    if (shotsFolder()) GTEST_SKIP() << "SCREENS_SHOTS times nothing";
     constexpr int kSaves = 1000;
     sitDown(kThreeOfAKind);
     for (int record = 0; record < kLuckHistoryCapacity; ++record)
