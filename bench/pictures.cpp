@@ -47,6 +47,9 @@ const Hostility& rowsOfBigPictures() {
     return large;
 }
 
+constexpr std::string_view kTableHead =
+    "| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB |\n|---|--:|--:|--:|--:|--:|\n";
+
 /// Fifty names of three characters, which share few of them.
 std::string rowsOfChineseNames() {
     constexpr std::array<std::string_view, 20> kFamilies{"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
@@ -104,10 +107,7 @@ protected:
 
 TEST_F(Pictures, ALeaderboardOfLargePictures) {
     openMap({{"stageCount", 8}});
-    fmt::print(
-        "picture of {} bytes\n| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB "
-        "|\n|---|--:|--:|--:|--:|--:|\n",
-        rowsOfBigPictures().answer("1/picture", 0).size());
+    fmt::print("picture of {} bytes\n{}", rowsOfBigPictures().answer("1/picture", 0).size(), kTableHead);
     HostileServer server(rowsOfBigPictures());
     visitLeaderboard("opening the leaderboard");
     EXPECT_GE(server.count("big30/picture"), 1);
@@ -115,8 +115,7 @@ TEST_F(Pictures, ALeaderboardOfLargePictures) {
 
 TEST_F(Pictures, ALeaderboardOfChineseNames) {
     openMap({{"stageCount", 8}});
-    fmt::print(
-        "| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB |\n|---|--:|--:|--:|--:|--:|\n");
+    fmt::print("{}", kTableHead);
     HostileServer server(smallPictures());
     server.answer("getRank", rowsOfChineseNames());
     visitLeaderboard("opening a leaderboard of Chinese names");
