@@ -378,8 +378,9 @@ struct Fallback::Drawn {
             for (std::size_t i = 0; i < number.size(); ++i) {
                 const Mask digit =
                     maskOf(TTF_RenderGlyph32_Blended(digits->plain, static_cast<unsigned char>(number[i]), kShape));
+                const std::size_t rowOfDigit = i / across;
                 const float column = static_cast<float>(i % across);
-                const float row = static_cast<float>(i / across);
+                const float row = static_cast<float>(rowOfDigit);
                 fill.add(digit, static_cast<int>(std::lround(line + (column + 0.5f) * cellWidth - digit.width / 2.f)),
                          static_cast<int>(std::lround(line + (row + 0.5f) * cellHeight - digit.height / 2.f)));
             }
@@ -455,7 +456,8 @@ std::shared_ptr<Fallback> Fallback::of(float emSize, const Ink& ink) {
     const int points = std::clamp(static_cast<int>(std::lround(emSize)), 1, 512);
     const auto same = [&](const Kept& one) { return one.points == points && one.ink == ink; };
     if (const auto found = std::ranges::find_if(kept, same); found != kept.end()) return found->fallback;
-    return kept.emplace_back(points, ink, std::make_shared<Fallback>(points, ink)).fallback;
+    kept.push_back({points, ink, std::make_shared<Fallback>(points, ink)});
+    return kept.back().fallback;
 }
 
 void Fallback::forgetAll() {

@@ -7,7 +7,6 @@
 #include "engine/store/Store.h"
 #include "online/Claims.h"
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -41,7 +40,7 @@ protected:
         return claims::settleBankCheck("bob", Answer(body));
     }
 
-    static constexpr Gift kGift{
+    static inline const Gift kGift{
         .id = 7, .senderId = "ann", .senderName = "Ann", .type = GiftType::Coins, .amount = 5000};
 };
 
