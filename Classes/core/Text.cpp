@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
+
 namespace {
 
 bool startsCharacter(char byte) {
@@ -13,17 +15,6 @@ bool startsCharacter(char byte) {
 bool isUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
-}
-
-/// The character that begins at `at`, and moves `at` past it. A byte that begins none counts as one character.
-char32_t nextCharacter(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int read = 1; read < length && at < text.size() && !startsCharacter(text[at]); ++read) {
-        character = character << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return character;
 }
 
 bool isWide(char32_t c) {
@@ -38,7 +29,7 @@ bool isWide(char32_t c) {
 
 std::size_t utf8Columns(std::string_view text) {
     std::size_t columns = 0;
-    for (std::size_t at = 0; at < text.size();) columns += isWide(nextCharacter(text, at)) ? 2 : 1;
+    for (std::size_t at = 0; at < text.size();) columns += isWide(engine::nextCharacter(text, at)) ? 2 : 1;
     return columns;
 }
 
@@ -46,7 +37,7 @@ std::string utf8PrefixWithin(std::string_view text, std::size_t columns) {
     std::size_t taken = 0;
     std::size_t end = 0;
     for (std::size_t at = 0; at < text.size();) {
-        taken += isWide(nextCharacter(text, at)) ? 2 : 1;
+        taken += isWide(engine::nextCharacter(text, at)) ? 2 : 1;
         if (taken > columns) break;
         end = at;
     }

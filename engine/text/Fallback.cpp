@@ -18,6 +18,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/draw/Image.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,6 @@ constexpr int kTallestPage = 1024;
 constexpr std::size_t kMostLetters = 1024;
 /// Of the words that one text brings; the rest are set letter by letter.
 constexpr std::size_t kMostWordsAtOnce = 64;
-constexpr char32_t kReplacement = 0xfffd;
 /// Words made since are kept for texts to come; a text keeps its own for as long as it lives.
 constexpr std::size_t kWordsKept = 256;
 /// Letters stand apart by this share of their outline, as the painted ones do, so that one's contour does not cover
@@ -48,7 +48,13 @@ constexpr float kSpacingShare = 0.62f;
 constexpr float kBoxWidthShare = 0.6f;
 constexpr float kWideBoxWidthShare = 0.85f;
 constexpr float kDigitShare = 0.3f;
-constexpr float kCapitalShare = 0.7f;
+constexpr float kBoxLineShare = 1 / 24.f;
+/// On either side of the box.
+constexpr float kBoxMarginShare = 0.05f;
+/// Of the capitals: the box stands a little taller than they do.
+constexpr float kBoxHeightOfCapital = 1.15f;
+/// Below this the digits do not read at all.
+constexpr int kLeastDigitPoints = 6;
 constexpr char32_t kLastOfTheFirstPlane = 0xffff;
 
 using TtfFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -108,24 +114,6 @@ TTF_Font* faceAt(const std::string& file, int points, int outline, bool isEmbold
         logWarning("The face {} does not open: {}", file, TTF_GetError());
     }
     return opened.emplace(key, std::move(font)).first->second.get();
-}
-
-std::string utf8Of(std::u32string_view text) {
-    std::string bytes;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += {static_cast<char>(0xc0 | c >> 6), static_cast<char>(0x80 | (c & 0x3f))};
-        } else if (c < 0x10000) {
-            bytes += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
-                      static_cast<char>(0x80 | (c & 0x3f))};
-        } else {
-            bytes += {static_cast<char>(0xf0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3f)),
-                      static_cast<char>(0x80 | (c >> 6 & 0x3f)), static_cast<char>(0x80 | (c & 0x3f))};
-        }
-    }
-    return bytes;
 }
 
 bool isHebrew(char32_t c) {
@@ -239,7 +227,7 @@ struct Fallback::Drawn {
         }
     }
 
-    float capitalHeight() const { return ink.capitalHeight > 0 ? ink.capitalHeight : points * kCapitalShare; }
+    float capitalHeight() const { return std::max(ink.capitalHeight, 1.f); }
     float spacing() const { return outline * kSpacingShare; }
 
     const Face* faceWith(char32_t c) const {
@@ -336,7 +324,7 @@ struct Fallback::Drawn {
         };
         const auto face = std::ranges::find_if(faces, hasAll);
         if (face == faces.end() || word.empty()) return std::nullopt;
-        const std::string bytes = utf8Of(word);
+        const std::string bytes = encodeUtf8(word);
         const char* script = isHebrew(word.front()) ? "Hebr" : "Arab";
         const auto render = [&](TTF_Font* font, int* advance) {
             TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
@@ -360,8 +348,8 @@ struct Fallback::Drawn {
             fmt::format("{:0{}X}", static_cast<std::uint32_t>(c), c > kLastOfTheFirstPlane ? 6 : 4);
         const int across = static_cast<int>(number.size() / 2);
         const int width = static_cast<int>(std::lround(points * (across > 2 ? kWideBoxWidthShare : kBoxWidthShare)));
-        const int height = static_cast<int>(std::lround(capitalHeight() * 1.15f));
-        const int line = std::max(1, points / 24);
+        const int height = static_cast<int>(std::lround(capitalHeight() * kBoxHeightOfCapital));
+        const int line = std::max(1, static_cast<int>(static_cast<float>(points) * kBoxLineShare));
         Mask fill(width, height);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -369,7 +357,7 @@ struct Fallback::Drawn {
             }
         }
         if (!digits && !faceFiles(false).empty()) {
-            const int digitPoints = std::max(6, static_cast<int>(std::lround(points * kDigitShare)));
+            const int digitPoints = std::max(kLeastDigitPoints, static_cast<int>(std::lround(points * kDigitShare)));
             digits = Face{faceAt(faceFiles(false).front(), digitPoints, 0, false)};
         }
         if (digits && digits->plain) {
@@ -386,7 +374,7 @@ struct Fallback::Drawn {
             }
         }
         const Mask contour = outline > 0 ? grown(fill, outline) : Mask();
-        const float margin = static_cast<float>(points) * 0.05f;
+        const float margin = static_cast<float>(points) * kBoxMarginShare;
         return framed(fill, height, contour, margin, static_cast<float>(width) + 2 * margin + spacing());
     }
 
@@ -488,7 +476,7 @@ void Fallback::prepare(const std::vector<char32_t>& characters, const std::vecto
     };
     for (const char32_t c : characters) {
         if (drawn.letters.size() + letters.size() + 1 >= kMostLetters) {
-            add(kReplacement);
+            add(kReplacementCharacter);
             break;
         }
         add(c);
@@ -532,7 +520,7 @@ void Fallback::prepare(const std::vector<char32_t>& characters, const std::vecto
 const Glyph* Fallback::glyph(char32_t character) const {
     const auto& letters = _drawn->letters;
     auto found = letters.find(character);
-    if (found == letters.end() && letters.size() + 1 >= kMostLetters) found = letters.find(kReplacement);
+    if (found == letters.end() && letters.size() + 1 >= kMostLetters) found = letters.find(kReplacementCharacter);
     return found == letters.end() ? nullptr : &found->second;
 }
 

@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPointSize = 256;
+/// Of the em, in our faces, where a font does not say.
+constexpr float kCapitalShare = 0.7f;
 
 std::map<std::string, std::shared_ptr<Font>, std::less<>> loadedFonts;
 
@@ -75,7 +77,6 @@ Color colour(std::string_view line, std::string_view key, Color otherwise) {
 /// any ground.
 Ink plainInk(float emSize) {
     constexpr float kOutlineShare = 0.06f;
-    constexpr float kCapitalShare = 0.7f;
     return {kWhite, kWhite, {32, 32, 32}, emSize * kOutlineShare, 0, emSize * kCapitalShare};
 }
 
@@ -102,6 +103,8 @@ public:
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         _lineHeight = static_cast<float>(TTF_FontHeight(face));
         _baseline = static_cast<float>(TTF_FontAscent(face));
+        // Its fallback's letters are white, for the label's colour to tint.
+        _ink.capitalHeight = static_cast<float>(points) * kCapitalShare;
         // Points are pixels at the 72 dots an inch that the faces are opened at.
         _emSize = static_cast<float>(points);
     }

@@ -1,41 +1,12 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 
 #include "engine/text/Fallback.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
-
-constexpr char32_t kReplacement = 0xfffd;
-constexpr char32_t kLastCharacter = 0x10ffff;
-
-/// Each byte that begins no well-formed character (a stray continuation, an overlong form, a surrogate, a number past
-/// the last character, a cut sequence) gives one U+FFFD, the replacement mark.
-std::u32string decodeUtf8(std::string_view text) {
-    constexpr std::array<char32_t, 5> kLeastOfLength{0, 0, 0x80, 0x800, 0x10000};
-    std::u32string characters;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<std::uint8_t>(text[at++]);
-        const int length = std::countl_one(lead);
-        if (length == 0) {
-            characters += lead;
-            continue;
-        }
-        char32_t character = lead & (0x7f >> length);
-        int read = 1;
-        for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read) {
-            character = character << 6 | (text[at++] & 0x3f);
-        }
-        const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
-        const bool valid = length >= 2 && length <= 4 && read == length && character >= kLeastOfLength[length] &&
-                           character <= kLastCharacter && !isSurrogate;
-        characters += valid ? character : kReplacement;
-    }
-    return characters;
-}
 
 bool within(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;

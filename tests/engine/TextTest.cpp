@@ -10,6 +10,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/text/Fallback.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -198,11 +199,7 @@ TEST_F(Text, ALetterIsDrawnOnceForEachSizeAndInkAndTheSameTextAddsNothing) {
 TEST_F(Text, AHostileTextOfThousandsOfLettersDrawsABoundedNumberAndMarksTheRest) {
     std::u32string many;
     for (char32_t c = 0x4e00; c < 0x4e00 + 3000; ++c) many += c;
-    std::string text;
-    for (const char32_t c : many) {
-        text += {static_cast<char>(0xe0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3f)),
-                 static_cast<char>(0x80 | (c & 0x3f))};
-    }
+    const std::string text = encodeUtf8(many);
     const std::shared_ptr<Font> small = Font::trueType(kTrueType, 12);
     const int texturesBefore = Texture::liveCount();
     const TextLayout layout(*small, text, Align::Left, {});
