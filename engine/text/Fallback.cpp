@@ -1,32 +1,17 @@
 #include "engine/text/Fallback.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdlib>
-#include <deque>
-#include <filesystem>
-#include <limits>
-#include <map>
-#include <optional>
+#include <functional>
 #include <span>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/app/Log.h"
-#include "engine/draw/Image.h"
+#include "engine/text/LetterPainter.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
-
-/// Where the faces are looked for, first to last, below each of the system's data folders. Display lettering takes
-/// the bold ones, which stand beside its heavy letters; text set in a TrueType face takes the plain ones.
-constexpr std::array kPlainFaces{"fonts/truetype/dejavu/DejaVuSans.ttf", "fonts/truetype/wqy/wqy-microhei.ttc"};
-constexpr std::array kBoldFaces{"fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts/truetype/wqy/wqy-microhei.ttc"};
 
 /// Between pictures on a page, and their corners, in even pixels, so that the page at half its size halves them whole.
 constexpr int kGap = 2;
@@ -34,361 +19,195 @@ constexpr int kGap = 2;
 constexpr int kWidestPage = 512;
 /// Unless one picture is taller; more go on further pages.
 constexpr int kTallestPage = 1024;
-/// Each fallback draws no more letters than this: past it, a letter shows as the replacement mark. A server could
-/// otherwise name its players with the whole of Chinese and fill the memory with their pictures.
+/// Each fallback holds no more letters than this at one time. Past it, with all of them in texts that live, a letter
+/// shows as the replacement mark: a server could otherwise name its players with the whole of Chinese at once.
 constexpr std::size_t kMostLetters = 1024;
+/// Nor more right-to-left words; past it they are set letter by letter.
+constexpr std::size_t kMostWords = 4096;
 /// Of the words that one text brings; the rest are set letter by letter.
 constexpr std::size_t kMostWordsAtOnce = 64;
-/// Words made since are kept for texts to come; a text keeps its own for as long as it lives.
-constexpr std::size_t kWordsKept = 256;
-/// Letters stand apart by this share of their outline, as the painted ones do, so that one's contour does not cover
-/// the face of the one before.
-constexpr float kSpacingShare = 0.62f;
-/// Of the em, for the box of a letter that no face has and the digits of its number in it.
-constexpr float kBoxWidthShare = 0.6f;
-constexpr float kWideBoxWidthShare = 0.85f;
-constexpr float kDigitShare = 0.3f;
-constexpr float kBoxLineShare = 1 / 24.f;
-/// On either side of the box.
-constexpr float kBoxMarginShare = 0.05f;
-/// Of the capitals: the box stands a little taller than they do.
-constexpr float kBoxHeightOfCapital = 1.15f;
-/// Below this the digits do not read at all.
-constexpr int kLeastDigitPoints = 6;
-constexpr char32_t kLastOfTheFirstPlane = 0xffff;
+/// The pages of all fallbacks together, with their halves, whatever names a server sends.
+constexpr std::size_t kPageBudget = std::size_t{64} << 20;
+/// Where a bound is reached, what no text holds is let go until this part of the bound is free as well, so that the
+/// texts that follow find room without letting go again: a quarter.
+constexpr std::size_t kPartFreedAhead = 4;
+/// A page whose pictures in use cover less than this share of it is drawn afresh with those alone.
+constexpr double kLeastShareInUse = 0.5;
+constexpr std::size_t kBytesPerPixel = 4;
 
-using TtfFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-/// The text library draws in white; what a glyph covers is in the alpha.
-constexpr SDL_Color kShape{255, 255, 255, 255};
+std::size_t bytesOfAllPages = 0;
+/// Counts the texts prepared, which tells which letter was wanted last.
+std::uint64_t textsPrepared = 0;
 
-std::vector<std::filesystem::path> dataFolders() {
-    const char* listed = std::getenv("XDG_DATA_DIRS");
-    std::string_view rest = listed && *listed ? listed : "/usr/local/share:/usr/share";
-    std::vector<std::filesystem::path> folders;
-    while (!rest.empty()) {
-        const std::size_t colon = std::min(rest.find(':'), rest.size());
-        if (colon > 0) folders.emplace_back(rest.substr(0, colon));
-        rest.remove_prefix(std::min(colon + 1, rest.size()));
-    }
-    return folders;
+int even(int length) {
+    return (length + 1) / 2 * 2;
 }
 
-/// The files of those faces that are installed, in their order.
-template <std::size_t N>
-std::vector<std::string> installed(const std::array<const char*, N>& names) {
-    std::vector<std::string> found;
-    for (const char* name : names) {
-        for (const auto& folder : dataFolders()) {
-            std::error_code error;
-            if (std::filesystem::is_regular_file(folder / name, error)) {
-                found.push_back((folder / name).string());
-                break;
-            }
-        }
-    }
-    if (found.empty()) logWarning("No face for letters that fonts lack: they show as boxes");
-    return found;
-}
+/// A page and its half, whose bytes count while any picture on it is kept.
+class Page {
+public:
+    Page(std::size_t bytes, double area) : bytes(bytes), area(area) { bytesOfAllPages += bytes; }
+    ~Page() { bytesOfAllPages -= bytes; }
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
 
-const std::vector<std::string>& faceFiles(bool bold) {
-    static const std::vector<std::string> plain = installed(kPlainFaces);
-    static const std::vector<std::string> heavy = installed(kBoldFaces);
-    return bold ? heavy : plain;
-}
+    const std::size_t bytes;
+    const double area;
+};
 
-/// A face at a size with an outline of a width (or 0 for none), opened once for every fallback that draws so: opening
-/// one takes milliseconds. `isEmboldened` draws it bolder than it is cut.
-TTF_Font* faceAt(const std::string& file, int points, int outline, bool isEmboldened) {
-    static std::map<std::tuple<std::string, int, int, bool>, TtfFont> opened;
-    const auto key = std::tuple(file, points, outline, isEmboldened);
-    const auto known = opened.find(key);
-    if (known != opened.end()) return known->second.get();
-    if (!TTF_WasInit()) TTF_Init();
-    TtfFont font(TTF_OpenFont(file.c_str(), points), TTF_CloseFont);
-    if (font) {
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(font.get(), outline);
-        if (isEmboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    } else {
-        logWarning("The face {} does not open: {}", file, TTF_GetError());
-    }
-    return opened.emplace(key, std::move(font)).first->second.get();
-}
+/// A letter or word that the fallback keeps, and what shows it.
+struct Entry {
+    /// Shared with the texts that show it. Drawn afresh elsewhere, it changes in place.
+    std::shared_ptr<Glyph> glyph;
+    /// Null for a blank, which has no picture.
+    std::shared_ptr<Page> page;
+    /// Of the room that the picture takes on its page.
+    double area = 0;
+    std::uint64_t lastUse = 0;
 
-bool isHebrew(char32_t c) {
-    return (c >= 0x0590 && c <= 0x05ff) || (c >= 0xfb1d && c <= 0xfb4f);
-}
+    bool isHeldByAText() const { return glyph.use_count() > 1; }
+};
 
-/// How much of each pixel a shape covers.
-struct Mask {
+/// A picture to lay on a page, and the entry that is to show it.
+struct Wanted {
+    Painted painted;
+    Entry* entry;
+};
+
+/// Where pictures go on one page, from its top left.
+struct Sheet {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> cover;
+    std::vector<Rect> places;
 
-    Mask() = default;
-    Mask(int w, int h) : width(w), height(h), cover(static_cast<std::size_t>(w) * h) {}
-
-    std::uint8_t at(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : cover[static_cast<std::size_t>(y) * width + x];
-    }
-    std::uint8_t& operator()(int x, int y) { return cover[static_cast<std::size_t>(y) * width + x]; }
-    bool isEmpty() const { return width == 0 || height == 0; }
-
-    /// Lays `other` over this with its top left at (x, y), the greater cover winning.
-    void add(const Mask& other, int x, int y) {
-        for (int row = 0; row < other.height; ++row) {
-            for (int column = 0; column < other.width; ++column) {
-                if (x + column < 0 || y + row < 0 || x + column >= width || y + row >= height) continue;
-                std::uint8_t& here = (*this)(x + column, y + row);
-                here = std::max(here, other.at(column, row));
-            }
-        }
+    std::size_t bytes() const {
+        const std::size_t half = static_cast<std::size_t>(width / 2) * static_cast<std::size_t>(height / 2);
+        return (static_cast<std::size_t>(width) * height + half) * kBytesPerPixel;
     }
 };
 
-/// The text library's pictures are white; what they cover is in their alpha.
-Mask maskOf(SDL_Surface* rendered) {
-    const Surface surface(rendered, SDL_FreeSurface);
-    if (!surface || surface->w <= 0 || surface->h <= 0) return {};
-    const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return {};
-    Mask mask(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) mask(x, y) = row[4 * x + 3];
+/// Places the first of the pictures in rows on one sheet, as many as fit in its height.
+Sheet sheetOf(std::span<const Painted* const> pictures) {
+    int across = kGap;
+    int widest = 0;
+    for (const Painted* picture : pictures) {
+        across += even(picture->image.width + kGap);
+        widest = std::max(widest, even(picture->image.width + 2 * kGap));
     }
-    return mask;
+    Sheet sheet{std::max(widest, std::min(across, kWidestPage)), 0, {}};
+    int x = kGap;
+    int y = kGap;
+    int rowHeight = 0;
+    for (const Painted* picture : pictures) {
+        if (x + picture->image.width + kGap > sheet.width) {
+            if (y + even(rowHeight + kGap) + picture->image.height + kGap > kTallestPage) break;
+            x = kGap;
+            y += even(rowHeight + kGap);
+            rowHeight = 0;
+        }
+        sheet.places.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture->image.width),
+                                static_cast<float>(picture->image.height)});
+        x += even(picture->image.width + kGap);
+        rowHeight = std::max(rowHeight, picture->image.height);
+    }
+    sheet.height = even(y + rowHeight + kGap);
+    return sheet;
 }
 
-/// The mask grown by `radius` all round, for an outline where the text library gives none.
-Mask grown(const Mask& mask, int radius) {
-    Mask out(mask.width + 2 * radius, mask.height + 2 * radius);
-    for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            std::uint8_t most = 0;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    if (dx * dx + dy * dy <= radius * radius)
-                        most = std::max(most, mask.at(x - radius + dx, y - radius + dy));
-                }
-            }
-            out(x, y) = most;
-        }
-    }
-    return out;
+/// The sheets that all the pictures need, in their order.
+std::vector<Sheet> sheetsOf(std::span<const Painted* const> pictures) {
+    std::vector<Sheet> sheets;
+    for (std::size_t first = 0; first < pictures.size(); first += sheets.back().places.size())
+        sheets.push_back(sheetOf(pictures.subspan(first)));
+    return sheets;
 }
 
-int mixed(std::uint8_t from, std::uint8_t to, float share) {
-    return static_cast<int>(std::lround(from + (to - from) * share));
+std::size_t bytesOf(const std::vector<Sheet>& sheets) {
+    std::size_t bytes = 0;
+    for (const Sheet& sheet : sheets) bytes += sheet.bytes();
+    return bytes;
 }
 
-/// A letter, word or box as it is painted, and where it stands from the pen on the baseline.
-struct Painted {
-    Image image;
-    float left = 0;
-    /// Of the picture's top over the baseline.
-    float top = 0;
-    float advance = 0;
+Image paintedSheet(const Sheet& sheet, std::span<const Painted* const> pictures) {
+    Image page{sheet.width, sheet.height, {}};
+    page.pixels.resize(kBytesPerPixel * page.width * page.height);
+    for (std::size_t i = 0; i < sheet.places.size(); ++i) {
+        const Image& image = pictures[i]->image;
+        const int left = static_cast<int>(sheet.places[i].origin.x);
+        const int top = static_cast<int>(sheet.places[i].origin.y);
+        for (int row = 0; row < image.height; ++row) {
+            std::copy_n(&image.pixels[kBytesPerPixel * row * image.width], kBytesPerPixel * image.width,
+                        &page.pixels[kBytesPerPixel * ((static_cast<std::size_t>(top) + row) * page.width + left)]);
+        }
+    }
+    return page;
+}
+
+void show(Entry& entry, const Glyph& glyph, std::shared_ptr<Page> page, double area) {
+    if (entry.glyph) {
+        *entry.glyph = glyph;
+    } else {
+        entry.glyph = std::make_shared<Glyph>(glyph);
+    }
+    entry.page = std::move(page);
+    entry.area = area;
+}
+
+/// Lays the pictures on as many pages as they need, each page with its half, and has each entry show its own.
+void lay(std::vector<Wanted>& wanted) {
+    std::vector<const Painted*> pictures;
+    std::vector<Wanted*> owners;
+    for (Wanted& one : wanted) {
+        if (one.painted.image.pixels.empty()) {
+            show(*one.entry, {nullptr, {}, {}, one.painted.advance}, nullptr, 0);
+        } else {
+            pictures.push_back(&one.painted);
+            owners.push_back(&one);
+        }
+    }
+    std::size_t first = 0;
+    for (const Sheet& sheet : sheetsOf(pictures)) {
+        const std::span<const Painted* const> onIt = std::span(pictures).subspan(first, sheet.places.size());
+        Image page = paintedSheet(sheet, onIt);
+        Image half = page.shrunk(std::max(page.width, page.height) / 2);
+        const auto kept = std::make_shared<Page>((page.pixels.size() + half.pixels.size()),
+                                                 static_cast<double>(page.width) * page.height);
+        const TexturePtr texture = Texture::fromImage(std::move(page));
+        const TexturePtr halfTexture = Texture::fromImage(std::move(half));
+        for (std::size_t i = 0; i < sheet.places.size(); ++i) {
+            const Painted& painted = *onIt[i];
+            const Rect& place = sheet.places[i];
+            const double area =
+                static_cast<double>(even(painted.image.width + kGap)) * even(painted.image.height + kGap);
+            show(*owners[first + i]->entry,
+                 {texture, place, {painted.left, -painted.top}, painted.advance, halfTexture}, kept, area);
+        }
+        first += sheet.places.size();
+    }
+}
+
+/// Lets go of the least recently used of the entries that no text holds, until `wanted` more fit within `bound` and
+/// a part of it is free besides.
+template <class Key>
+void letGo(std::unordered_map<Key, Entry>& entries, std::size_t wanted, std::size_t bound) {
+    if (entries.size() + wanted <= bound) return;
+    const std::size_t keep = bound - std::min(bound, wanted + bound / kPartFreedAhead);
+    std::vector<typename std::unordered_map<Key, Entry>::iterator> unheld;
+    for (auto at = entries.begin(); at != entries.end(); ++at) {
+        if (!at->second.isHeldByAText()) unheld.push_back(at);
+    }
+    std::ranges::sort(unheld, {}, [](const auto& at) { return at->second.lastUse; });
+    for (const auto& at : unheld) {
+        if (entries.size() <= keep) break;
+        entries.erase(at);
+    }
+}
+
+/// Sorted by which was wanted last, with what lets it go.
+struct Unheld {
+    std::uint64_t lastUse;
+    std::function<void()> letGo;
 };
-
-/// A face at the fallback's size, and with the fallback's outline where it has one.
-struct Face {
-    TTF_Font* plain = nullptr;
-    TTF_Font* outlined = nullptr;
-
-    bool has(char32_t c) const { return TTF_GlyphIsProvided32(plain, c) != 0; }
-};
-
-}  // namespace
-
-struct Fallback::Drawn {
-    int points;
-    Ink ink;
-    int outline;
-    std::vector<Face> faces;
-    /// For the numbers in the boxes; opened when the first is needed.
-    std::optional<Face> digits;
-    std::unordered_map<char32_t, Glyph> letters;
-    std::unordered_map<std::u32string, std::shared_ptr<const Glyph>> words;
-    std::deque<std::u32string> wordsInOrder;
-
-    Drawn(int size, const Ink& inkOfFont)
-        : points(size), ink(inkOfFont), outline(static_cast<int>(std::lround(inkOfFont.outlineWidth))) {
-        const bool isBold = outline > 0;
-        for (const std::string& file : faceFiles(isBold)) {
-            TTF_Font* font = faceAt(file, points, 0, false);
-            if (!font) continue;
-            // A face without a bold cut of its own is made bolder, to stand beside the heavy letters.
-            const char* style = TTF_FontFaceStyleName(font);
-            const bool embolden = isBold && (!style || std::string_view(style).find("Bold") == std::string_view::npos);
-            Face face{faceAt(file, points, 0, embolden), isBold ? faceAt(file, points, outline, embolden) : nullptr};
-            if (face.plain && (!isBold || face.outlined)) faces.push_back(face);
-        }
-    }
-
-    float capitalHeight() const { return std::max(ink.capitalHeight, 1.f); }
-    float spacing() const { return outline * kSpacingShare; }
-
-    const Face* faceWith(char32_t c) const {
-        const auto found = std::ranges::find_if(faces, [c](const Face& face) { return face.has(c); });
-        return found == faces.end() ? nullptr : &*found;
-    }
-
-    /// The fill in the ink's colours over its outline, which shows again `drop` lower, cut to what they cover. The
-    /// outline is the fill grown by the same amount all round, so the fill sits `inset` in from its corner.
-    struct Paint {
-        Image image;
-        /// Where the cut picture's top left lies in the uncut one.
-        int left = 0;
-        int top = 0;
-    };
-
-    Paint paint(const Mask& fill, int baselineRow, const Mask& contour, int inset, int insetY) const {
-        const int drop = contour.isEmpty() ? 0 : static_cast<int>(std::lround(ink.drop));
-        // What either covers, from the top left of the outline.
-        int left = std::numeric_limits<int>::max();
-        int top = left;
-        int right = -1;
-        int bottom = -1;
-        const auto cover = [&](const Mask& mask, int x, int y) {
-            for (int row = 0; row < mask.height; ++row) {
-                for (int column = 0; column < mask.width; ++column) {
-                    if (!mask.cover[static_cast<std::size_t>(row) * mask.width + column]) continue;
-                    left = std::min(left, x + column);
-                    right = std::max(right, x + column);
-                    top = std::min(top, y + row);
-                    bottom = std::max(bottom, y + row + (&mask == &contour ? drop : 0));
-                }
-            }
-        };
-        cover(fill, inset, insetY);
-        cover(contour, 0, 0);
-        if (bottom < 0) return {};
-
-        Image image{right - left + 1, bottom - top + 1, {}};
-        image.pixels.resize(4ul * image.width * image.height);
-        const float capitalTop = static_cast<float>(baselineRow) - capitalHeight();
-        const int rim[3]{ink.outline.r, ink.outline.g, ink.outline.b};
-        for (int y = 0; y < image.height; ++y) {
-            const int row = top + y;
-            const float down = std::clamp((static_cast<float>(row - insetY) - capitalTop) / capitalHeight(), 0.f, 1.f);
-            const int face[3]{mixed(ink.top.r, ink.bottom.r, down), mixed(ink.top.g, ink.bottom.g, down),
-                              mixed(ink.top.b, ink.bottom.b, down)};
-            std::uint8_t* pixel = &image.pixels[4ul * static_cast<std::size_t>(y) * image.width];
-            for (int x = 0; x < image.width; ++x, pixel += 4) {
-                const int column = left + x;
-                const int front = fill.at(column - inset, row - insetY);
-                const int back = std::max(contour.at(column, row), contour.at(column, row - drop)) * (255 - front);
-                // In 255 times 255ths.
-                const int covered = front * 255 + back;
-                if (covered == 0) continue;
-                for (int channel = 0; channel < 3; ++channel) {
-                    pixel[channel] = static_cast<std::uint8_t>(
-                        (face[channel] * front * 255 + rim[channel] * back + covered / 2) / covered);
-                }
-                pixel[3] = static_cast<std::uint8_t>((covered + 127) / 255);
-            }
-        }
-        return {std::move(image), left, top};
-    }
-
-    Painted letter(char32_t c) {
-        const Face* face = faceWith(c);
-        if (!face) return box(c);
-        int left = 0;
-        int advance = 0;
-        TTF_GlyphMetrics32(face->plain, c, &left, nullptr, nullptr, nullptr, &advance);
-        const Mask fill = maskOf(TTF_RenderGlyph32_Blended(face->plain, c, kShape));
-        const float pen = static_cast<float>(advance) + spacing();
-        if (fill.isEmpty()) return {{}, 0, 0, pen};
-        const Mask contour = face->outlined ? maskOf(TTF_RenderGlyph32_Blended(face->outlined, c, kShape)) : Mask();
-        return framed(fill, TTF_FontAscent(face->plain), contour, static_cast<float>(std::min(left, 0)), pen);
-    }
-
-    /// The painted picture and where it stands from the pen.
-    Painted framed(const Mask& fill, int ascent, const Mask& contour, float left, float advance) const {
-        const int inset = contour.isEmpty() ? 0 : (contour.width - fill.width) / 2;
-        const int insetY = contour.isEmpty() ? 0 : (contour.height - fill.height) / 2;
-        Paint painted = paint(fill, ascent, contour, inset, insetY);
-        if (painted.image.pixels.empty()) return {{}, 0, 0, advance};
-        return {std::move(painted.image),
-                left - static_cast<float>(inset) + static_cast<float>(painted.left) + spacing() / 2,
-                static_cast<float>(ascent + insetY - painted.top), advance};
-    }
-
-    /// A right-to-left word, shaped as one in the first face that has all its letters.
-    std::optional<Painted> shaped(std::u32string_view word) const {
-        const auto hasAll = [word](const Face& face) {
-            return std::ranges::all_of(word, [&](char32_t c) { return face.has(c); });
-        };
-        const auto face = std::ranges::find_if(faces, hasAll);
-        if (face == faces.end() || word.empty()) return std::nullopt;
-        const std::string bytes = encodeUtf8(word);
-        const char* script = isHebrew(word.front()) ? "Hebr" : "Arab";
-        const auto render = [&](TTF_Font* font, int* advance) {
-            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(font, script);
-            if (advance) TTF_SizeUTF8(font, bytes.c_str(), advance, nullptr);
-            Mask mask = maskOf(TTF_RenderUTF8_Blended(font, bytes.c_str(), kShape));
-            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-            TTF_SetFontScriptName(font, "Zzzz");
-            return mask;
-        };
-        int advance = 0;
-        const Mask fill = render(face->plain, &advance);
-        if (fill.isEmpty()) return std::nullopt;
-        const Mask contour = face->outlined ? render(face->outlined, nullptr) : Mask();
-        return framed(fill, TTF_FontAscent(face->plain), contour, 0, static_cast<float>(advance) + spacing());
-    }
-
-    /// A letter that no face has: a box with its number in hexadecimal, in two rows.
-    Painted box(char32_t c) {
-        const std::string number =
-            fmt::format("{:0{}X}", static_cast<std::uint32_t>(c), c > kLastOfTheFirstPlane ? 6 : 4);
-        const int across = static_cast<int>(number.size() / 2);
-        const int width = static_cast<int>(std::lround(points * (across > 2 ? kWideBoxWidthShare : kBoxWidthShare)));
-        const int height = static_cast<int>(std::lround(capitalHeight() * kBoxHeightOfCapital));
-        const int line = std::max(1, static_cast<int>(static_cast<float>(points) * kBoxLineShare));
-        Mask fill(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (x < line || y < line || x >= width - line || y >= height - line) fill(x, y) = 255;
-            }
-        }
-        if (!digits && !faceFiles(false).empty()) {
-            const int digitPoints = std::max(kLeastDigitPoints, static_cast<int>(std::lround(points * kDigitShare)));
-            digits = Face{faceAt(faceFiles(false).front(), digitPoints, 0, false)};
-        }
-        if (digits && digits->plain) {
-            const float cellWidth = static_cast<float>(width - 2 * line) / static_cast<float>(across);
-            const float cellHeight = static_cast<float>(height - 2 * line) / 2;
-            for (std::size_t i = 0; i < number.size(); ++i) {
-                const Mask digit =
-                    maskOf(TTF_RenderGlyph32_Blended(digits->plain, static_cast<unsigned char>(number[i]), kShape));
-                const std::size_t rowOfDigit = i / across;
-                const float column = static_cast<float>(i % across);
-                const float row = static_cast<float>(rowOfDigit);
-                fill.add(digit, static_cast<int>(std::lround(line + (column + 0.5f) * cellWidth - digit.width / 2.f)),
-                         static_cast<int>(std::lround(line + (row + 0.5f) * cellHeight - digit.height / 2.f)));
-            }
-        }
-        const Mask contour = outline > 0 ? grown(fill, outline) : Mask();
-        const float margin = static_cast<float>(points) * kBoxMarginShare;
-        return framed(fill, height, contour, margin, static_cast<float>(width) + 2 * margin + spacing());
-    }
-
-    void remember(std::u32string word, std::shared_ptr<const Glyph> glyph) {
-        words.emplace(word, std::move(glyph));
-        wordsInOrder.push_back(std::move(word));
-        if (wordsInOrder.size() > kWordsKept) {
-            words.erase(wordsInOrder.front());
-            wordsInOrder.pop_front();
-        }
-    }
-};
-
-namespace {
 
 struct Kept {
     int points;
@@ -398,47 +217,46 @@ struct Kept {
 
 std::vector<Kept> kept;
 
-/// Places the first of the pictures in rows on one page, as many as fit in its height, and gives each its place, from
-/// the page's top left.
-Image pageOf(std::span<const Painted* const> pictures, std::vector<Rect>& places) {
-    const auto even = [](int length) { return (length + 1) / 2 * 2; };
-    int across = kGap;
-    int widest = 0;
-    for (const Painted* picture : pictures) {
-        across += even(picture->image.width + kGap);
-        widest = std::max(widest, even(picture->image.width + 2 * kGap));
-    }
-    const int width = std::max(widest, std::min(across, kWidestPage));
-    int x = kGap;
-    int y = kGap;
-    int rowHeight = 0;
-    for (const Painted* picture : pictures) {
-        if (x + picture->image.width + kGap > width) {
-            if (y + even(rowHeight + kGap) + picture->image.height + kGap > kTallestPage) break;
-            x = kGap;
-            y += even(rowHeight + kGap);
-            rowHeight = 0;
-        }
-        places.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture->image.width),
-                          static_cast<float>(picture->image.height)});
-        x += even(picture->image.width + kGap);
-        rowHeight = std::max(rowHeight, picture->image.height);
-    }
-    Image page{width, even(y + rowHeight + kGap), {}};
-    page.pixels.resize(4ul * page.width * page.height);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const Image& image = pictures[i]->image;
-        const int left = static_cast<int>(places[i].origin.x);
-        const int top = static_cast<int>(places[i].origin.y);
-        for (int row = 0; row < image.height; ++row) {
-            std::copy_n(&image.pixels[4ul * row * image.width], 4ul * image.width,
-                        &page.pixels[4ul * ((static_cast<std::size_t>(top) + row) * page.width + left)]);
-        }
-    }
-    return page;
-}
-
 }  // namespace
+
+struct Fallback::Drawn {
+    LetterPainter painter;
+    std::unordered_map<char32_t, Entry> letters;
+    std::unordered_map<std::u32string, Entry> words;
+
+    Drawn(int points, const Ink& ink) : painter(points, ink) {}
+
+    void addUnheld(std::vector<Unheld>& unheld) {
+        for (auto at = letters.begin(); at != letters.end(); ++at) {
+            if (!at->second.isHeldByAText()) unheld.push_back({at->second.lastUse, [this, at] { letters.erase(at); }});
+        }
+        for (auto at = words.begin(); at != words.end(); ++at) {
+            if (!at->second.isHeldByAText()) unheld.push_back({at->second.lastUse, [this, at] { words.erase(at); }});
+        }
+    }
+
+    /// Draws afresh, on new pages, the pictures of each page of which little is still in use.
+    void compact() {
+        std::unordered_map<const Page*, double> inUse;
+        const auto count = [&](const Entry& entry) {
+            if (entry.page) inUse[entry.page.get()] += entry.area;
+        };
+        for (const auto& [c, entry] : letters) count(entry);
+        for (const auto& [word, entry] : words) count(entry);
+        const auto isSparse = [&](const Entry& entry) {
+            return entry.page && inUse[entry.page.get()] < kLeastShareInUse * entry.page->area;
+        };
+        std::vector<Wanted> again;
+        for (auto& [c, entry] : letters) {
+            if (isSparse(entry)) again.push_back({painter.letter(c), &entry});
+        }
+        for (auto& [word, entry] : words) {
+            if (!isSparse(entry)) continue;
+            if (std::optional<Painted> painted = painter.word(word)) again.push_back({std::move(*painted), &entry});
+        }
+        lay(again);
+    }
+};
 
 std::shared_ptr<Fallback> Fallback::of(float emSize, const Ink& ink) {
     const int points = std::clamp(static_cast<int>(std::lround(emSize)), 1, 512);
@@ -453,14 +271,11 @@ void Fallback::forgetAll() {
 }
 
 bool Fallback::shapesWords() {
-    static const bool shapes = [] {
-        if (faceFiles(false).empty()) return false;
-        TTF_Font* font = faceAt(faceFiles(false).front(), 16, 0, false);
-        const bool canShape = font && TTF_SetFontDirection(font, TTF_DIRECTION_RTL) == 0;
-        if (font) TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-        return canShape;
-    }();
-    return shapes;
+    return LetterPainter::shapesWords();
+}
+
+std::size_t Fallback::bytesOfPages() {
+    return bytesOfAllPages;
 }
 
 Fallback::Fallback(int points, const Ink& ink) : _drawn(std::make_unique<Drawn>(points, ink)) {}
@@ -469,64 +284,120 @@ Fallback::~Fallback() = default;
 
 void Fallback::prepare(const std::vector<char32_t>& characters, const std::vector<std::u32string>& words) {
     Drawn& drawn = *_drawn;
-    std::vector<std::pair<char32_t, Painted>> letters;
-    std::unordered_set<char32_t> queued;
-    const auto add = [&](char32_t c) {
-        if (!drawn.letters.contains(c) && queued.insert(c).second) letters.emplace_back(c, drawn.letter(c));
+    const std::uint64_t now = ++textsPrepared;
+    // What the text finds drawn already is held while room is made, so that none of it is let go.
+    std::vector<std::shared_ptr<Glyph>> held;
+    const auto hold = [&](Entry& entry) {
+        entry.lastUse = now;
+        held.push_back(entry.glyph);
     };
+    std::vector<char32_t> newLetters;
+    std::unordered_set<char32_t> queuedLetters;
     for (const char32_t c : characters) {
-        if (drawn.letters.size() + letters.size() + 1 >= kMostLetters) {
-            add(kReplacementCharacter);
-            break;
+        if (const auto found = drawn.letters.find(c); found != drawn.letters.end()) {
+            hold(found->second);
+        } else if (queuedLetters.insert(c).second) {
+            newLetters.push_back(c);
         }
-        add(c);
     }
-    std::vector<std::pair<std::u32string, Painted>> shaped;
-    std::unordered_set<std::u32string_view> shapedWords;
+    std::vector<std::u32string_view> newWords;
+    std::unordered_set<std::u32string_view> queuedWords;
     for (const std::u32string& word : words) {
-        if (shaped.size() == kMostWordsAtOnce) break;
-        if (drawn.words.contains(word) || !shapedWords.insert(word).second) continue;
-        if (std::optional<Painted> painted = drawn.shaped(word)) shaped.emplace_back(word, std::move(*painted));
+        if (const auto found = drawn.words.find(word); found != drawn.words.end()) {
+            hold(found->second);
+        } else if (newWords.size() < kMostWordsAtOnce && queuedWords.insert(word).second) {
+            newWords.push_back(word);
+        }
+    }
+    if (newLetters.empty() && newWords.empty()) return;
+
+    letGo(drawn.letters, newLetters.size(), kMostLetters);
+    letGo(drawn.words, newWords.size(), kMostWords);
+    newWords.resize(std::min(newWords.size(), kMostWords - std::min(kMostWords, drawn.words.size())));
+    // The letters past the room show as the mark, which takes room of its own.
+    const std::size_t room = kMostLetters - std::min(kMostLetters, drawn.letters.size());
+    bool needsMark = false;
+    if (newLetters.size() > room) {
+        newLetters.resize(room > 0 ? room - 1 : 0);
+        needsMark = true;
     }
 
-    std::vector<const Painted*> pictures;
-    for (const auto& [c, painted] : letters) {
-        if (!painted.image.pixels.empty()) pictures.push_back(&painted);
+    std::vector<std::pair<char32_t, Painted>> letters;
+    for (const char32_t c : newLetters) letters.emplace_back(c, drawn.painter.letter(c));
+    std::vector<std::pair<std::u32string_view, Painted>> shaped;
+    for (const std::u32string_view word : newWords) {
+        if (std::optional<Painted> painted = drawn.painter.word(word)) shaped.emplace_back(word, std::move(*painted));
     }
-    for (const auto& [word, painted] : shaped) pictures.push_back(&painted);
-    // Each picture's page, its half, and its place on it.
-    std::vector<std::tuple<TexturePtr, TexturePtr, Rect>> placed;
-    for (std::size_t first = 0; first < pictures.size();) {
-        std::vector<Rect> places;
-        Image page = pageOf(std::span(pictures).subspan(first), places);
-        Image half = page.shrunk(std::max(page.width, page.height) / 2);
-        const TexturePtr texture = Texture::fromImage(std::move(page));
-        const TexturePtr halfTexture = Texture::fromImage(std::move(half));
-        for (const Rect& place : places) placed.emplace_back(texture, halfTexture, place);
-        first += places.size();
-    }
-
-    std::size_t next = 0;
-    const auto glyphOf = [&](const Painted& painted) {
-        if (painted.image.pixels.empty()) return Glyph{nullptr, {}, {}, painted.advance};
-        const auto& [texture, halfTexture, place] = placed[next++];
-        return Glyph{texture, place, {painted.left, -painted.top}, painted.advance, halfTexture};
+    const auto bytesWanted = [&] {
+        std::vector<const Painted*> pictures;
+        for (const auto& [c, painted] : letters) {
+            if (!painted.image.pixels.empty()) pictures.push_back(&painted);
+        }
+        for (const auto& [word, painted] : shaped) pictures.push_back(&painted);
+        return bytesOf(sheetsOf(pictures));
     };
-    for (const auto& [c, painted] : letters) drawn.letters.emplace(c, glyphOf(painted));
-    for (auto& [word, painted] : shaped)
-        drawn.remember(std::move(word), std::make_shared<const Glyph>(glyphOf(painted)));
+    if (bytesOfAllPages + bytesWanted() > kPageBudget) {
+        makeRoomForBytes(bytesWanted());
+        // Past what still fits, words are set letter by letter, and letters show as the mark.
+        while (bytesOfAllPages + bytesWanted() > kPageBudget && !(letters.empty() && shaped.empty())) {
+            if (shaped.empty()) {
+                letters.pop_back();
+                needsMark = true;
+            } else {
+                shaped.pop_back();
+            }
+        }
+    }
+    const auto isMark = [](const auto& letter) { return letter.first == kReplacementCharacter; };
+    if (needsMark) {
+        if (const auto mark = drawn.letters.find(kReplacementCharacter); mark != drawn.letters.end()) {
+            hold(mark->second);
+        } else if (std::ranges::none_of(letters, isMark)) {
+            letters.emplace_back(kReplacementCharacter, drawn.painter.letter(kReplacementCharacter));
+        }
+    }
+
+    std::vector<Wanted> wanted;
+    for (auto& [c, painted] : letters) {
+        Entry& entry = drawn.letters[c];
+        entry.lastUse = now;
+        wanted.push_back({std::move(painted), &entry});
+    }
+    for (auto& [word, painted] : shaped) {
+        Entry& entry = drawn.words[std::u32string(word)];
+        entry.lastUse = now;
+        wanted.push_back({std::move(painted), &entry});
+    }
+    lay(wanted);
 }
 
-const Glyph* Fallback::glyph(char32_t character) const {
+void Fallback::makeRoomForBytes(std::size_t bytes) {
+    const std::size_t keep = kPageBudget - std::min(kPageBudget, bytes + kPageBudget / kPartFreedAhead);
+    std::vector<Unheld> unheld;
+    for (const Kept& one : kept) one.fallback->_drawn->addUnheld(unheld);
+    std::ranges::sort(unheld, {}, &Unheld::lastUse);
+    for (const Unheld& one : unheld) {
+        if (bytesOfAllPages <= keep) break;
+        one.letGo();
+    }
+    if (bytesOfAllPages + bytes <= kPageBudget) return;
+    for (const Kept& one : kept) one.fallback->_drawn->compact();
+}
+
+std::shared_ptr<const Glyph> Fallback::glyph(char32_t character) const {
     const auto& letters = _drawn->letters;
     auto found = letters.find(character);
-    if (found == letters.end() && letters.size() + 1 >= kMostLetters) found = letters.find(kReplacementCharacter);
-    return found == letters.end() ? nullptr : &found->second;
+    if (found == letters.end()) found = letters.find(kReplacementCharacter);
+    return found == letters.end() ? nullptr : found->second.glyph;
 }
 
 std::shared_ptr<const Glyph> Fallback::word(std::u32string_view word) const {
     const auto found = _drawn->words.find(std::u32string(word));
-    return found == _drawn->words.end() ? nullptr : found->second;
+    return found == _drawn->words.end() ? nullptr : found->second.glyph;
+}
+
+bool Fallback::hasLetter(char32_t character) const {
+    return _drawn->painter.hasLetter(character);
 }
 
 }  // namespace engine

@@ -77,23 +77,20 @@ using Line = std::pair<std::size_t, std::size_t>;
 
 class Paragraph {
 public:
-    Paragraph(Font& font, std::u32string_view text, std::vector<std::shared_ptr<const Glyph>>& words) : _font(font) {
-        Fallback* fallback = nullptr;
-        const auto fromFallback = [&](char32_t c) {
-            if (!fallback) fallback = &font.fallback();
-            return fallback->glyph(c);
-        };
+    /// Holds in `layout` what it takes from the font's fallback.
+    Paragraph(Font& font, std::u32string_view text, TextLayout& layout) : _font(font) {
         const auto addLetter = [&](char32_t c) {
             if (const Glyph* own = font.glyph(c)) {
                 add({own, c, true, wayOf(c)});
-            } else if (const Glyph* other = fromFallback(c)) {
-                add({other, c, false, wayOf(c)});
+            } else if (std::shared_ptr<const Glyph> other = font.fallback().glyph(c)) {
+                add({other.get(), c, false, wayOf(c)});
+                layout.letters.push_back(std::move(other));
             }
         };
         scan(text, addLetter, [&](std::u32string word) {
             if (std::shared_ptr<const Glyph> shaped = font.fallback().word(word)) {
                 add({shaped.get(), 0, false, Way::Right});
-                words.push_back(std::move(shaped));
+                layout.words.push_back(std::move(shaped));
             } else {
                 for (const char32_t c : word) addLetter(c);
             }
@@ -226,8 +223,9 @@ void wrap(const Paragraph& paragraph, float limit, std::vector<Line>& lines) {
     lines.emplace_back(start, end);
 }
 
-/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words.
-void prepareFallback(Font& font, std::u32string_view text) {
+/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words, and gives what it drew
+/// for the layout to hold until it has taken its own.
+std::vector<std::shared_ptr<const Glyph>> prepareFallback(Font& font, std::u32string_view text) {
     std::vector<char32_t> missing;
     std::vector<std::u32string> words;
     scan(
@@ -236,30 +234,36 @@ void prepareFallback(Font& font, std::u32string_view text) {
             if (c != '\n' && !font.glyph(c)) missing.push_back(c);
         },
         [&](std::u32string word) { words.push_back(std::move(word)); });
-    if (missing.empty() && words.empty()) return;
+    std::vector<std::shared_ptr<const Glyph>> held;
+    if (missing.empty() && words.empty()) return held;
     Fallback& fallback = font.fallback();
     fallback.prepare(missing, words);
+    for (const char32_t c : missing) held.push_back(fallback.glyph(c));
     // A word that no face has whole is set letter by letter.
     missing.clear();
     for (const std::u32string& word : words) {
-        if (fallback.word(word)) continue;
+        if (std::shared_ptr<const Glyph> shaped = fallback.word(word)) {
+            held.push_back(std::move(shaped));
+            continue;
+        }
         for (const char32_t c : word) {
             if (!font.glyph(c)) missing.push_back(c);
         }
     }
     if (!missing.empty()) fallback.prepare(missing, {});
+    return held;
 }
 
 }  // namespace
 
 TextLayout::TextLayout(Font& font, std::string_view text, Align align, Size box) : size(box) {
     const std::u32string characters = decodeUtf8(text);
-    prepareFallback(font, characters);
+    const std::vector<std::shared_ptr<const Glyph>> drawn = prepareFallback(font, characters);
     std::vector<Paragraph> paragraphs;
     std::vector<std::pair<const Paragraph*, Line>> lines;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find('\n', start), characters.size());
-        paragraphs.emplace_back(font, std::u32string_view(characters).substr(start, end - start), words);
+        paragraphs.emplace_back(font, std::u32string_view(characters).substr(start, end - start), *this);
         start = end + 1;
     }
     for (const Paragraph& paragraph : paragraphs) {

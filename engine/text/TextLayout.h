@@ -20,8 +20,10 @@ struct TextLayout {
 
     std::vector<Placed> glyphs;
     Size size;
-    /// The right-to-left words that `glyphs` show, which live as long as the layout.
+    /// The right-to-left words that `glyphs` show, and the letters from the font's fallback: the layout holds them,
+    /// so that the fallback keeps them for as long as it lives.
     std::vector<std::shared_ptr<const Glyph>> words;
+    std::vector<std::shared_ptr<const Glyph>> letters;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "engine/Engine.h"
@@ -199,20 +200,93 @@ TEST_F(Text, ALetterIsDrawnOnceForEachSizeAndInkAndTheSameTextAddsNothing) {
 TEST_F(Text, AHostileTextOfThousandsOfLettersDrawsABoundedNumberAndMarksTheRest) {
     std::u32string many;
     for (char32_t c = 0x4e00; c < 0x4e00 + 3000; ++c) many += c;
-    const std::string text = encodeUtf8(many);
     const std::shared_ptr<Font> small = Font::trueType(kTrueType, 12);
-    const int texturesBefore = Texture::liveCount();
-    const TextLayout layout(*small, text, Align::Left, {});
-    ASSERT_EQ(layout.glyphs.size(), many.size());
-    const Glyph* mark = layout.glyphs.back().glyph;
-    EXPECT_EQ(mark, TextLayout(*small, "\uFFFD", Align::Left, {}).glyphs.front().glyph);
-    std::set<const Glyph*> drawn;
-    for (const auto& [glyph, area] : layout.glyphs) drawn.insert(glyph);
-    EXPECT_LT(drawn.size(), 1100);
-    EXPECT_GT(drawn.size(), 900);
-    // Pages and their halves, none of them larger than a graphics card takes.
-    EXPECT_LT(Texture::liveCount() - texturesBefore, 40);
-    for (const auto& [glyph, area] : layout.glyphs) EXPECT_LE(glyph->texture->size().height, 2048);
+    const TextLayout markAlone(*small, "\uFFFD", Align::Left, {});
+    const Glyph* mark = markAlone.glyphs.front().glyph;
+    {
+        const int texturesBefore = Texture::liveCount();
+        const TextLayout layout(*small, encodeUtf8(many), Align::Left, {});
+        ASSERT_EQ(layout.glyphs.size(), many.size());
+        EXPECT_EQ(layout.glyphs.back().glyph, mark);
+        std::set<const Glyph*> drawn;
+        for (const auto& [glyph, area] : layout.glyphs) drawn.insert(glyph);
+        EXPECT_LT(drawn.size(), 1100);
+        EXPECT_GT(drawn.size(), 900);
+        // Pages and their halves, none of them larger than a graphics card takes.
+        EXPECT_LT(Texture::liveCount() - texturesBefore, 40);
+        for (const auto& [glyph, area] : layout.glyphs) EXPECT_LE(glyph->texture->size().height, 2048);
+    }
+    // Once the text has gone, the letters it could not show draw as themselves.
+    const TextLayout after(*small, encodeUtf8(many.substr(many.size() - 100)), Align::Left, {});
+    for (const auto& [glyph, area] : after.glyphs) EXPECT_NE(glyph, mark);
+}
+
+/// Distinct Chinese characters, from `first` on.
+std::string chinese(char32_t first, std::size_t count) {
+    std::u32string letters;
+    for (std::size_t i = 0; i < count; ++i) letters += static_cast<char32_t>(first + i);
+    return encodeUtf8(letters);
+}
+
+TEST_F(Text, AnEveningOfTextsThatComeAndGoNeverRunsOutOfLetters) {
+    // Far more distinct letters than a fallback holds at once, in texts that are made and let go.
+    const std::shared_ptr<Font> small = Font::trueType(kTrueType, 14);
+    const TextLayout markAlone(*small, "\uFFFD", Align::Left, {});
+    const Glyph* mark = markAlone.glyphs.front().glyph;
+    const TextLayout kept(*small, "王李", Align::Left, {});
+    for (char32_t first = 0x4e00; first < 0x4e00 + 6000; first += 250) {
+        const TextLayout passing(*small, chinese(first, 250), Align::Left, {});
+        ASSERT_EQ(passing.glyphs.size(), 250);
+        for (const auto& [glyph, area] : passing.glyphs) ASSERT_NE(glyph, mark);
+    }
+    for (const auto& [script, text] : kNames) {
+        SCOPED_TRACE(script);
+        const TextLayout layout(*small, text, Align::Left, {});
+        if (decodeUtf8(text).find(kReplacementCharacter) != std::u32string::npos) continue;
+        for (const auto& [glyph, area] : layout.glyphs) EXPECT_NE(glyph, mark);
+    }
+    // A text that lives keeps what it shows.
+    EXPECT_EQ(drawingOf(kept), drawingOf(TextLayout(*small, "王李", Align::Left, {})));
+}
+
+TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseInUseStayAsTheyWere) {
+    constexpr std::size_t kBudget = std::size_t{64} << 20;
+    // Letters this large take about 200 kB each with their halves, and ten of them fill a page.
+    const std::shared_ptr<Font> huge = Font::trueType(kTrueType, 200);
+    const std::shared_ptr<Font> large = Font::trueType(kTrueType, 150);
+    const TextLayout markAlone(*huge, "\uFFFD", Align::Left, {});
+    const Glyph* mark = markAlone.glyphs.front().glyph;
+    // Texts that keep one letter of each page, which is then mostly empty: far more pages than fit the budget.
+    std::vector<TextLayout> keeping;
+    std::vector<LabelPtr> shown;
+    const auto pageOfTen = [&](char32_t first, Font& font) {
+        const TextLayout passing(font, chinese(first, 10), Align::Left, {});
+        for (const auto& [glyph, area] : passing.glyphs) ASSERT_NE(glyph, mark);
+        EXPECT_LE(Fallback::bytesOfPages(), kBudget);
+        keeping.emplace_back(font, chinese(first, 1), Align::Left, Size());
+    };
+    for (char32_t first = 0x5000; first < 0x5000 + 30; first += 10) {
+        pageOfTen(first, *huge);
+        shown.push_back(scene->addChild(Label::trueType(kTrueType, 200, chinese(first + 1, 2))));
+        shown.back()->setAnchor({});
+        shown.back()->setScale(0.2f);
+        shown.back()->setPosition({static_cast<float>(shown.size() - 1) * 90, 20});
+    }
+    runtime.tick();
+    const Image before = runtime.screenshot();
+
+    for (char32_t first = 0x6000; first < 0x6000 + 600; first += 10) pageOfTen(first, first % 20 ? *huge : *large);
+    const TextLayout name(*huge, "张小红", Align::Left, {});
+    for (const auto& [glyph, area] : name.glyphs) EXPECT_NE(glyph, mark);
+    EXPECT_LE(Fallback::bytesOfPages(), kBudget);
+    runtime.tick();
+    // Drawn afresh on a page of another size, a letter may be sampled a rounding apart.
+    const Image after = runtime.screenshot();
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    int most = 0;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i)
+        most = std::max(most, std::abs(after.pixels[i] - before.pixels[i]));
+    EXPECT_LE(most, 2);
 }
 
 TEST_F(Text, AFallbackLetterTakesTheColourOfATrueTypeLabel) {

@@ -11,11 +11,13 @@
 #include "core/Tables.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
 #include "online/FriendLayer.h"
 #include "online/GameOverCell.h"
 #include "online/GiftReceiveCell.h"
 #include "online/RowList.h"
 #include "slot/RoomStanding.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/HostileServer.h"
 #include "tests/support/Ink.h"
 #include "tests/support/ScriptedServer.h"
@@ -566,3 +568,35 @@ TEST_F(GiftsOfOneSender, AskAgainOnceTheDownloadHasFailed) {
 }
 
 }  // namespace
+
+TEST_F(Online, AThousandFriendsNamedInArabicTakeLittleMoreMemoryThanInLatin) {
+    openMapWithScriptedServer(8);
+    // Three words each, none of which another friend has.
+    constexpr std::u32string_view kLetters = U"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
+    const auto arabicWord = [&](int number) {
+        std::u32string word;
+        for (int rest = number; word.size() < 4; rest /= static_cast<int>(kLetters.size()))
+            word += kLetters[static_cast<std::size_t>(rest) % kLetters.size()];
+        return engine::encodeUtf8(word);
+    };
+    constexpr int kFriends = 1000;
+    const auto heapWithTheListsOpen = [&](const std::function<std::string(int)>& nameOf) {
+        std::string friends = fmt::format(R"({{"flag":1,"count":{})", kFriends);
+        for (int i = 1; i <= kFriends; ++i) friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i, nameOf(i));
+        server->answer("getFriendInfo", friends + "}");
+        const std::size_t before = heapInUse();
+        fbIndex = kLoginMapSendGifts;
+        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+        wait(3);
+        const std::size_t open = heapInUse();
+        zone->removeFromParent();
+        wait(1);
+        return (open - std::min(open, before)) >> 20;
+    };
+    const std::size_t latin = heapWithTheListsOpen([](int i) { return fmt::format("Ann Lee Player{}", i); });
+    const std::size_t arabic = heapWithTheListsOpen([&](int i) {
+        return fmt::format("{} {} {}", arabicWord(3 * i), arabicWord(3 * i + 1), arabicWord(3 * i + 2));
+    });
+    fmt::print("the list open: {} MB with Latin names, {} MB with Arabic ones\n", latin, arabic);
+    EXPECT_LT(arabic, latin + 100);
+}
