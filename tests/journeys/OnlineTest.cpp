@@ -580,23 +580,32 @@ TEST_F(Online, AThousandFriendsNamedInArabicTakeLittleMoreMemoryThanInLatin) {
         return engine::encodeUtf8(word);
     };
     constexpr int kFriends = 1000;
+    // The most that the heap grows while one of the three lists is open, with each in turn.
     const auto heapWithTheListsOpen = [&](const std::function<std::string(int)>& nameOf) {
+        std::string gifts = fmt::format(R"({{"flag":3,"count":{})", kFriends);
         std::string friends = fmt::format(R"({{"flag":1,"count":{})", kFriends);
-        for (int i = 1; i <= kFriends; ++i) friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i, nameOf(i));
+        std::string ranks = fmt::format(R"({{"count":{})", kFriends);
+        for (int i = 1; i <= kFriends; ++i) {
+            gifts += fmt::format(R"(,"sender{0}":"p{0}","id{0}":{0},"gift{0}":2,"gift_amount{0}":5,"name{0}":"{1}")", i,
+                                 nameOf(i));
+            friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i, nameOf(i));
+            ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i,
+                                 nameOf(i), kFriends - i);
+        }
+        server->answer("checkGift", gifts + "}");
         server->answer("getFriendInfo", friends + "}");
         const std::size_t before = heapInUse();
-        fbIndex = kLoginMapSendGifts;
-        const auto zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
-        wait(3);
-        const std::size_t open = heapInUse();
-        zone->removeFromParent();
+        std::size_t most = before;
+        expectInEveryList([&](engine::Node&) { most = std::max(most, heapInUse()); }, ranks + "}");
+        press("Leaderboards_back_01.png");
+        waitForScene("WorldLayer");
         wait(1);
-        return (open - std::min(open, before)) >> 20;
+        return (most - before) >> 20;
     };
     const std::size_t latin = heapWithTheListsOpen([](int i) { return fmt::format("Ann Lee Player{}", i); });
     const std::size_t arabic = heapWithTheListsOpen([&](int i) {
         return fmt::format("{} {} {}", arabicWord(3 * i), arabicWord(3 * i + 1), arabicWord(3 * i + 2));
     });
-    fmt::print("the list open: {} MB with Latin names, {} MB with Arabic ones\n", latin, arabic);
+    fmt::print("a list open: {} MB more with Latin names, {} MB with Arabic ones\n", latin, arabic);
     EXPECT_LT(arabic, latin + 100);
 }
