@@ -28,6 +28,9 @@ constexpr std::size_t kMostWords = 4096;
 constexpr std::size_t kMostWordsAtOnce = 64;
 /// The pages of all fallbacks together, with their halves, whatever names a server sends.
 constexpr std::size_t kPageBudget = std::size_t{64} << 20;
+/// Words are shaped only while the pages take less than this, so that there is always room for the letters of those
+/// that are set letter by letter.
+constexpr std::size_t kPageBudgetForWords = kPageBudget / 4 * 3;
 /// Where a bound is reached, what no text holds is let go until this part of the bound is free as well, so that the
 /// texts that follow find room without letting go again: a quarter.
 constexpr std::size_t kPartFreedAhead = 4;
@@ -336,17 +339,18 @@ void Fallback::prepare(const std::vector<char32_t>& characters, const std::vecto
         for (const auto& [word, painted] : shaped) pictures.push_back(&painted);
         return bytesOf(sheetsOf(pictures));
     };
-    if (bytesOfAllPages + bytesWanted() > kPageBudget) {
-        makeRoomForBytes(bytesWanted());
-        // Past what still fits, words are set letter by letter, and letters show as the mark.
-        while (bytesOfAllPages + bytesWanted() > kPageBudget && !(letters.empty() && shaped.empty())) {
-            if (shaped.empty()) {
-                letters.pop_back();
-                needsMark = true;
-            } else {
-                shaped.pop_back();
-            }
-        }
+    // Past what still fits, words are set letter by letter, and letters show as the mark.
+    const auto fits = [&](std::size_t budget) {
+        if (bytesOfAllPages + bytesWanted() <= budget) return true;
+        makeRoomForBytes(bytesWanted(), budget);
+        return bytesOfAllPages + bytesWanted() <= budget;
+    };
+    if (!shaped.empty() && !fits(kPageBudgetForWords)) {
+        while (!shaped.empty() && bytesOfAllPages + bytesWanted() > kPageBudgetForWords) shaped.pop_back();
+    }
+    if (!letters.empty() && !fits(kPageBudget)) {
+        while (!letters.empty() && bytesOfAllPages + bytesWanted() > kPageBudget) letters.pop_back();
+        needsMark = true;
     }
     const auto isMark = [](const auto& letter) { return letter.first == kReplacementCharacter; };
     if (needsMark) {
@@ -371,8 +375,8 @@ void Fallback::prepare(const std::vector<char32_t>& characters, const std::vecto
     lay(wanted);
 }
 
-void Fallback::makeRoomForBytes(std::size_t bytes) {
-    const std::size_t keep = kPageBudget - std::min(kPageBudget, bytes + kPageBudget / kPartFreedAhead);
+void Fallback::makeRoomForBytes(std::size_t bytes, std::size_t budget) {
+    const std::size_t keep = budget - std::min(budget, bytes + kPageBudget / kPartFreedAhead);
     std::vector<Unheld> unheld;
     for (const Kept& one : kept) one.fallback->_drawn->addUnheld(unheld);
     std::ranges::sort(unheld, {}, &Unheld::lastUse);
@@ -380,7 +384,7 @@ void Fallback::makeRoomForBytes(std::size_t bytes) {
         if (bytesOfAllPages <= keep) break;
         one.letGo();
     }
-    if (bytesOfAllPages + bytes <= kPageBudget) return;
+    if (bytesOfAllPages + bytes <= budget) return;
     for (const Kept& one : kept) one.fallback->_drawn->compact();
 }
 

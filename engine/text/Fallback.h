@@ -48,8 +48,8 @@ private:
     struct Drawn;
 
     /// Lets go of what no text holds, least recently used first, in every fallback, until the pages of all of them
-    /// and `bytes` more fit the budget; then draws afresh the pages that are mostly empty.
-    static void makeRoomForBytes(std::size_t bytes);
+    /// and `bytes` more fit `budget`; then, if they still do not, draws afresh the pages that are mostly empty.
+    static void makeRoomForBytes(std::size_t bytes, std::size_t budget);
 
     std::unique_ptr<Drawn> _drawn;
 };

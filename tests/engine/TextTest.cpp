@@ -289,6 +289,27 @@ TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseInUseStayAsTheyWere)
     EXPECT_LE(most, 2);
 }
 
+TEST_F(Text, WordsPastTheBudgetAreSetLetterByLetterRatherThanAsMarks) {
+    if (!Fallback::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
+    const std::shared_ptr<Font> huge = Font::trueType(kTrueType, 200);
+    const TextLayout markAlone(*huge, "\uFFFD", Align::Left, {});
+    const Glyph* mark = markAlone.glyphs.front().glyph;
+    constexpr std::u32string_view kLetters = U"بتثجحخسشصضطظعغفقكلمنهي";
+    // Words of four joined letters, each held by a text that lives, until no more are shaped.
+    std::vector<TextLayout> held;
+    for (std::size_t number = 0; number < 1000; ++number) {
+        std::u32string word;
+        for (std::size_t rest = number; word.size() < 4; rest /= kLetters.size())
+            word += kLetters[rest % kLetters.size()];
+        held.emplace_back(*huge, encodeUtf8(word), Align::Left, Size());
+        ASSERT_LE(Fallback::bytesOfPages(), std::size_t{64} << 20);
+        if (held.back().words.empty()) break;
+    }
+    ASSERT_TRUE(held.back().words.empty()) << "every word was shaped";
+    for (const auto& [glyph, area] : held.back().glyphs) EXPECT_NE(glyph, mark);
+    EXPECT_EQ(held.back().glyphs.size(), 4);
+}
+
 TEST_F(Text, AFallbackLetterTakesTheColourOfATrueTypeLabel) {
     const LabelPtr label = scene->addChild(Label::trueType(kTrueType, 80, "张"));
     label->setColor({255, 0, 0});

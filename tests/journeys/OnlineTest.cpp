@@ -589,8 +589,8 @@ TEST_F(Online, AThousandFriendsNamedInArabicTakeLittleMoreMemoryThanInLatin) {
             gifts += fmt::format(R"(,"sender{0}":"p{0}","id{0}":{0},"gift{0}":2,"gift_amount{0}":5,"name{0}":"{1}")", i,
                                  nameOf(i));
             friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i, nameOf(i));
-            ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i,
-                                 nameOf(i), kFriends - i);
+            ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i, nameOf(i),
+                                 kFriends - i);
         }
         server->answer("checkGift", gifts + "}");
         server->answer("getFriendInfo", friends + "}");
