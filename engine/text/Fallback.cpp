@@ -524,6 +524,10 @@ const Glyph* Fallback::glyph(char32_t character) const {
     return found == letters.end() ? nullptr : &found->second;
 }
 
+bool Fallback::hasLetter(char32_t character) const {
+    return _drawn->faceWith(character) != nullptr;
+}
+
 std::shared_ptr<const Glyph> Fallback::word(std::u32string_view word) const {
     const auto found = _drawn->words.find(std::u32string(word));
     return found == _drawn->words.end() ? nullptr : found->second;

@@ -36,6 +36,8 @@ public:
     void prepare(const std::vector<char32_t>& characters, const std::vector<std::u32string>& words);
     /// Null before `prepare`. Offsets are from the pen on the baseline.
     const Glyph* glyph(char32_t character) const;
+    /// Whether one of its faces has this letter; if none has, it shows as a box.
+    bool hasLetter(char32_t character) const;
     /// A right-to-left word as it shows, from its left. Null before `prepare`.
     std::shared_ptr<const Glyph> word(std::u32string_view word) const;
 

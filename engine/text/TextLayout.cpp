@@ -31,15 +31,28 @@ bool isRightToLeft(char32_t c) {
            within(c, 0x10800, 0x10fff) || within(c, 0x1e800, 0x1efff);
 }
 
+/// Punctuation and symbols beyond the first 128: signs of Latin-1, general punctuation up to the miscellaneous
+/// symbols and arrows (currency, arrows, mathematical and technical signs, box drawing, shapes, dingbats), the
+/// supplemental punctuation, that of Chinese and its full-width and small forms, the specials (the replacement mark
+/// among them), emoji and pictographs, and the private-use areas, which no script claims.
+bool isSign(char32_t c) {
+    const bool isLatinSign = within(c, 0xa0, 0xbf) && c != 0xaa && c != 0xb5 && c != 0xba;
+    return isLatinSign || c == 0xd7 || c == 0xf7 || within(c, 0x2000, 0x2bff) || within(c, 0x2e00, 0x2e7f) ||
+           within(c, 0x3000, 0x3003) || within(c, 0x3008, 0x3020) || within(c, 0xe000, 0xf8ff) ||
+           within(c, 0xfe10, 0xfe19) || within(c, 0xfe30, 0xfe6f) || within(c, 0xff01, 0xff0f) ||
+           within(c, 0xff1a, 0xff20) || within(c, 0xff3b, 0xff40) || within(c, 0xff5b, 0xff65) ||
+           within(c, 0xffe0, 0xffee) || within(c, 0xfff9, 0xfffd) || within(c, 0x1f000, 0x1faff) ||
+           within(c, 0xf0000, 0x10ffff);
+}
+
 Way wayOf(char32_t c) {
     if (isNumber(c)) return Way::Number;
     if (isRightToLeft(c)) return Way::Right;
-    if (within(c, 0x0300, 0x036f) || within(c, 0x1ab0, 0x1aff) || within(c, 0x20d0, 0x20ff)) return Way::Mark;
+    if (within(c, 0x0300, 0x036f) || within(c, 0x1ab0, 0x1aff) || within(c, 0x20d0, 0x20ff) ||
+        within(c, 0xfe20, 0xfe2f))
+        return Way::Mark;
     if (c < 0x80) return within(c | 0x20, 'a', 'z') ? Way::Left : Way::Neutral;
-    const bool isLatinSign = within(c, 0xa0, 0xbf) && c != 0xaa && c != 0xb5 && c != 0xba;
-    const bool isSign = c == 0xd7 || c == 0xf7 || within(c, 0x2000, 0x2bff) || within(c, 0x3000, 0x3003) ||
-                        within(c, 0x3008, 0x3020) || within(c, 0xff01, 0xff0f);
-    return isLatinSign || isSign ? Way::Neutral : Way::Left;
+    return isSign(c) ? Way::Neutral : Way::Left;
 }
 
 /// One step of the pen: a glyph of the font or of its fallback, a shaped right-to-left word, or a blank.
@@ -134,10 +147,19 @@ private:
 
     float advance(std::size_t piece) const { return _pieces[piece].glyph->advance; }
 
+    /// Whether the piece stands for a letter that neither the font nor any face of its fallback has.
+    bool isBox(const Piece& piece) const {
+        return !piece.isOwn && piece.character != 0 && !_font.fallback().hasLetter(piece.character);
+    }
+
     /// Gives each piece its level, as the common rules for text of both directions do in their simplest form: letters
     /// of the paragraph's direction keep its level, the others stand one up, numbers after a right-to-left letter two
     /// up, and a neutral between two of one direction takes theirs, otherwise the paragraph's.
     void order() {
+        // A box shows a number, not a letter of any script.
+        for (Piece& piece : _pieces) {
+            if (isBox(piece)) piece.way = Way::Neutral;
+        }
         _isMixed = std::ranges::any_of(_pieces, [](const Piece& piece) { return piece.way == Way::Right; });
         if (!_isMixed) return;
         for (std::size_t i = 0; i < _pieces.size(); ++i) {

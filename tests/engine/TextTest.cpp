@@ -39,6 +39,8 @@ constexpr std::array kNames{
     Name{"Cyrillic and Chinese", "Анна Ли 张小红"},
     Name{"Chinese before Latin", "张小红 Ann"},
     Name{"Latin and Arabic", "Ann علي"},
+    Name{"Arabic, an emoji and Latin", "مرحبا 😀 Ann"},
+    Name{"a box among Arabic", "علي \U00013000 حسن"},
     Name{"another Chinese name", "张小明"},
     Name{"no face has it", "Ann \U00013000"},
     Name{"another that no face has", "Ann \U00013001"},
@@ -168,6 +170,30 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     ASSERT_EQ(number.glyphs.size(), 3);
     EXPECT_LT(number.glyphs[0].area.maxX(), number.glyphs[1].area.maxX());
     EXPECT_LT(number.glyphs[1].area.maxX(), placeOf(number, 0).minX());
+
+    // What shows, from the left: each piece a letter of the font or of the fallback, or a word of several letters.
+    // A symbol, an emoji and a letter that no face has take the direction around them.
+    const auto glyphOf = [&](const std::string& piece) {
+        const std::u32string characters = decodeUtf8(piece);
+        if (characters.size() > 1) return font.fallback().word(characters).get();
+        const Glyph* own = font.glyph(characters.front());
+        return own ? own : font.fallback().glyph(characters.front());
+    };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"مرحبا 😀 Ann", {"A", "n", "n", "😀", "مرحبا"}},
+        {"علي \U00013000 12", {"1", "2", "\U00013000", "علي"}},
+    };
+    for (const auto& [text, pieces] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout layout(font, text, Align::Left, {});
+        // Each glyph drawn, named by the piece that it is the glyph of.
+        std::vector<std::string> shown;
+        for (const auto& [glyph, area] : layout.glyphs) {
+            const auto named = std::ranges::find(pieces, glyph, glyphOf);
+            shown.push_back(named == pieces.end() ? "another" : *named);
+        }
+        EXPECT_EQ(shown, pieces);
+    }
 }
 
 TEST_F(Text, BytesThatAreNoUtf8ShowTheReplacementMarkOnce) {
