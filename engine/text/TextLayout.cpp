@@ -1,6 +1,8 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/text/Fallback.h"
 #include "engine/text/Utf8.h"
@@ -55,6 +57,35 @@ Way wayOf(char32_t c) {
     return isSign(c) ? Way::Neutral : Way::Left;
 }
 
+using Partners = std::pair<char32_t, char32_t>;
+
+/// The signs that face one way, each with its partner facing the other: in right-to-left text each shows as its
+/// partner does in left-to-right text. Brackets of all kinds, quotation marks and the comparison signs.
+constexpr auto kMirrored = std::to_array<Partners>({
+    {'(', ')'},       {'<', '>'},       {'[', ']'},       {'{', '}'},       {0xab, 0xbb},     {0x2039, 0x203a},
+    {0x2045, 0x2046}, {0x207d, 0x207e}, {0x208d, 0x208e}, {0x2264, 0x2265}, {0x2266, 0x2267}, {0x226a, 0x226b},
+    {0x226e, 0x226f}, {0x2270, 0x2271}, {0x2308, 0x2309}, {0x230a, 0x230b}, {0x2329, 0x232a}, {0x2768, 0x2769},
+    {0x276a, 0x276b}, {0x276c, 0x276d}, {0x276e, 0x276f}, {0x2770, 0x2771}, {0x2772, 0x2773}, {0x2774, 0x2775},
+    {0x27e6, 0x27e7}, {0x27e8, 0x27e9}, {0x27ea, 0x27eb}, {0x27ec, 0x27ed}, {0x27ee, 0x27ef}, {0x2e22, 0x2e23},
+    {0x2e24, 0x2e25}, {0x2e26, 0x2e27}, {0x2e28, 0x2e29}, {0x3008, 0x3009}, {0x300a, 0x300b}, {0x300c, 0x300d},
+    {0x300e, 0x300f}, {0x3010, 0x3011}, {0x3014, 0x3015}, {0x3016, 0x3017}, {0x3018, 0x3019}, {0x301a, 0x301b},
+    {0xfe59, 0xfe5a}, {0xfe5b, 0xfe5c}, {0xfe5d, 0xfe5e}, {0xfe64, 0xfe65}, {0xff08, 0xff09}, {0xff1c, 0xff1e},
+    {0xff3b, 0xff3d}, {0xff5b, 0xff5d}, {0xff5f, 0xff60}, {0xff62, 0xff63},
+});
+// Both columns sorted, so that either is searched by halves.
+static_assert(std::ranges::is_sorted(kMirrored, {}, &Partners::first) &&
+              std::ranges::is_sorted(kMirrored, {}, &Partners::second));
+
+/// The partner of a sign that faces one way, or 0 for any other character.
+char32_t mirrorOf(char32_t c) {
+    const auto search = [c](char32_t Partners::*side, char32_t Partners::*other) -> char32_t {
+        const auto found = std::ranges::lower_bound(kMirrored, c, {}, side);
+        return found != kMirrored.end() && (*found).*side == c ? (*found).*other : 0;
+    };
+    const char32_t partner = search(&Partners::first, &Partners::second);
+    return partner != 0 ? partner : search(&Partners::second, &Partners::first);
+}
+
 /// One step of the pen: a glyph of the font or of its fallback, a shaped right-to-left word, or a blank.
 struct Piece {
     const Glyph* glyph;
@@ -91,17 +122,8 @@ using Line = std::pair<std::size_t, std::size_t>;
 class Paragraph {
 public:
     Paragraph(Font& font, std::u32string_view text, std::vector<std::shared_ptr<const Glyph>>& words) : _font(font) {
-        Fallback* fallback = nullptr;
-        const auto fromFallback = [&](char32_t c) {
-            if (!fallback) fallback = &font.fallback();
-            return fallback->glyph(c);
-        };
         const auto addLetter = [&](char32_t c) {
-            if (const Glyph* own = font.glyph(c)) {
-                add({own, c, true, wayOf(c)});
-            } else if (const Glyph* other = fromFallback(c)) {
-                add({other, c, false, wayOf(c)});
-            }
+            if (const auto [glyph, isOwn] = glyphFor(c); glyph) add({glyph, c, isOwn, wayOf(c)});
         };
         scan(text, addLetter, [&](std::u32string word) {
             if (std::shared_ptr<const Glyph> shaped = font.fallback().word(word)) {
@@ -139,10 +161,21 @@ public:
     }
 
 private:
+    /// A letter's glyph from the font, or else from its fallback, and whether it is the font's own.
+    std::pair<const Glyph*, bool> glyphFor(char32_t c) {
+        if (const Glyph* own = _font.glyph(c)) return {own, true};
+        return {_font.fallback().glyph(c), false};
+    }
+
     void add(Piece piece) {
-        const bool isKerned = piece.isOwn && !_pieces.empty() && _pieces.back().isOwn;
-        _kerning.push_back(isKerned ? _font.kerning(_pieces.back().character, piece.character) : 0);
         _pieces.push_back(piece);
+        _kerning.push_back(kerningBefore(_pieces.size() - 1));
+    }
+
+    /// Between a piece and the one before it.
+    float kerningBefore(std::size_t piece) const {
+        const bool isKerned = piece > 0 && _pieces[piece].isOwn && _pieces[piece - 1].isOwn;
+        return isKerned ? _font.kerning(_pieces[piece - 1].character, _pieces[piece].character) : 0;
     }
 
     float advance(std::size_t piece) const { return _pieces[piece].glyph->advance; }
@@ -154,7 +187,8 @@ private:
 
     /// Gives each piece its level, as the common rules for text of both directions do in their simplest form: letters
     /// of the paragraph's direction keep its level, the others stand one up, numbers after a right-to-left letter two
-    /// up, and a neutral between two of one direction takes theirs, otherwise the paragraph's.
+    /// up, and a neutral between two of one direction takes theirs, otherwise the paragraph's. Then turns round the
+    /// signs that face one way and run right to left.
     void order() {
         // A box shows a number, not a letter of any script.
         for (Piece& piece : _pieces) {
@@ -193,6 +227,24 @@ private:
                 default: piece.level = 2; break;
             }
         }
+        for (std::size_t i = 0; i < _pieces.size(); ++i) {
+            if (_pieces[i].level % 2 == 1) mirror(i);
+        }
+    }
+
+    /// Turns a sign that faces one way round, as right-to-left text shows it: it takes its partner's glyph, room and
+    /// kerning.
+    void mirror(std::size_t i) {
+        Piece& piece = _pieces[i];
+        const char32_t partner = mirrorOf(piece.character);
+        if (partner == 0) return;
+        const auto [glyph, isOwn] = glyphFor(partner);
+        if (!glyph) return;
+        piece.glyph = glyph;
+        piece.character = partner;
+        piece.isOwn = isOwn;
+        _kerning[i] = kerningBefore(i);
+        if (i + 1 < _pieces.size()) _kerning[i + 1] = kerningBefore(i + 1);
     }
 
     /// Puts a line's pieces in the order in which they show: blanks at its end at the paragraph's level, then each
@@ -248,14 +300,18 @@ void wrap(const Paragraph& paragraph, float limit, std::vector<Line>& lines) {
     lines.emplace_back(start, end);
 }
 
-/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words.
+/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words, and the partners that
+/// its signs facing one way may show as.
 void prepareFallback(Font& font, std::u32string_view text) {
+    const bool mirrors = std::ranges::any_of(text, isRightToLeft);
     std::vector<char32_t> missing;
     std::vector<std::u32string> words;
     scan(
         text,
         [&](char32_t c) {
             if (c != '\n' && !font.glyph(c)) missing.push_back(c);
+            const char32_t partner = mirrors ? mirrorOf(c) : 0;
+            if (partner != 0 && !font.glyph(partner)) missing.push_back(partner);
         },
         [&](std::u32string word) { words.push_back(std::move(word)); });
     if (missing.empty() && words.empty()) return;
