@@ -1,6 +1,8 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/text/Fallback.h"
 #include "engine/text/Utf8.h"
@@ -31,15 +33,57 @@ bool isRightToLeft(char32_t c) {
            within(c, 0x10800, 0x10fff) || within(c, 0x1e800, 0x1efff);
 }
 
+/// Punctuation and symbols beyond the first 128: signs of Latin-1, general punctuation up to the miscellaneous
+/// symbols and arrows (currency, arrows, mathematical and technical signs, box drawing, shapes, dingbats), the
+/// supplemental punctuation, that of Chinese and its full-width and small forms, the specials (the replacement mark
+/// among them), emoji and pictographs, and the private-use areas, which no script claims.
+bool isSign(char32_t c) {
+    const bool isLatinSign = within(c, 0xa0, 0xbf) && c != 0xaa && c != 0xb5 && c != 0xba;
+    return isLatinSign || c == 0xd7 || c == 0xf7 || within(c, 0x2000, 0x2bff) || within(c, 0x2e00, 0x2e7f) ||
+           within(c, 0x3000, 0x3003) || within(c, 0x3008, 0x3020) || within(c, 0xe000, 0xf8ff) ||
+           within(c, 0xfe10, 0xfe19) || within(c, 0xfe30, 0xfe6f) || within(c, 0xff01, 0xff0f) ||
+           within(c, 0xff1a, 0xff20) || within(c, 0xff3b, 0xff40) || within(c, 0xff5b, 0xff65) ||
+           within(c, 0xffe0, 0xffee) || within(c, 0xfff9, 0xfffd) || within(c, 0x1f000, 0x1faff) ||
+           within(c, 0xf0000, 0x10ffff);
+}
+
 Way wayOf(char32_t c) {
     if (isNumber(c)) return Way::Number;
     if (isRightToLeft(c)) return Way::Right;
-    if (within(c, 0x0300, 0x036f) || within(c, 0x1ab0, 0x1aff) || within(c, 0x20d0, 0x20ff)) return Way::Mark;
+    if (within(c, 0x0300, 0x036f) || within(c, 0x1ab0, 0x1aff) || within(c, 0x20d0, 0x20ff) ||
+        within(c, 0xfe20, 0xfe2f))
+        return Way::Mark;
     if (c < 0x80) return within(c | 0x20, 'a', 'z') ? Way::Left : Way::Neutral;
-    const bool isLatinSign = within(c, 0xa0, 0xbf) && c != 0xaa && c != 0xb5 && c != 0xba;
-    const bool isSign = c == 0xd7 || c == 0xf7 || within(c, 0x2000, 0x2bff) || within(c, 0x3000, 0x3003) ||
-                        within(c, 0x3008, 0x3020) || within(c, 0xff01, 0xff0f);
-    return isLatinSign || isSign ? Way::Neutral : Way::Left;
+    return isSign(c) ? Way::Neutral : Way::Left;
+}
+
+using Partners = std::pair<char32_t, char32_t>;
+
+/// The signs that face one way, each with its partner facing the other: in right-to-left text each shows as its
+/// partner does in left-to-right text. Brackets of all kinds, quotation marks and the comparison signs.
+constexpr auto kMirrored = std::to_array<Partners>({
+    {'(', ')'},       {'<', '>'},       {'[', ']'},       {'{', '}'},       {0xab, 0xbb},     {0x2039, 0x203a},
+    {0x2045, 0x2046}, {0x207d, 0x207e}, {0x208d, 0x208e}, {0x2264, 0x2265}, {0x2266, 0x2267}, {0x226a, 0x226b},
+    {0x226e, 0x226f}, {0x2270, 0x2271}, {0x2308, 0x2309}, {0x230a, 0x230b}, {0x2329, 0x232a}, {0x2768, 0x2769},
+    {0x276a, 0x276b}, {0x276c, 0x276d}, {0x276e, 0x276f}, {0x2770, 0x2771}, {0x2772, 0x2773}, {0x2774, 0x2775},
+    {0x27e6, 0x27e7}, {0x27e8, 0x27e9}, {0x27ea, 0x27eb}, {0x27ec, 0x27ed}, {0x27ee, 0x27ef}, {0x2e22, 0x2e23},
+    {0x2e24, 0x2e25}, {0x2e26, 0x2e27}, {0x2e28, 0x2e29}, {0x3008, 0x3009}, {0x300a, 0x300b}, {0x300c, 0x300d},
+    {0x300e, 0x300f}, {0x3010, 0x3011}, {0x3014, 0x3015}, {0x3016, 0x3017}, {0x3018, 0x3019}, {0x301a, 0x301b},
+    {0xfe59, 0xfe5a}, {0xfe5b, 0xfe5c}, {0xfe5d, 0xfe5e}, {0xfe64, 0xfe65}, {0xff08, 0xff09}, {0xff1c, 0xff1e},
+    {0xff3b, 0xff3d}, {0xff5b, 0xff5d}, {0xff5f, 0xff60}, {0xff62, 0xff63},
+});
+// Both columns sorted, so that either is searched by halves.
+static_assert(std::ranges::is_sorted(kMirrored, {}, &Partners::first) &&
+              std::ranges::is_sorted(kMirrored, {}, &Partners::second));
+
+/// The partner of a sign that faces one way, or 0 for any other character.
+char32_t mirrorOf(char32_t c) {
+    const auto search = [c](char32_t Partners::*side, char32_t Partners::*other) -> char32_t {
+        const auto found = std::ranges::lower_bound(kMirrored, c, {}, side);
+        return found != kMirrored.end() && (*found).*side == c ? (*found).*other : 0;
+    };
+    const char32_t partner = search(&Partners::first, &Partners::second);
+    return partner != 0 ? partner : search(&Partners::second, &Partners::first);
 }
 
 /// One step of the pen: a glyph of the font or of its fallback, a shaped right-to-left word, or a blank.
@@ -78,14 +122,9 @@ using Line = std::pair<std::size_t, std::size_t>;
 class Paragraph {
 public:
     /// Holds in `layout` what it takes from the font's fallback.
-    Paragraph(Font& font, std::u32string_view text, TextLayout& layout) : _font(font) {
+    Paragraph(Font& font, std::u32string_view text, TextLayout& layout) : _font(font), _layout(layout) {
         const auto addLetter = [&](char32_t c) {
-            if (const Glyph* own = font.glyph(c)) {
-                add({own, c, true, wayOf(c)});
-            } else if (std::shared_ptr<const Glyph> other = font.fallback().glyph(c)) {
-                add({other.get(), c, false, wayOf(c)});
-                layout.letters.push_back(std::move(other));
-            }
+            if (const auto [glyph, isOwn] = glyphFor(c); glyph) add({glyph, c, isOwn, wayOf(c)});
         };
         scan(text, addLetter, [&](std::u32string word) {
             if (std::shared_ptr<const Glyph> shaped = font.fallback().word(word)) {
@@ -123,18 +162,43 @@ public:
     }
 
 private:
+    /// A letter's glyph from the font, or else from its fallback, and whether it is the font's own.
+    /// From the font, or else from its fallback, which the layout then holds.
+    std::pair<const Glyph*, bool> glyphFor(char32_t c) {
+        if (const Glyph* own = _font.glyph(c)) return {own, true};
+        std::shared_ptr<const Glyph> other = _font.fallback().glyph(c);
+        const Glyph* drawn = other.get();
+        if (other) _layout.letters.push_back(std::move(other));
+        return {drawn, false};
+    }
+
     void add(Piece piece) {
-        const bool isKerned = piece.isOwn && !_pieces.empty() && _pieces.back().isOwn;
-        _kerning.push_back(isKerned ? _font.kerning(_pieces.back().character, piece.character) : 0);
         _pieces.push_back(piece);
+        _kerning.push_back(kerningBefore(_pieces.size() - 1));
+    }
+
+    /// Between a piece and the one before it.
+    float kerningBefore(std::size_t piece) const {
+        const bool isKerned = piece > 0 && _pieces[piece].isOwn && _pieces[piece - 1].isOwn;
+        return isKerned ? _font.kerning(_pieces[piece - 1].character, _pieces[piece].character) : 0;
     }
 
     float advance(std::size_t piece) const { return _pieces[piece].glyph->advance; }
 
+    /// Whether the piece stands for a letter that neither the font nor any face of its fallback has.
+    bool isBox(const Piece& piece) const {
+        return !piece.isOwn && piece.character != 0 && !_font.fallback().hasLetter(piece.character);
+    }
+
     /// Gives each piece its level, as the common rules for text of both directions do in their simplest form: letters
     /// of the paragraph's direction keep its level, the others stand one up, numbers after a right-to-left letter two
-    /// up, and a neutral between two of one direction takes theirs, otherwise the paragraph's.
+    /// up, and a neutral between two of one direction takes theirs, otherwise the paragraph's. Then turns round the
+    /// signs that face one way and run right to left.
     void order() {
+        // A box shows a number, not a letter of any script.
+        for (Piece& piece : _pieces) {
+            if (isBox(piece)) piece.way = Way::Neutral;
+        }
         _isMixed = std::ranges::any_of(_pieces, [](const Piece& piece) { return piece.way == Way::Right; });
         if (!_isMixed) return;
         for (std::size_t i = 0; i < _pieces.size(); ++i) {
@@ -168,6 +232,24 @@ private:
                 default: piece.level = 2; break;
             }
         }
+        for (std::size_t i = 0; i < _pieces.size(); ++i) {
+            if (_pieces[i].level % 2 == 1) mirror(i);
+        }
+    }
+
+    /// Turns a sign that faces one way round, as right-to-left text shows it: it takes its partner's glyph, room and
+    /// kerning.
+    void mirror(std::size_t i) {
+        Piece& piece = _pieces[i];
+        const char32_t partner = mirrorOf(piece.character);
+        if (partner == 0) return;
+        const auto [glyph, isOwn] = glyphFor(partner);
+        if (!glyph) return;
+        piece.glyph = glyph;
+        piece.character = partner;
+        piece.isOwn = isOwn;
+        _kerning[i] = kerningBefore(i);
+        if (i + 1 < _pieces.size()) _kerning[i + 1] = kerningBefore(i + 1);
     }
 
     /// Puts a line's pieces in the order in which they show: blanks at its end at the paragraph's level, then each
@@ -197,6 +279,7 @@ private:
     }
 
     Font& _font;
+    TextLayout& _layout;
     std::vector<Piece> _pieces;
     std::vector<float> _kerning;
     bool _isMixed = false;
@@ -223,15 +306,18 @@ void wrap(const Paragraph& paragraph, float limit, std::vector<Line>& lines) {
     lines.emplace_back(start, end);
 }
 
-/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words, and gives what it drew
-/// for the layout to hold until it has taken its own.
+/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words, and the partners that
+/// its signs facing one way may show as; gives what it drew for the layout to hold until it has taken its own.
 std::vector<std::shared_ptr<const Glyph>> prepareFallback(Font& font, std::u32string_view text) {
+    const bool mirrors = std::ranges::any_of(text, isRightToLeft);
     std::vector<char32_t> missing;
     std::vector<std::u32string> words;
     scan(
         text,
         [&](char32_t c) {
             if (c != '\n' && !font.glyph(c)) missing.push_back(c);
+            const char32_t partner = mirrors ? mirrorOf(c) : 0;
+            if (partner != 0 && !font.glyph(partner)) missing.push_back(partner);
         },
         [&](std::u32string word) { words.push_back(std::move(word)); });
     std::vector<std::shared_ptr<const Glyph>> held;

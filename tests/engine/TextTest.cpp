@@ -40,6 +40,9 @@ constexpr std::array kNames{
     Name{"Cyrillic and Chinese", "Анна Ли 张小红"},
     Name{"Chinese before Latin", "张小红 Ann"},
     Name{"Latin and Arabic", "Ann علي"},
+    Name{"Arabic with brackets and a number", "علي (حسن) 123"},
+    Name{"Arabic, an emoji and Latin", "مرحبا 😀 Ann"},
+    Name{"a box among Arabic", "علي \U00013000 حسن"},
     Name{"another Chinese name", "张小明"},
     Name{"no face has it", "Ann \U00013000"},
     Name{"another that no face has", "Ann \U00013001"},
@@ -169,6 +172,46 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     ASSERT_EQ(number.glyphs.size(), 3);
     EXPECT_LT(number.glyphs[0].area.maxX(), number.glyphs[1].area.maxX());
     EXPECT_LT(number.glyphs[1].area.maxX(), placeOf(number, 0).minX());
+
+    // What shows, from the left: each piece a letter of the font or of the fallback, or a word of several letters.
+    // Within a right-to-left run a bracket faces the other way; a symbol, an emoji and a letter that no face has take
+    // the direction around them.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"علي (حسن) 123", {"1", "2", "3", "(", "حسن", ")", "علي"}},
+        {"علي (Ann)", {"(", "A", "n", "n", ")", "علي"}},
+        {"Ann (علي)", {"A", "n", "n", "(", "علي", ")"}},
+        {"علي [1] «حسن» <", {">", "«", "حسن", "»", "[", "1", "]", "علي"}},
+        {"علي ‹حسن", {"حسن", "›", "علي"}},
+        {"علي （حسن）", {"（", "حسن", "）", "علي"}},
+        {"مرحبا 😀 Ann", {"A", "n", "n", "😀", "مرحبا"}},
+        {"علي \U00013000 12", {"1", "2", "\U00013000", "علي"}},
+    };
+    // The lettering lacks some of these signs, which then come from the fallback.
+    for (Font* each : {lettering.get(), trueType.get()}) {
+        SCOPED_TRACE(each == lettering.get() ? "lettering" : "TrueType");
+        const auto glyphOf = [each](const std::string& piece) {
+            const std::u32string characters = decodeUtf8(piece);
+            if (characters.size() > 1) return each->fallback().word(characters).get();
+            const Glyph* own = each->glyph(characters.front());
+            return own ? own : each->fallback().glyph(characters.front()).get();
+        };
+        for (const auto& [text, pieces] : cases) {
+            SCOPED_TRACE(text);
+            const TextLayout layout(*each, text, Align::Left, {});
+            // Each glyph drawn, named by the piece that it is the glyph of.
+            std::vector<std::string> shown;
+            for (const auto& [glyph, area] : layout.glyphs) {
+                const auto named = std::ranges::find(pieces, glyph, glyphOf);
+                shown.push_back(named == pieces.end() ? "another" : *named);
+            }
+            EXPECT_EQ(shown, pieces);
+        }
+    }
+    // A sign that shows as its partner takes the partner's room, which in the lettering differs.
+    const auto advanceOf = [&](char32_t sign) { return lettering->glyph(sign)->advance; };
+    const auto widthIn = [&](const char* text) { return TextLayout(*lettering, text, Align::Left, {}).size.width; };
+    ASSERT_NE(advanceOf('<'), advanceOf('>'));
+    EXPECT_FLOAT_EQ(widthIn("علي <") - widthIn("علي >"), advanceOf('>') - advanceOf('<'));
 }
 
 TEST_F(Text, BytesThatAreNoUtf8ShowTheReplacementMarkOnce) {
