@@ -13,8 +13,19 @@ constexpr std::size_t kLinesBesidePicture = 2;
 /// Of letters, or half as many wide characters, since those take twice the room (`utf8Columns`).
 constexpr std::size_t kShortLine = 12;
 constexpr std::size_t kFullLine = 17;
+/// In the same columns; the mark of a cut counts among them.
+constexpr std::size_t kLongestName = 12;
+constexpr std::string_view kCutMark = "\u2026";
 
 }  // namespace
+
+std::string shownSenderName(std::string_view received) {
+    const std::string name = onOneLine(underscoresToBlanks(std::string(received)));
+    if (utf8Columns(name) <= kLongestName) return name;
+    std::string head = utf8PrefixWithin(name, kLongestName - utf8Columns(kCutMark));
+    head.erase(head.find_last_not_of(' ') + 1);
+    return head + std::string(kCutMark);
+}
 
 std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const int> shownIds) {
     std::vector<ChatMessage> messages;

@@ -18,6 +18,10 @@ struct ChatMessage {
 /// An entry that lacks one of its keys is left out.
 std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const int> shownIds);
 
+/// A sender's name as its row shows it: with its blanks back, on one line (`onOneLine`), and cut short with "…" where
+/// it is wider than the row's room for it.
+std::string shownSenderName(std::string_view received);
+
 struct ChatLine {
     std::string text;
     /// How many characters the line has room for.

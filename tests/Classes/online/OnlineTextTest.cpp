@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Text.h"
 #include "online/ChatMessages.h"
 #include "online/Player.h"
 
@@ -28,6 +29,24 @@ TEST(OnlineText, ChatLinesBreakAtBlanksAndNeverInsideACharacter) {
     // A Chinese character takes the room of two letters, as it is about twice as wide.
     EXPECT_THAT(linesOf("大家好我是张小红祝你好运"), ElementsAre("大家好我是张", "小红祝你好运"));
     EXPECT_THAT(linesOf("a大家好我是张"), ElementsAre("a大家好我是", "张"));
+}
+
+TEST(OnlineText, ASendersNameKeepsToOneLineAndTwelveColumns) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"张小红王大明", "张小红王大明"},
+        {"张小红王大明李", "张小红王大…"},
+        {"aaaaaaaaaa张小", "aaaaaaaaaa…"},
+        {"Abcdefghij lmn", "Abcdefghij…"},
+        {"Max_Power", "Max Power"},
+        {"Top\nBottom", "Top Bottom"},
+        {"a\tb\rc\x7f"
+         "d\u0085e\u2028f\u2029",
+         "a b c d e f "},
+    };
+    for (const auto& [received, shown] : cases) {
+        EXPECT_EQ(shownSenderName(received), shown);
+        EXPECT_LE(utf8Columns(shownSenderName(received)), 12) << received;
+    }
 }
 
 }  // namespace
