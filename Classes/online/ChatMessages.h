@@ -29,5 +29,6 @@ struct ChatLine {
 };
 
 /// Cuts a message into the lines of its row, at blanks where it can. The first two lines are shorter, because they
-/// stand beside the sender's picture. There is always a last line, which may be empty.
+/// stand beside the sender's picture. No line begins with a closing sign (a comma, a stop, a closing bracket) or ends
+/// with an opening bracket where an earlier break avoids it. There is always a last line, which may be empty.
 std::vector<ChatLine> cutIntoLines(std::string_view content);
