@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/text/Utf8.h"
+#include "protocol/Names.h"
 
 namespace {
 
@@ -53,6 +54,12 @@ std::string utf8Prefix(std::string_view text, std::size_t characters) {
     const auto end =
         std::ranges::find_if(text, [&](char byte) { return startsCharacter(byte) && seen++ == characters; });
     return {text.begin(), end};
+}
+
+std::string onOneLine(std::string_view name) {
+    std::u32string characters = engine::decodeUtf8(name);
+    std::ranges::replace_if(characters, protocol::isControlCharacter, U' ');
+    return engine::encodeUtf8(characters);
 }
 
 std::string blanksToUnderscores(std::string text) {

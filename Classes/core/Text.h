@@ -17,6 +17,11 @@ std::size_t utf8Columns(std::string_view text);
 /// The longest start of UTF-8 text that takes at most `columns`; never ends inside a character.
 std::string utf8PrefixWithin(std::string_view text, std::size_t columns);
 
+/// A received name as it is shown: on one line, with a blank for each control character
+/// (`protocol::isControlCharacter`). The game cannot count on the server to have refused those, as a name may come from
+/// data stored before it did.
+std::string onOneLine(std::string_view name);
+
 /// Names and chat travel with "_" for every blank...
 std::string blanksToUnderscores(std::string text);
 /// ...and get their blanks back when they are shown.

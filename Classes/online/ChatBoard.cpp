@@ -24,8 +24,6 @@ constexpr float kSlideShare = 0.845f;
 constexpr float kSettleSeconds = 0.5f;
 
 constexpr std::size_t kMostRows = 50;
-/// Of letters, or half as many wide characters (`utf8Columns`).
-constexpr std::size_t kLongestName = 12;
 constexpr std::size_t kLongestEcho = 20;
 constexpr std::size_t kMostTypedBytes = 251;
 
@@ -180,7 +178,7 @@ void ChatBoard::addRow(const ChatMessage& message) {
     const auto seats = std::span(pInfo).first(pCount);
     const auto found = std::ranges::find(seats, message.senderId, &PLAYER_INFO::id);
     const PLAYER_INFO sender = found == seats.end() ? PLAYER_INFO() : *found;
-    const std::string name = utf8PrefixWithin(underscoresToBlanks(sender.name), kLongestName);
+    const std::string name = shownSenderName(sender.name);
     rows.push_front(messageLayer->addChild(ChatCell::createCell(name, sender.photo, message.chatId, message.content)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Answer.h"
 #include "core/Text.h"
+#include "engine/text/Utf8.h"
 #include "online/ListAnswer.h"
 
 namespace {
@@ -13,8 +14,76 @@ constexpr std::size_t kLinesBesidePicture = 2;
 /// Of letters, or half as many wide characters, since those take twice the room (`utf8Columns`).
 constexpr std::size_t kShortLine = 12;
 constexpr std::size_t kFullLine = 17;
+/// In the same columns; the mark of a cut counts among them.
+constexpr std::size_t kLongestName = 12;
+constexpr std::string_view kCutMark = "\u2026";
+
+/// Signs that belong to what comes before them, which a careful typesetter keeps from the start of a line: stops,
+/// commas, closing brackets and quotes, and the marks of Japanese that lean on the character before them.
+constexpr std::u32string_view kClosingSigns =
+    U",.!?:;)]}\u2019\u201d\u2026\u203c\u2047\u2048\u2049"
+    U"\u3001\u3002\u3005\u3009\u300b\u300d\u300f\u3011\u3015\u3017\u3019\u301b\u301c\u301e\u301f"
+    U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308e\u309d\u309e"
+    U"\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6\u30fb\u30fc\u30fd\u30fe"
+    U"\uff01\uff09\uff0c\uff0e\uff1a\uff1b\uff1f\uff3d\uff5d\uff5e\uff60\uff61\uff63\uff64";
+/// Signs that belong to what follows them, kept from the end of a line.
+constexpr std::u32string_view kOpeningSigns =
+    U"([{\u2018\u201c\u3008\u300a\u300c\u300e\u3010\u3014\u3016\u3018\u301a\u301d"
+    U"\uff08\uff3b\uff5b\uff5f\uff62";
+
+bool isAmong(std::u32string_view signs, char32_t character) {
+    return signs.find(character) != std::u32string_view::npos;
+}
+
+struct Break {
+    std::size_t lineEnd;
+    std::size_t nextStart;
+};
+
+/// Where the first line of `text` ends, given that it has room for `room` columns and that the rest needs more.
+Break firstBreak(std::string_view text, std::size_t room) {
+    const std::size_t fits = utf8PrefixWithin(text, room).size();
+    // A line break takes no room, so one just beyond the line still ends it.
+    if (const std::size_t newline = text.substr(0, fits + 1).find('\n'); newline != std::string_view::npos) {
+        return {newline, newline + 1};
+    }
+
+    // The characters that fit and the one after them, each with the place where it begins and, last, the end.
+    std::u32string characters;
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = 0; at < text.size() && starts.back() <= fits;) {
+        characters += engine::nextCharacter(text, at);
+        starts.push_back(at);
+    }
+    const std::size_t fitting = std::ranges::find(starts, fits) - starts.begin();
+    const auto characterAt = [&](std::size_t index) { return index < characters.size() ? characters[index] : U'\0'; };
+    // Whether a line of the first `count` characters may end there, with the next beginning at character `next`.
+    const auto mayBreak = [&](std::size_t count, std::size_t next) {
+        return !(count > 0 && isAmong(kOpeningSigns, characters[count - 1])) &&
+               !isAmong(kClosingSigns, characterAt(next));
+    };
+
+    for (std::size_t blank = fitting; blank-- > 0;) {
+        if (characters[blank] == U' ' && mayBreak(blank, blank + 1)) return {starts[blank], starts[blank + 1]};
+    }
+    // Between two characters, moving back from the end of the room until the signs on both sides allow it.
+    for (std::size_t count = fitting; count > 0; --count) {
+        // The blank that may follow a full line is no part of the next.
+        const std::size_t next = characterAt(count) == U' ' ? count + 1 : count;
+        if (mayBreak(count, next)) return {starts[count], starts[next]};
+    }
+    return {fits, fits};
+}
 
 }  // namespace
+
+std::string shownSenderName(std::string_view received) {
+    const std::string name = onOneLine(underscoresToBlanks(std::string(received)));
+    if (utf8Columns(name) <= kLongestName) return name;
+    std::string head = utf8PrefixWithin(name, kLongestName - utf8Columns(kCutMark));
+    head.erase(head.find_last_not_of(' ') + 1);
+    return head + std::string(kCutMark);
+}
 
 std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const int> shownIds) {
     std::vector<ChatMessage> messages;
@@ -41,10 +110,9 @@ std::vector<ChatLine> cutIntoLines(std::string_view content) {
     std::size_t room = kShortLine;
     while (utf8Columns(content) > room || content.find('\n') != std::string_view::npos) {
         if (lines.size() == kLinesBesidePicture) room = kFullLine;
-        const std::string head = utf8PrefixWithin(content, room);
-        const std::size_t end = head.find('\n') != std::string::npos ? head.find('\n') : head.rfind(' ');
-        lines.push_back({head.substr(0, end), room});
-        content.remove_prefix(end == std::string::npos ? head.size() : end + 1);
+        const auto [lineEnd, nextStart] = firstBreak(content, room);
+        lines.push_back({std::string(content.substr(0, lineEnd)), room});
+        content.remove_prefix(nextStart);
     }
     lines.push_back({std::string(content), room});
     return lines;

@@ -18,6 +18,10 @@ struct ChatMessage {
 /// An entry that lacks one of its keys is left out.
 std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const int> shownIds);
 
+/// A sender's name as its row shows it: with its blanks back, on one line (`onOneLine`), and cut short with "…" where
+/// it is wider than the row's room for it.
+std::string shownSenderName(std::string_view received);
+
 struct ChatLine {
     std::string text;
     /// How many characters the line has room for.
@@ -25,5 +29,6 @@ struct ChatLine {
 };
 
 /// Cuts a message into the lines of its row, at blanks where it can. The first two lines are shorter, because they
-/// stand beside the sender's picture. There is always a last line, which may be empty.
+/// stand beside the sender's picture. No line begins with a closing sign (a comma, a stop, a closing bracket) or ends
+/// with an opening bracket where an earlier break avoids it. There is always a last line, which may be empty.
 std::vector<ChatLine> cutIntoLines(std::string_view content);

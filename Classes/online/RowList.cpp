@@ -14,7 +14,8 @@ float shrinkBeyond(std::size_t longest, std::string_view text) {
     return static_cast<float>(longest) / static_cast<float>(std::max(utf8Length(text), longest));
 }
 
-LabelPtr nameLabel(std::string_view font, std::string_view name, float scale, float width, float leastScale) {
+LabelPtr nameLabel(std::string_view font, std::string_view received, float scale, float width, float leastScale) {
+    const std::string name = onOneLine(received);
     const LabelPtr label = Label::bitmap(font, name);
     const float natural = label->contentSize().width;
     label->setScale(std::clamp(width / natural, leastScale, scale));

@@ -8,10 +8,11 @@
 /// The factor by which a row's text shrinks to take no more room than `longest` characters; 1 for a shorter text.
 float shrinkBeyond(std::size_t longest, std::string_view text);
 
-/// A player's name in a row: at `scale`, narrowed to `width` (in the row's units) where it is wider, but never below
-/// `leastScale`, the least at which it reads in the smallest window. A name that would need less is cut short with an
-/// ellipsis; the whole name stays with the row's data.
-engine::LabelPtr nameLabel(std::string_view font, std::string_view name, float scale, float width, float leastScale);
+/// A player's name in a row, on one line (`onOneLine`): at `scale`, narrowed to `width` (in the row's units) where it
+/// is wider, but never below `leastScale`, the least at which it reads in the smallest window. A name that would need
+/// less is cut short with an ellipsis; the whole name stays with the row's data.
+engine::LabelPtr nameLabel(std::string_view font, std::string_view received, float scale, float width,
+                           float leastScale);
 
 /// A column of equal rows behind a mask, which can be dragged and then settles with no gap at either end.
 class RowList : public VyxMaskedSprite {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "protocol/Names.h"
 #include "server/rooms/ComputerPlayer.h"
 
 namespace server {
@@ -15,12 +16,13 @@ namespace {
 constexpr size_t kMaxIdentifierBytes = 64;
 constexpr size_t kMaxNameBytes = 128;
 
-bool isPlainText(const std::string& text) {
+bool isPlainText(const std::string& text, LineBreaks lineBreaks) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     while (stream.Tell() < text.size()) {
         unsigned character = 0;
         if (!rapidjson::UTF8<>::Decode(stream, &character)) return false;
-        if (character < ' ' && character != '\n') return false;
+        const bool isAllowedBreak = character == '\n' && lineBreaks == LineBreaks::Allowed;
+        if (protocol::isControlCharacter(character) && !isAllowedBreak) return false;
     }
     return true;
 }
@@ -44,13 +46,11 @@ int Query::integer(const std::string& key, int least, int most) const {
 }
 
 const std::string& Query::text(const std::string& key, size_t maxBytes) const {
-    const std::string& text = value(key);
-    if (text.size() > maxBytes || !isPlainText(text)) throw Refused{};
-    return text;
+    return checkedText(key, maxBytes, LineBreaks::Allowed);
 }
 
 std::string Query::name(const std::string& key) const {
-    std::string name = text(key, kMaxNameBytes);
+    std::string name = checkedText(key, kMaxNameBytes, LineBreaks::Refused);
     std::ranges::replace(name, '_', ' ');
     return name;
 }
@@ -78,6 +78,12 @@ const std::string& Query::optionalId(const std::string& key) const {
     const std::string& id = value(key);
     if (!id.empty() && !isIdentifier(id)) throw Refused{};
     return id;
+}
+
+const std::string& Query::checkedText(const std::string& key, size_t maxBytes, LineBreaks lineBreaks) const {
+    const std::string& text = value(key);
+    if (text.size() > maxBytes || !isPlainText(text, lineBreaks)) throw Refused{};
+    return text;
 }
 
 const std::string& Query::value(const std::string& key) const {

@@ -7,6 +7,9 @@
 
 namespace server {
 
+/// Whether a text may go over several lines: a message may, a name may not.
+enum class LineBreaks { Allowed, Refused };
+
 /// Thrown when a request cannot be carried out; the caller gets that request's refusal.
 struct Refused : std::exception {};
 
@@ -20,10 +23,10 @@ public:
 
     bool has(const std::string& key) const { return values_.contains(key); }
     int integer(const std::string& key, int least = INT_MIN, int most = INT_MAX) const;
-    /// Valid UTF-8 without control characters other than a line break; may be empty.
+    /// Valid UTF-8 without control characters (`protocol::isControlCharacter`) other than a line break; may be empty.
     const std::string& text(const std::string& key, size_t maxBytes) const;
-    /// A display name, which may be empty. It gets back the blanks that travel as "_", since the game shows names
-    /// just as they come.
+    /// A display name, which may be empty: like `text`, but with no line break either, since a name is shown on one
+    /// line. It gets back the blanks that travel as "_", since the game shows names just as they come.
     std::string name(const std::string& key) const;
     /// The identifier of a person or of a computer player.
     const std::string& playerId(const std::string& key) const;
@@ -34,6 +37,7 @@ public:
     const std::string& optionalId(const std::string& key) const;
 
 private:
+    const std::string& checkedText(const std::string& key, size_t maxBytes, LineBreaks lineBreaks) const;
     const std::string& value(const std::string& key) const;
 
     const Values& values_;

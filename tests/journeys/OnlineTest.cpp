@@ -144,6 +144,24 @@ protected:
         expect(*engine::director().runningScene());
     }
 
+    /// Has the gifts and the friends of the friend zone come from people of these names, each written as JSON would
+    /// write it, and gives a ranking of them for `expectInEveryList`.
+    std::string answerWithNames(std::span<const std::string_view> names) {
+        std::string gifts = R"({"flag":3)";
+        std::string friends = fmt::format(R"({{"flag":1,"count":{})", names.size());
+        std::string ranks = fmt::format(R"({{"count":{})", names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            gifts += fmt::format(R"(,"sender{0}":"p{0}","id{0}":{0},"gift{0}":2,"gift_amount{0}":5,"name{0}":"{1}")",
+                                 i + 1, names[i]);
+            friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i + 1, names[i]);
+            ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i + 1,
+                                 names[i], 9 - i);
+        }
+        server->answer("checkGift", gifts + "}");
+        server->answer("getFriendInfo", friends + "}");
+        return ranks + "}";
+    }
+
     /// No frame passes, so no answer can arrive.
     static void tapWithinTheFrame(std::string_view button) {
         const engine::Vec2 at = findButton(button).value();
@@ -459,19 +477,21 @@ TEST_F(Online, NamesInOtherScriptsShowAsReceivedAndLargeEnoughToRead) {
         EXPECT_TRUE(shown[2] == kNames[2] || (shown[2].ends_with("\u2026") && kNames[2].starts_with(head))) << shown[2];
     };
 
-    std::string gifts = R"({"flag":3)";
-    std::string friends = R"({"flag":1,"count":3)";
-    std::string ranks = R"({"count":3)";
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        gifts += fmt::format(R"(,"sender{0}":"p{0}","id{0}":{0},"gift{0}":2,"gift_amount{0}":5,"name{0}":"{1}")", i + 1,
-                             kNames[i]);
-        friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i + 1, kNames[i]);
-        ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i + 1, kNames[i],
-                             9 - i);
-    }
-    server->answer("checkGift", gifts + "}");
-    server->answer("getFriendInfo", friends + "}");
-    expectInEveryList(expectNamesRead, ranks + "}");
+    expectInEveryList(expectNamesRead, answerWithNames(kNames));
+}
+
+// From a server that let them through, or from its older data.
+TEST_F(Online, AControlCharacterInANameShowsAsABlankInEveryList) {
+    // As the answers write them, and as the rows show them.
+    constexpr std::array<std::string_view, 2> kSent{R"(Top\nBottom)", R"(Top\r\u2028\u0085Bottom)"};
+    openMapWithScriptedServer(8);
+    const auto expectNamesRead = [&](engine::Node& screen) {
+        const std::vector<std::string> shown =
+            namesRead(screen, [](const std::string& text) { return text.starts_with("Top"); });
+        EXPECT_THAT(shown, testing::ElementsAre("Top Bottom", "Top   Bottom"));
+    };
+
+    expectInEveryList(expectNamesRead, answerWithNames(kSent));
 }
 
 TEST_F(Online, AClaimCountsThoughTheFriendZoneHasGoneAndARefusedOneGivesNothing) {

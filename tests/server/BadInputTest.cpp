@@ -45,7 +45,12 @@ std::vector<std::string> badValues(const std::string& key, const std::string& go
     const std::string overLong(2000, '7');
     if (std::isdigit(goodValue.front())) return {overLong, "", "x", "1x", "1.5", "2147483648", "1%20OR%201", "%001"};
     if (std::set<std::string>{"name", "userName", "country", "content"}.contains(key)) {
-        return {overLong, "%FF", "a%C3", "%C0%80", "%ED%A0%80", "a%00b", "%1B%5B2J"};
+        // Broken UTF-8, then control characters: delete, a C1 control and the line separator.
+        std::vector<std::string> values{overLong, "%FF",      "a%C3",  "%C0%80",   "%ED%A0%80",
+                                        "a%00b",  "%1B%5B2J", "a%7Fb", "a%C2%85b", "a%E2%80%A8b"};
+        // A message may go over lines; a name may not.
+        if (key == "name" || key == "userName") values.insert(values.end(), {"Top%0ABottom", "a%0D", "a%09b"});
+        return values;
     }
     return {overLong, "ann%27--", "%22ann%22", "..%2Fann", "ann%00", "ann%FF", "a%20b"};
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Text.h"
 #include "online/ChatMessages.h"
 #include "online/Player.h"
 
@@ -20,7 +21,7 @@ TEST(OnlineText, ShortCreditsChangeTheirUnitAtEachThousand) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(Player::convertCredit(amount), text);
 }
 
-TEST(OnlineText, ChatLinesBreakAtBlanksAndNeverInsideACharacter) {
+TEST(OnlineText, ChatLinesBreakAtBlanksNeverInsideACharacterAndNeverBeforeAClosingSign) {
     EXPECT_THAT(linesOf("good luck to you all"), ElementsAre("good luck", "to you all"));
     EXPECT_THAT(linesOf(std::string(38, 'a')),
                 ElementsAre(std::string(12, 'a'), std::string(12, 'a'), std::string(14, 'a'), ""));
@@ -28,6 +29,36 @@ TEST(OnlineText, ChatLinesBreakAtBlanksAndNeverInsideACharacter) {
     // A Chinese character takes the room of two letters, as it is about twice as wide.
     EXPECT_THAT(linesOf("大家好我是张小红祝你好运"), ElementsAre("大家好我是张", "小红祝你好运"));
     EXPECT_THAT(linesOf("a大家好我是张"), ElementsAre("a大家好我是", "张"));
+    // A closing sign goes to the next line with the character before it, and an opening bracket with what it opens.
+    EXPECT_THAT(linesOf("恭喜你们大家，赢大奖！"), ElementsAre("恭喜你们大", "家，赢大奖！"));
+    EXPECT_THAT(linesOf("恭喜你们大家！！赢大奖"), ElementsAre("恭喜你们大", "家！！赢大奖"));
+    EXPECT_THAT(linesOf("大家好我是张小红祝你好运。大家"), ElementsAre("大家好我是张", "小红祝你好", "运。大家"));
+    EXPECT_THAT(linesOf("大家好我是「张小红」"), ElementsAre("大家好我是", "「张小红」"));
+    EXPECT_THAT(linesOf("aaaaaaaaaaaa!"), ElementsAre("aaaaaaaaaaa", "a!"));
+    EXPECT_THAT(linesOf("hello there !"), ElementsAre("hello", "there !"));
+    // With no other break to take, the width decides.
+    EXPECT_THAT(linesOf("好！！！！！！！"), ElementsAre("好！！！！！", "！！"));
+    // A line break or a blank just beyond a full line ends it and starts no line of its own.
+    EXPECT_THAT(linesOf("aaaaaaaaaaaa\nb"), ElementsAre("aaaaaaaaaaaa", "b"));
+    EXPECT_THAT(linesOf("aaaaaaaaaaaa bb"), ElementsAre("aaaaaaaaaaaa", "bb"));
+}
+
+TEST(OnlineText, ASendersNameKeepsToOneLineAndTwelveColumns) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"张小红王大明", "张小红王大明"},
+        {"张小红王大明李", "张小红王大…"},
+        {"aaaaaaaaaa张小", "aaaaaaaaaa…"},
+        {"Abcdefghij lmn", "Abcdefghij…"},
+        {"Max_Power", "Max Power"},
+        {"Top\nBottom", "Top Bottom"},
+        {"a\tb\rc\x7f"
+         "d\u0085e\u2028f\u2029",
+         "a b c d e f "},
+    };
+    for (const auto& [received, shown] : cases) {
+        EXPECT_EQ(shownSenderName(received), shown);
+        EXPECT_LE(utf8Columns(shownSenderName(received)), 12) << received;
+    }
 }
 
 }  // namespace
