@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "engine/draw/Image.h"
 #include "tests/support/HeapInUse.h"
@@ -50,6 +51,12 @@ const Hostility& rowsOfBigPictures() {
 constexpr std::string_view kTableHead =
     "| what | median ms | p99 ms | longest ms | CPU ms, all threads | peak MB |\n|---|--:|--:|--:|--:|--:|\n";
 
+/// PICTURES_LATIN=1 names the rows in Latin letters, to set against the Chinese names.
+bool latinNames() {
+    const char* latin = std::getenv("PICTURES_LATIN");
+    return latin != nullptr && std::string_view(latin) == "1";
+}
+
 /// Fifty names of three characters, which share few of them.
 std::string rowsOfChineseNames() {
     constexpr std::array<std::string_view, 20> kFamilies{"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
@@ -61,10 +68,9 @@ std::string rowsOfChineseNames() {
     std::string body = fmt::format(R"({{"count":{})", kRows);
     for (int row = 1; row <= kRows; ++row) {
         const std::string name =
-            std::getenv("PICTURES_LATIN")
-                ? fmt::format("Player{}", row)
-                : fmt::format("{}{}{}", kFamilies[row % kFamilies.size()], kGiven[row * 7 % kGiven.size()],
-                              kGiven[(row * 11 + 3) % kGiven.size()]);
+            latinNames() ? fmt::format("Player{}", row)
+                         : fmt::format("{}{}{}", kFamilies[row % kFamilies.size()], kGiven[row * 7 % kGiven.size()],
+                                       kGiven[(row * 11 + 3) % kGiven.size()]);
         body += fmt::format(R"(,"userId{0}":"zh{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", row, name,
                             1000 - row);
     }
@@ -118,7 +124,7 @@ TEST_F(Pictures, ALeaderboardOfChineseNames) {
     fmt::print("{}", kTableHead);
     HostileServer server(smallPictures());
     server.answer("getRank", rowsOfChineseNames());
-    visitLeaderboard("opening a leaderboard of Chinese names");
+    visitLeaderboard(latinNames() ? "opening a leaderboard of Latin names" : "opening a leaderboard of Chinese names");
     EXPECT_GE(server.count("getRank"), 1);
 }
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/text/Utf8.h"
+
 namespace drive {
 namespace {
 
@@ -33,8 +35,11 @@ Value convert(const rapidjson::Value& json, int depth) {
     return members;
 }
 
+/// Bytes that are no UTF-8 go out as the replacement character, one for each byte that begins no character, as a label
+/// shows them: a JSON reader refuses the whole line otherwise. The writer escapes the control characters.
 void writeText(Writer& writer, const std::string& text) {
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    const std::string valid = engine::encodeUtf8(engine::decodeUtf8(text));
+    writer.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
 }
 
 void write(Writer& writer, const Value& value) {

@@ -7,7 +7,7 @@ namespace drive {
 
 /// Throws std::runtime_error when the text is no JSON.
 engine::Value parseJson(std::string_view text);
-/// One line. A number that JSON cannot hold is null.
+/// One line of UTF-8, whatever bytes the texts hold. A number that JSON cannot hold is null.
 std::string printJson(const engine::Value& value);
 
 }  // namespace drive
