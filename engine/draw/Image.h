@@ -10,6 +10,9 @@ namespace engine {
 
 /// Pixels in memory: RGBA, straight alpha, top row first.
 struct Image {
+    /// Red, green, blue and alpha, a byte each, row by row from the top left.
+    static constexpr int kBytesPerPixel = 4;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;

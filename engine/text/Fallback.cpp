@@ -36,7 +36,7 @@ constexpr std::size_t kPageBudgetForWords = kPageBudget / 4 * 3;
 constexpr std::size_t kPartFreedAhead = 4;
 /// A page whose pictures in use cover less than this share of it is drawn afresh with those alone.
 constexpr double kLeastShareInUse = 0.5;
-constexpr std::size_t kBytesPerPixel = 4;
+constexpr std::size_t kBytesPerPixel = Image::kBytesPerPixel;
 
 std::size_t bytesOfAllPages = 0;
 /// Counts the texts prepared, which tells which letter was wanted last.
@@ -271,10 +271,6 @@ std::shared_ptr<Fallback> Fallback::of(float emSize, const Ink& ink) {
 
 void Fallback::forgetAll() {
     kept.clear();
-}
-
-bool Fallback::shapesWords() {
-    return LetterPainter::shapesWords();
 }
 
 std::size_t Fallback::bytesOfPages() {

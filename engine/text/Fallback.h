@@ -22,9 +22,6 @@ class Fallback {
 public:
     static std::shared_ptr<Fallback> of(float emSize, const Ink& ink);
     static void forgetAll();
-    /// Whether right-to-left words are shaped whole; without, they are set letter by letter, in their order but
-    /// unjoined.
-    static bool shapesWords();
     /// Of the pages of every fallback, with their halves.
     static std::size_t bytesOfPages();
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/text/Fallback.h"
+#include "engine/text/LetterPainter.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -99,7 +100,7 @@ struct Piece {
 /// The parts of a paragraph as the pen meets them: letters, and right-to-left words where they are shaped whole.
 template <class Letter, class Word>
 void scan(std::u32string_view paragraph, Letter letter, Word word) {
-    const bool shapes = Fallback::shapesWords();
+    const bool shapes = LetterPainter::shapesWords();
     for (std::size_t at = 0; at < paragraph.size();) {
         if (shapes && isRightToLeft(paragraph[at])) {
             std::u32string whole;

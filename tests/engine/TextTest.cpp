@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Runtime.h"
 #include "engine/text/Fallback.h"
+#include "engine/text/LetterPainter.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "tests/support/TempFolder.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* kLettering = ZARNOVA_ASSET_DIR "/fonts/White.fnt";
 constexpr const char* kTrueType = ZARNOVA_ASSET_DIR "/fonts/arial.ttf";
 constexpr float kTrueTypeSize = 40;
+/// For the pictures of all the fallbacks together.
+constexpr std::size_t kPagesBudget = std::size_t{64} << 20;
 
 struct Name {
     const char* script;
@@ -89,6 +92,14 @@ protected:
     ScenePtr scene = Scene::create();
     std::shared_ptr<Font> lettering = Font::bitmap(kLettering);
     std::shared_ptr<Font> trueType = Font::trueType(kTrueType, kTrueTypeSize);
+
+    /// The replacement mark of a font, held while the test runs, so that it is never let go and drawn anew elsewhere.
+    const Glyph* markOf(Font& font) {
+        return marks.emplace_back(font, "\uFFFD", Align::Left, Size()).glyphs.front().glyph;
+    }
+
+private:
+    std::vector<TextLayout> marks;
 };
 
 /// What a layout draws: each glyph's picture and where it goes.
@@ -138,7 +149,7 @@ TEST_F(Text, ALetterFromAnotherFaceStandsAsTallAsACapitalOnTheSameBaseline) {
 }
 
 TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
-    if (!Fallback::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
+    if (!LetterPainter::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
     const auto placeOf = [](const TextLayout& layout, std::size_t word) {
         const auto placed = std::ranges::find(layout.glyphs, layout.words.at(word).get(), &TextLayout::Placed::glyph);
         return placed == layout.glyphs.end() ? Rect() : placed->area;
@@ -244,8 +255,7 @@ TEST_F(Text, AHostileTextOfThousandsOfLettersDrawsABoundedNumberAndMarksTheRest)
     std::u32string many;
     for (char32_t c = 0x4e00; c < 0x4e00 + 3000; ++c) many += c;
     const std::shared_ptr<Font> small = Font::trueType(kTrueType, 12);
-    const TextLayout markAlone(*small, "\uFFFD", Align::Left, {});
-    const Glyph* mark = markAlone.glyphs.front().glyph;
+    const Glyph* mark = markOf(*small);
     {
         const int texturesBefore = Texture::liveCount();
         const TextLayout layout(*small, encodeUtf8(many), Align::Left, {});
@@ -274,8 +284,7 @@ std::string chinese(char32_t first, std::size_t count) {
 TEST_F(Text, AnEveningOfTextsThatComeAndGoNeverRunsOutOfLetters) {
     // Far more distinct letters than a fallback holds at once, in texts that are made and let go.
     const std::shared_ptr<Font> small = Font::trueType(kTrueType, 14);
-    const TextLayout markAlone(*small, "\uFFFD", Align::Left, {});
-    const Glyph* mark = markAlone.glyphs.front().glyph;
+    const Glyph* mark = markOf(*small);
     const TextLayout kept(*small, "王李", Align::Left, {});
     for (char32_t first = 0x4e00; first < 0x4e00 + 6000; first += 250) {
         const TextLayout passing(*small, chinese(first, 250), Align::Left, {});
@@ -293,19 +302,17 @@ TEST_F(Text, AnEveningOfTextsThatComeAndGoNeverRunsOutOfLetters) {
 }
 
 TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseInUseStayAsTheyWere) {
-    constexpr std::size_t kBudget = std::size_t{64} << 20;
     // Letters this large take about 200 kB each with their halves, and ten of them fill a page.
     const std::shared_ptr<Font> huge = Font::trueType(kTrueType, 200);
     const std::shared_ptr<Font> large = Font::trueType(kTrueType, 150);
-    const TextLayout markAlone(*huge, "\uFFFD", Align::Left, {});
-    const Glyph* mark = markAlone.glyphs.front().glyph;
+    const Glyph* mark = markOf(*huge);
     // Texts that keep one letter of each page, which is then mostly empty: far more pages than fit the budget.
     std::vector<TextLayout> keeping;
     std::vector<LabelPtr> shown;
     const auto pageOfTen = [&](char32_t first, Font& font) {
         const TextLayout passing(font, chinese(first, 10), Align::Left, {});
         for (const auto& [glyph, area] : passing.glyphs) ASSERT_NE(glyph, mark);
-        EXPECT_LE(Fallback::bytesOfPages(), kBudget);
+        EXPECT_LE(Fallback::bytesOfPages(), kPagesBudget);
         keeping.emplace_back(font, chinese(first, 1), Align::Left, Size());
     };
     for (char32_t first = 0x5000; first < 0x5000 + 30; first += 10) {
@@ -321,7 +328,7 @@ TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseInUseStayAsTheyWere)
     for (char32_t first = 0x6000; first < 0x6000 + 600; first += 10) pageOfTen(first, first % 20 ? *huge : *large);
     const TextLayout name(*huge, "张小红", Align::Left, {});
     for (const auto& [glyph, area] : name.glyphs) EXPECT_NE(glyph, mark);
-    EXPECT_LE(Fallback::bytesOfPages(), kBudget);
+    EXPECT_LE(Fallback::bytesOfPages(), kPagesBudget);
     runtime.tick();
     // Drawn afresh on a page of another size, a letter may be sampled a rounding apart.
     const Image after = runtime.screenshot();
@@ -333,10 +340,9 @@ TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseInUseStayAsTheyWere)
 }
 
 TEST_F(Text, WordsPastTheBudgetAreSetLetterByLetterRatherThanAsMarks) {
-    if (!Fallback::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
+    if (!LetterPainter::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
     const std::shared_ptr<Font> huge = Font::trueType(kTrueType, 200);
-    const TextLayout markAlone(*huge, "\uFFFD", Align::Left, {});
-    const Glyph* mark = markAlone.glyphs.front().glyph;
+    const Glyph* mark = markOf(*huge);
     constexpr std::u32string_view kLetters = U"بتثجحخسشصضطظعغفقكلمنهي";
     // Words of four joined letters, each held by a text that lives, until no more are shaped.
     std::vector<TextLayout> held;
@@ -345,7 +351,7 @@ TEST_F(Text, WordsPastTheBudgetAreSetLetterByLetterRatherThanAsMarks) {
         for (std::size_t rest = number; word.size() < 4; rest /= kLetters.size())
             word += kLetters[rest % kLetters.size()];
         held.emplace_back(*huge, encodeUtf8(word), Align::Left, Size());
-        ASSERT_LE(Fallback::bytesOfPages(), std::size_t{64} << 20);
+        ASSERT_LE(Fallback::bytesOfPages(), kPagesBudget);
         if (held.back().words.empty()) break;
     }
     ASSERT_TRUE(held.back().words.empty()) << "every word was shaped";

@@ -155,7 +155,7 @@ protected:
                                  i + 1, names[i]);
             friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i + 1, names[i]);
             ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i + 1,
-                                 names[i], 9 - i);
+                                 names[i], names.size() - i);
         }
         server->answer("checkGift", gifts + "}");
         server->answer("getFriendInfo", friends + "}");
@@ -593,30 +593,23 @@ TEST_F(Online, AThousandFriendsNamedInArabicTakeLittleMoreMemoryThanInLatin) {
     openMapWithScriptedServer(8);
     // Three words each, none of which another friend has.
     constexpr std::u32string_view kLetters = U"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
+    constexpr std::size_t kLettersInAWord = 4;
     const auto arabicWord = [&](int number) {
         std::u32string word;
-        for (int rest = number; word.size() < 4; rest /= static_cast<int>(kLetters.size()))
+        for (int rest = number; word.size() < kLettersInAWord; rest /= static_cast<int>(kLetters.size()))
             word += kLetters[static_cast<std::size_t>(rest) % kLetters.size()];
         return engine::encodeUtf8(word);
     };
     constexpr int kFriends = 1000;
     // The most that the heap grows while one of the three lists is open, with each in turn.
     const auto heapWithTheListsOpen = [&](const std::function<std::string(int)>& nameOf) {
-        std::string gifts = fmt::format(R"({{"flag":3,"count":{})", kFriends);
-        std::string friends = fmt::format(R"({{"flag":1,"count":{})", kFriends);
-        std::string ranks = fmt::format(R"({{"count":{})", kFriends);
-        for (int i = 1; i <= kFriends; ++i) {
-            gifts += fmt::format(R"(,"sender{0}":"p{0}","id{0}":{0},"gift{0}":2,"gift_amount{0}":5,"name{0}":"{1}")", i,
-                                 nameOf(i));
-            friends += fmt::format(R"(,"id{0}":"p{0}","name{0}":"{1}")", i, nameOf(i));
-            ranks += fmt::format(R"(,"userId{0}":"p{0}","userName{0}":"{1}","isCpu{0}":0,"score{0}":{2})", i, nameOf(i),
-                                 kFriends - i);
-        }
-        server->answer("checkGift", gifts + "}");
-        server->answer("getFriendInfo", friends + "}");
+        std::vector<std::string> names;
+        for (int i = 1; i <= kFriends; ++i) names.push_back(nameOf(i));
+        const std::vector<std::string_view> shown(names.begin(), names.end());
+        const std::string ranks = answerWithNames(shown);
         const std::size_t before = heapInUse();
         std::size_t most = before;
-        expectInEveryList([&](engine::Node&) { most = std::max(most, heapInUse()); }, ranks + "}");
+        expectInEveryList([&](engine::Node&) { most = std::max(most, heapInUse()); }, ranks);
         press("Leaderboards_back_01.png");
         waitForScene("WorldLayer");
         wait(1);
