@@ -50,14 +50,17 @@ Break firstBreak(std::string_view text, std::size_t room) {
         return {newline, newline + 1};
     }
 
-    // The characters that fit and the one after them, each with the place where it begins and, last, the end.
+    // The characters that fit and the two after them, each with the place where it begins and, last, the end. The
+    // second is looked at when the first is a blank, since the next line would begin with it.
+    constexpr std::size_t kLookAhead = 2;
     std::u32string characters;
     std::vector<std::size_t> starts{0};
-    for (std::size_t at = 0; at < text.size() && starts.back() <= fits;) {
+    std::size_t fitting = 0;
+    for (std::size_t at = 0; at < text.size() && characters.size() < fitting + kLookAhead;) {
         characters += engine::nextCharacter(text, at);
         starts.push_back(at);
+        if (at <= fits) fitting = characters.size();
     }
-    const std::size_t fitting = std::ranges::find(starts, fits) - starts.begin();
     const auto characterAt = [&](std::size_t index) { return index < characters.size() ? characters[index] : U'\0'; };
     // Whether a line of the first `count` characters may end there, with the next beginning at character `next`.
     const auto mayBreak = [&](std::size_t count, std::size_t next) {

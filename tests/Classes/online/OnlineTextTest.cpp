@@ -36,6 +36,7 @@ TEST(OnlineText, ChatLinesBreakAtBlanksNeverInsideACharacterAndNeverBeforeAClosi
     EXPECT_THAT(linesOf("大家好我是「张小红」"), ElementsAre("大家好我是", "「张小红」"));
     EXPECT_THAT(linesOf("aaaaaaaaaaaa!"), ElementsAre("aaaaaaaaaaa", "a!"));
     EXPECT_THAT(linesOf("hello there !"), ElementsAre("hello", "there !"));
+    EXPECT_THAT(linesOf("abcdefghijkl ?"), ElementsAre("abcdefghijk", "l ?"));
     // With no other break to take, the width decides.
     EXPECT_THAT(linesOf("好！！！！！！！"), ElementsAre("好！！！！！", "！！"));
     // A line break or a blank just beyond a full line ends it and starts no line of its own.
