@@ -115,10 +115,11 @@ void CommonUtiles::insertInvertFriend(std::string_view friendId) {
     Request::toServer("inviteFriend").with("userId", facebookId).with("friendId", friendId).sendAndForget();
 }
 
-void CommonUtiles::updatePlayerWithFacebook(std::string_view userId, std::string_view newId, std::string userName) {
+void CommonUtiles::updatePlayerWithFacebook(std::string_view userId, std::string_view newId,
+                                            std::string_view userName) {
     Request::toServer("updatePlayerWithFacebook")
         .with("userId", userId)
         .with("newId", newId)
-        .withWords("userName", std::move(userName))
+        .withName("userName", userName)
         .sendAndForget();
 }

@@ -38,5 +38,5 @@ public:
     // Requests whose answers nobody waits for.
     static void logOut();
     static void insertInvertFriend(std::string_view friendId);
-    static void updatePlayerWithFacebook(std::string_view userId, std::string_view newId, std::string userName);
+    static void updatePlayerWithFacebook(std::string_view userId, std::string_view newId, std::string_view userName);
 };

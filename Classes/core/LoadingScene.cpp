@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "core/SavedState.h"
 #include "core/Screen.h"
+#include "core/Text.h"
 #include "core/Tutorial.h"
 #include "core/Widgets.h"
 #include "engine/Engine.h"
@@ -40,7 +41,8 @@ bool isFirstTime(const char* key) {
 void readSettings() {
     const QSUserDefaults& defaults = QSUserDefaults::standardUserDefaults();
     facebookId = store().getString("facebookId");
-    facebookName = store().getString("facebookName");
+    // An earlier server's profile answer may have left a name that today's server refuses.
+    facebookName = cleanName(store().getString("facebookName"));
     lastRateCount = defaults.integerForKey("askReviewSpin");
     bscr = defaults.doubleForKey("bscr");
     ksr = store().getDouble("ksr");

@@ -25,8 +25,12 @@ Request& Request::with(std::string_view key, int value) {
     return with(key, std::to_string(value));
 }
 
-Request& Request::withWords(std::string_view key, std::string words) {
-    return with(key, blanksToUnderscores(std::move(words)));
+Request& Request::withName(std::string_view key, std::string_view name) {
+    return with(key, blanksToUnderscores(cleanName(name)));
+}
+
+Request& Request::withMessage(std::string_view key, std::string_view message) {
+    return with(key, blanksToUnderscores(cleanMessage(message)));
 }
 
 Request& Request::withHeader(const std::string& name, const std::string& value) {

@@ -28,8 +28,9 @@ public:
 
     Request& with(std::string_view key, std::string_view value);
     Request& with(std::string_view key, int value);
-    /// For names and chat, which travel with "_" for every blank.
-    Request& withWords(std::string_view key, std::string words);
+    /// Names and chat travel with "_" for every blank, and as the server takes them (`cleanName`, `cleanMessage`).
+    Request& withName(std::string_view key, std::string_view name);
+    Request& withMessage(std::string_view key, std::string_view message);
     Request& withHeader(const std::string& name, const std::string& value);
 
     /// For an address that may hold a token, which must reach no log.

@@ -26,6 +26,29 @@ bool isWide(char32_t c) {
            within(0x1F900, 0x1F9FF) || within(0x20000, 0x3FFFD);
 }
 
+enum class LineFeeds { Kept, Replaced };
+
+/// Decoded and encoded again, so that each byte that is no UTF-8 becomes U+FFFD.
+std::string withBlanksForControls(std::string_view text, LineFeeds lineFeeds) {
+    std::u32string characters = engine::decodeUtf8(text);
+    std::ranges::replace_if(
+        characters,
+        [lineFeeds](char32_t c) {
+            return protocol::isControlCharacter(c) && !(c == U'\n' && lineFeeds == LineFeeds::Kept);
+        },
+        U' ');
+    return engine::encodeUtf8(characters);
+}
+
+/// The longest start of well-formed UTF-8 that has at most `bytes`; never ends inside a character.
+std::string startWithin(std::string text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t end = bytes;
+    while (end > 0 && !startsCharacter(text[end])) --end;
+    text.resize(end);
+    return text;
+}
+
 }  // namespace
 
 std::size_t utf8Columns(std::string_view text) {
@@ -57,9 +80,24 @@ std::string utf8Prefix(std::string_view text, std::size_t characters) {
 }
 
 std::string onOneLine(std::string_view name) {
-    std::u32string characters = engine::decodeUtf8(name);
-    std::ranges::replace_if(characters, protocol::isControlCharacter, U' ');
-    return engine::encodeUtf8(characters);
+    return withBlanksForControls(name, LineFeeds::Replaced);
+}
+
+std::string inPlainLines(std::string_view message) {
+    return withBlanksForControls(message, LineFeeds::Kept);
+}
+
+std::string cleanName(std::string_view name) {
+    return startWithin(onOneLine(name), protocol::kMostNameBytes);
+}
+
+std::string cleanMessage(std::string_view message) {
+    return startWithin(inPlainLines(message), protocol::kMostMessageBytes);
+}
+
+bool isUtf8(std::string_view text) {
+    // A byte that begins no character comes back as the three of U+FFFD, so only well-formed text survives unchanged.
+    return engine::encodeUtf8(engine::decodeUtf8(text)) == text;
 }
 
 std::string blanksToUnderscores(std::string text) {

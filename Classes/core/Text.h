@@ -21,6 +21,18 @@ std::string utf8PrefixWithin(std::string_view text, std::size_t columns);
 /// (`protocol::isControlCharacter`). The game cannot count on the server to have refused those, as a name may come from
 /// data stored before it did.
 std::string onOneLine(std::string_view name);
+/// Received chat as it is shown: a blank for each control character but the line feed, which still breaks a line.
+std::string inPlainLines(std::string_view message);
+
+/// A name in the form that the server takes, for the game to keep and send: on one line (`onOneLine`), with U+FFFD for
+/// each byte that is no UTF-8, and cut between characters to at most `protocol::kMostNameBytes`. A name that the
+/// server refused would keep its player from every room.
+std::string cleanName(std::string_view name);
+/// A chat message in the form that the server takes: as `cleanName` makes a name, but with its line feeds, and cut to
+/// at most `protocol::kMostMessageBytes`.
+std::string cleanMessage(std::string_view message);
+/// Whether text is well-formed UTF-8.
+bool isUtf8(std::string_view text);
 
 /// Names and chat travel with "_" for every blank...
 std::string blanksToUnderscores(std::string text);

@@ -153,7 +153,7 @@ void ChatBoard::sendMessage() {
     setMessageString("");
     endTyping();
     if (typed.empty()) return;
-    ask(Request::toServer("addChat").with("userId", facebookId).with("roomId", roomId).withWords("content", typed));
+    ask(Request::toServer("addChat").with("userId", facebookId).with("roomId", roomId).withMessage("content", typed));
 }
 
 void ChatBoard::getMessages() {

@@ -17,6 +17,8 @@ constexpr std::size_t kFullLine = 17;
 /// In the same columns; the mark of a cut counts among them.
 constexpr std::size_t kLongestName = 12;
 constexpr std::string_view kCutMark = "\u2026";
+/// A message of many line breaks would push every other off the board.
+constexpr std::size_t kMostLines = 8;
 
 /// Signs that belong to what comes before them, which a careful typesetter keeps from the start of a line: stops,
 /// commas, closing brackets and quotes, and the marks of Japanese that lean on the character before them.
@@ -48,14 +50,17 @@ Break firstBreak(std::string_view text, std::size_t room) {
         return {newline, newline + 1};
     }
 
-    // The characters that fit and the one after them, each with the place where it begins and, last, the end.
+    // The characters that fit and the two after them, each with the place where it begins and, last, the end. The
+    // second is looked at when the first is a blank, since the next line would begin with it.
+    constexpr std::size_t kLookAhead = 2;
     std::u32string characters;
     std::vector<std::size_t> starts{0};
-    for (std::size_t at = 0; at < text.size() && starts.back() <= fits;) {
+    std::size_t fitting = 0;
+    for (std::size_t at = 0; at < text.size() && characters.size() < fitting + kLookAhead;) {
         characters += engine::nextCharacter(text, at);
         starts.push_back(at);
+        if (at <= fits) fitting = characters.size();
     }
-    const std::size_t fitting = std::ranges::find(starts, fits) - starts.begin();
     const auto characterAt = [&](std::size_t index) { return index < characters.size() ? characters[index] : U'\0'; };
     // Whether a line of the first `count` characters may end there, with the next beginning at character `next`.
     const auto mayBreak = [&](std::size_t count, std::size_t next) {
@@ -75,14 +80,19 @@ Break firstBreak(std::string_view text, std::size_t room) {
     return {fits, fits};
 }
 
+/// A line that stands for the rest of its message too: it ends in the cut mark, within the same room.
+std::string withCutMark(std::string line, std::size_t room) {
+    if (utf8Columns(line) + utf8Columns(kCutMark) > room) line = utf8PrefixWithin(line, room - utf8Columns(kCutMark));
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line + std::string(kCutMark);
+}
+
 }  // namespace
 
 std::string shownSenderName(std::string_view received) {
     const std::string name = onOneLine(underscoresToBlanks(std::string(received)));
     if (utf8Columns(name) <= kLongestName) return name;
-    std::string head = utf8PrefixWithin(name, kLongestName - utf8Columns(kCutMark));
-    head.erase(head.find_last_not_of(' ') + 1);
-    return head + std::string(kCutMark);
+    return withCutMark(name, kLongestName);
 }
 
 std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const int> shownIds) {
@@ -105,14 +115,21 @@ std::vector<ChatMessage> newChatMessages(const Answer& answer, std::span<const i
     return messages;
 }
 
-std::vector<ChatLine> cutIntoLines(std::string_view content) {
+std::vector<ChatLine> cutIntoLines(std::string_view received) {
+    const std::string shown = inPlainLines(received);
+    std::string_view content = shown;
     std::vector<ChatLine> lines;
     std::size_t room = kShortLine;
     while (utf8Columns(content) > room || content.find('\n') != std::string_view::npos) {
         if (lines.size() == kLinesBesidePicture) room = kFullLine;
         const auto [lineEnd, nextStart] = firstBreak(content, room);
-        lines.push_back({std::string(content.substr(0, lineEnd)), room});
+        std::string line(content.substr(0, lineEnd));
         content.remove_prefix(nextStart);
+        if (lines.size() + 1 == kMostLines) {
+            lines.push_back({content.empty() ? line : withCutMark(line, room), room});
+            return lines;
+        }
+        lines.push_back({std::move(line), room});
     }
     lines.push_back({std::string(content), room});
     return lines;

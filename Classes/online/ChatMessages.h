@@ -28,7 +28,9 @@ struct ChatLine {
     std::size_t room = 0;
 };
 
-/// Cuts a message into the lines of its row, at blanks where it can. The first two lines are shorter, because they
-/// stand beside the sender's picture. No line begins with a closing sign (a comma, a stop, a closing bracket) or ends
-/// with an opening bracket where an earlier break avoids it. There is always a last line, which may be empty.
-std::vector<ChatLine> cutIntoLines(std::string_view content);
+/// Cuts a received message into the lines of its row, at blanks where it can, with a blank for each control character
+/// but the line feed (`inPlainLines`). The first two lines are shorter, because they stand beside the sender's picture.
+/// No line begins with a closing sign (a comma, a stop, a closing bracket) or ends with an opening bracket where an
+/// earlier break avoids it. There is always a last line, which may be empty; of a message longer than eight lines, the
+/// eighth is the last, and ends in "…".
+std::vector<ChatLine> cutIntoLines(std::string_view received);

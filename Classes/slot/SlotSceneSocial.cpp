@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/MixPanel.h"
 #include "core/ProfilePictures.h"
+#include "core/Text.h"
 #include "engine/store/Store.h"
 #include "slot/GameControllerView.h"
 #include "slot/RoomStanding.h"
@@ -39,7 +40,7 @@ void GameControllerView::getFacebookUserID(const std::string& address) {
 
 void GameControllerView::on_fb_id_response(const Answer& answer) {
     if (const auto name = answer.text("name")) {
-        facebookName = *name;
+        facebookName = cleanName(*name);
         engine::store().setString("facebookName", facebookName);
     }
     const auto newId = answer.text("id");
@@ -49,7 +50,7 @@ void GameControllerView::on_fb_id_response(const Answer& answer) {
     updateWithFacebook(Request::toServer("updateWithFacebook")
                            .with("userId", facebookId)
                            .with("newId", *newId)
-                           .withWords("userName", facebookName)
+                           .withName("userName", facebookName)
                            .with("roomId", roomId)
                            .with("order", seat.value_or(0) + 1));
     facebookId = *newId;

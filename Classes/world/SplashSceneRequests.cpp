@@ -60,7 +60,7 @@ void SplashScene::login() {
     }
     AdsManager::loginParse(facebookId);
     ask(Request::toServer("createUser")
-            .withWords("name", facebookName)
+            .withName("name", facebookName)
             .with("username", facebookId)
             .with("level", playerLevel())
             .with("credit", saturatedInt(_cData->z_value))

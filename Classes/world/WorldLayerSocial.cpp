@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/ProfilePictures.h"
 #include "core/SavedState.h"
+#include "core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 #include "online/Claims.h"
@@ -24,7 +25,7 @@ void WorldLayer::getFacebookUserID(const std::string& url) {
 }
 
 void WorldLayer::on_fb_id_response(const Answer& profile) {
-    if (const auto name = profile.text("name")) store().setString("facebookName", facebookName = *name);
+    if (const auto name = profile.text("name")) store().setString("facebookName", facebookName = cleanName(*name));
     const auto id = profile.text("id");
     if (!id || !ProfilePictures::isSafeId(*id)) return giftButton->setEnabled(true);
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/ProfilePictures.h"
+#include "core/Text.h"
 
 namespace host {
 namespace {
@@ -32,7 +33,11 @@ std::string checkAddress(const std::string& text) {
 }
 
 std::string checkName(const std::string& text) {
-    return text.empty() || text.size() > kLongestName ? fmt::format("expected 1 to {} characters", kLongestName) : "";
+    if (text.empty() || text.size() > kLongestName) return fmt::format("expected 1 to {} characters", kLongestName);
+    // The game would clean such a name before it sent it, and the player would go by another than the one chosen.
+    if (!isUtf8(text)) return "expected UTF-8 text";
+    if (onOneLine(text) != text) return "expected no control characters, such as a tab or a line break";
+    return "";
 }
 
 std::string checkIdentifier(const std::string& text) {

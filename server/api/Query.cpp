@@ -14,7 +14,6 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxIdentifierBytes = 64;
-constexpr size_t kMaxNameBytes = 128;
 
 bool isPlainText(const std::string& text, LineBreaks lineBreaks) {
     rapidjson::MemoryStream stream(text.data(), text.size());
@@ -50,7 +49,7 @@ const std::string& Query::text(const std::string& key, size_t maxBytes) const {
 }
 
 std::string Query::name(const std::string& key) const {
-    std::string name = checkedText(key, kMaxNameBytes, LineBreaks::Refused);
+    std::string name = checkedText(key, protocol::kMostNameBytes, LineBreaks::Refused);
     std::ranges::replace(name, '_', ' ');
     return name;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "protocol/Names.h"
 #include "server/api/GameApi.h"
 
 namespace server {
@@ -10,7 +11,6 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxCountryBytes = 16;
-constexpr size_t kMaxChatBytes = 512;
 
 // The values of "flag", which each request gives its own meaning.
 constexpr int kRoomFilling = 1;
@@ -150,7 +150,7 @@ Answer GameApi::getChat(const Query& query) {
 }
 
 Answer GameApi::addChat(const Query& query) {
-    const std::string& content = query.text("content", kMaxChatBytes);
+    const std::string& content = query.text("content", protocol::kMostMessageBytes);
     Room& room = roomOf(query);
     if (content.empty() || !room.say(query.personId("userId"), content)) throw Refused{};
     return chatOf(room);

@@ -87,6 +87,21 @@ TEST_F(LocationEntry, TheRegistrationEncodesItsValuesAndSurvivesHugeOnes) {
                                server.urlOf("findRoom?id=a%26b%3Dc&level=2&gameMode=0")}));
 }
 
+TEST_F(LocationEntry, ANameStoredOnTwoLinesJoinsOnOne) {
+    game();
+    store().setString("facebookId", "1234567890");
+    store().setString("facebookName", "Ann\nLee");
+    openMap();
+    press("casual_01.png");
+    waitUntil([] { return shows(kNetworkWarning) || drive::runningSceneName() == "GameControllerView"; });
+    ASSERT_FALSE(shows(kNetworkWarning));
+    waitForScene("GameControllerView");
+    const auto own = std::ranges::find(pInfo, std::string("1234567890"), &PLAYER_INFO::id);
+    ASSERT_NE(own, pInfo.end());
+    EXPECT_EQ(own->name, "Ann Lee");
+    EXPECT_EQ(facebookName, "Ann Lee");
+}
+
 TEST_F(LocationEntry, ARoomThatIsReadyAtOnceSetsTheRuleAndStartsFromNoScore) {
     openMap();
     score = levelupScore = bigwinScore = maxwinScore = creditScore = 9;

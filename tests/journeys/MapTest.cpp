@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "core/FacebookInterface.h"
 #include "core/Globals.h"
+#include "core/HostCallbacks.h"
 #include "core/ProfilePictures.h"
 #include "core/Settings.h"
 #include "engine/audio/Audio.h"
@@ -247,6 +249,21 @@ TEST_F(Map, TheGiftButtonLogsAGuestInAndGoesOnToTheGifts) {
     EXPECT_TRUE(hasButton("gift_01.png"));
     EXPECT_EQ(store().getString("facebookId"), "p77");
     EXPECT_TRUE(store().getBool("facebook_login"));
+}
+
+TEST_F(Map, AProfileNameOnTwoLinesIsKeptAndSentOnOne) {
+    openMap();
+    facebookId = "123";
+    ScriptedServer server;
+    server.answer("me", R"({"id":"p77","name":"Lucky\nStar"})");
+    server.relay();
+    HostCallbacks::loginFinished(kLoginMapPhoto, server.urlOf("me"), 0);
+    wait(1);
+    EXPECT_EQ(facebookName, "Lucky Star");
+    EXPECT_EQ(store().getString("facebookName"), "Lucky Star");
+    // The server took the name: a friend of the account sees it.
+    server.ask("inviteFriend?userId=p77&friendId=cat");
+    EXPECT_THAT(server.ask("getFriendInfo?userId=cat"), testing::HasSubstr(R"("name1":"Lucky Star")"));
 }
 
 TEST_F(Map, TheGiftBadgeAndTheCalendarFollowTheServersCounts) {

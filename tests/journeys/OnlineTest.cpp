@@ -371,6 +371,16 @@ TEST_F(Online, OfTheClosedChatOnlyTheHandleTakesTaps) {
     }
 }
 
+TEST_F(Online, AMessageTypedWithControlsAndBrokenBytesIsTakenWithBlanksForThem) {
+    sitDown(kLoss);
+    press("chat_btn.png");
+    press("str_bg.png");
+    game().type("one\x7ftwo\u2028three\u0085four\xff");
+    press("send_chat_1.png");
+    waitUntil([] { return showsExactly("one two"); }, 3);
+    EXPECT_TRUE(showsExactly("three four\ufffd"));
+}
+
 TEST_F(Online, TheChatKeepsFiftyMessagesAndShowsNoneTwice) {
     sitDown(kLoss);
     server.emplace();

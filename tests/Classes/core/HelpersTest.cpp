@@ -10,6 +10,7 @@
 #include "core/QSUserDefaults.h"
 #include "core/Request.h"
 #include "core/Tables.h"
+#include "core/Text.h"
 #include "engine/app/Clock.h"
 #include "engine/store/Store.h"
 
@@ -52,8 +53,43 @@ TEST(History, AFullRingDropsItsOldestAndOnceALapCountsOneFewer) {
 }
 
 TEST(Requests, AValueCannotSpillIntoAnotherKey) {
-    EXPECT_EQ(Request("http://host/addChat").withWords("text", "a b&c=é?").with("roomId", 7).url(),
+    EXPECT_EQ(Request("http://host/addChat").withMessage("text", "a b&c=é?").with("roomId", 7).url(),
               "http://host/addChat?text=a_b%26c%3D%C3%A9%3F&roomId=7");
+}
+
+std::string replacementMarks(int count) {
+    std::string marks;
+    for (int mark = 0; mark < count; ++mark) marks += "\ufffd";
+    return marks;
+}
+
+TEST(Requests, NamesAndMessagesGoInTheFormThatTheServerTakes) {
+    const struct {
+        std::string given;
+        std::string name;
+        std::string message;
+    } cases[]{
+        {"Ann\nLee", "Ann Lee", "Ann\nLee"},
+        {"a\tb\rc\x7f"
+         "d\u0085e\u2028f\u2029g",
+         "a b c d e f g", "a b c d e f g"},
+        // A stray byte, a surrogate and a sequence cut short each become U+FFFD.
+        {"Zo\xff\xed\xa0\x80\xc3", "Zo" + replacementMarks(3), "Zo" + replacementMarks(3)},
+        {"Émile 张小红 🎰", "Émile 张小红 🎰", "Émile 张小红 🎰"},
+        // Cut between characters: the "é" that would cross the bound goes whole.
+        {std::string(127, 'a') + "é", std::string(127, 'a'), std::string(127, 'a') + "é"},
+        // As much as typing takes, each byte three once it is a mark.
+        {std::string(251, '\xff'), replacementMarks(42), replacementMarks(170)},
+    };
+    for (const auto& [given, name, message] : cases) {
+        EXPECT_EQ(cleanName(given), name) << given;
+        EXPECT_EQ(cleanMessage(given), message) << given;
+    }
+    EXPECT_THAT(
+        (std::array{isUtf8(""), isUtf8("\ufffd"), isUtf8("\xc3"), isUtf8("\xc0\xaf"), isUtf8("\xf4\x90\x80\x80")}),
+        ElementsAre(true, true, false, false, false));
+    EXPECT_EQ(Request("http://host/createUser").withName("name", "Ann\nLee").url(),
+              "http://host/createUser?name=Ann_Lee");
 }
 
 class OverTime : public testing::Test {

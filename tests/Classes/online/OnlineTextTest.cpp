@@ -36,11 +36,36 @@ TEST(OnlineText, ChatLinesBreakAtBlanksNeverInsideACharacterAndNeverBeforeAClosi
     EXPECT_THAT(linesOf("大家好我是「张小红」"), ElementsAre("大家好我是", "「张小红」"));
     EXPECT_THAT(linesOf("aaaaaaaaaaaa!"), ElementsAre("aaaaaaaaaaa", "a!"));
     EXPECT_THAT(linesOf("hello there !"), ElementsAre("hello", "there !"));
+    EXPECT_THAT(linesOf("abcdefghijkl ?"), ElementsAre("abcdefghijk", "l ?"));
     // With no other break to take, the width decides.
     EXPECT_THAT(linesOf("好！！！！！！！"), ElementsAre("好！！！！！", "！！"));
     // A line break or a blank just beyond a full line ends it and starts no line of its own.
     EXPECT_THAT(linesOf("aaaaaaaaaaaa\nb"), ElementsAre("aaaaaaaaaaaa", "b"));
     EXPECT_THAT(linesOf("aaaaaaaaaaaa bb"), ElementsAre("aaaaaaaaaaaa", "bb"));
+}
+
+TEST(OnlineText, AMessageShowsEachControlCharacterAsABlankAndAtMostEightLines) {
+    EXPECT_THAT(linesOf("three\tfour"), ElementsAre("three four"));
+    EXPECT_THAT(linesOf("a\x7f"
+                        "b\u0085c\u2028d\re\nf"),
+                ElementsAre("a b c d e", "f"));
+    const auto repeated = [](std::string_view text, int times) {
+        std::string all;
+        for (int time = 0; time < times; ++time) all += text;
+        return all;
+    };
+    EXPECT_THAT(linesOf(std::string(256, '\n')), ElementsAre("", "", "", "", "", "", "", "…"));
+    EXPECT_THAT(linesOf(repeated("a\n", 20)), ElementsAre("a", "a", "a", "a", "a", "a", "a", "a…"));
+    // The mark takes room of its own, and the last line still breaks at a blank where it can.
+    const std::string sevenLines = repeated("a\n", 7);
+    EXPECT_THAT(linesOf(sevenLines + "hello there my friend"), testing::Contains("hello there my…"));
+    EXPECT_EQ(linesOf(std::string(127, 'a')).back(), std::string(16, 'a') + "…");
+    // A message that ends on the eighth line is shown whole.
+    EXPECT_EQ(linesOf(std::string(126, 'a')).back(), std::string(17, 'a'));
+    EXPECT_EQ(linesOf(sevenLines + std::string(17, 'b') + "\n").back(), std::string(17, 'b'));
+    for (const std::string& message : {std::string(126, 'a'), std::string(127, 'a'), sevenLines + "b\n"}) {
+        EXPECT_EQ(linesOf(message).size(), 8) << message;
+    }
 }
 
 TEST(OnlineText, ASendersNameKeepsToOneLineAndTwelveColumns) {

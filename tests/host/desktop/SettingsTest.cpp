@@ -43,11 +43,34 @@ TEST(HostSettings, TheCommandLineHoldsOverTheFile) {
 
 TEST(HostSettings, AMalformedFileIsRefusedByName) {
     for (const char* line : {"nonsense", "size = big", "size = 10x10", "refuse-purchases = maybe", "id = ../x",
-                             "rating-url = file:///etc/passwd", "data-dir = /tmp"}) {
+                             "rating-url = file:///etc/passwd", "data-dir = /tmp", "name = Ann\tLee",
+                             "name = Ann\x7fLee", "name = Ann\xc3"}) {
         EXPECT_THAT([line] { settingsFrom(line); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.ini")))
             << line;
     }
+}
+
+TEST(HostSettings, ANameMustBeOneLineOfUtf8) {
+    const std::pair<std::string, const char*> cases[]{
+        {"", "expected 1 to 40 characters"},
+        {std::string(41, 'a'), "expected 1 to 40 characters"},
+        {"Ann\nLee", "expected no control characters"},
+        {"Ann\u2028Lee", "expected no control characters"},
+        {"Ann\xffLee", "expected UTF-8 text"},
+    };
+    for (const auto& [name, message] : cases) {
+        host::HostSettings settings;
+        CLI::App app;
+        settings.addOptions(app);
+        EXPECT_THAT(
+            [&] {
+                app.parse(std::vector<std::string>{name, "--name"});
+            },
+            testing::ThrowsMessage<CLI::ValidationError>(HasSubstr(message)))
+            << name;
+    }
+    EXPECT_EQ(settingsFrom("name = Émile 张").name, "Émile 张");
 }
 
 TEST(DesktopServices, OnlyWebAndMailLinksOpen) {
