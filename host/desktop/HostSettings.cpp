@@ -6,6 +6,7 @@
 
 #include "core/ProfilePictures.h"
 #include "core/Text.h"
+#include "protocol/Names.h"
 
 namespace host {
 namespace {
@@ -33,9 +34,12 @@ std::string checkAddress(const std::string& text) {
 }
 
 std::string checkName(const std::string& text) {
-    if (text.empty() || text.size() > kLongestName) return fmt::format("expected 1 to {} characters", kLongestName);
     // The game would clean such a name before it sent it, and the player would go by another than the one chosen.
     if (!isUtf8(text)) return "expected UTF-8 text";
+    // Characters, not bytes, so that a name in Chinese has as many as one in Latin letters; and no more bytes than the
+    // server takes, which only a name of many emoji reaches.
+    if (text.empty() || utf8Length(text) > kLongestName || text.size() > protocol::kMostNameBytes)
+        return fmt::format("expected 1 to {} characters, in at most {} bytes", kLongestName, protocol::kMostNameBytes);
     if (onOneLine(text) != text) return "expected no control characters, such as a tab or a line break";
     return "";
 }

@@ -55,6 +55,13 @@ TEST(HostSettings, ANameMustBeOneLineOfUtf8) {
     const std::pair<std::string, const char*> cases[]{
         {"", "expected 1 to 40 characters"},
         {std::string(41, 'a'), "expected 1 to 40 characters"},
+        // Forty emoji are forty characters, but more bytes than the server takes.
+        {[] {
+             std::string many;
+             for (int i = 0; i < 40; ++i) many += "\U0001F600";
+             return many;
+         }(),
+         "in at most 128 bytes"},
         {"Ann\nLee", "expected no control characters"},
         {"Ann\u2028Lee", "expected no control characters"},
         {"Ann\xffLee", "expected UTF-8 text"},
@@ -71,6 +78,10 @@ TEST(HostSettings, ANameMustBeOneLineOfUtf8) {
             << name;
     }
     EXPECT_EQ(settingsFrom("name = Émile 张").name, "Émile 张");
+    // Forty characters of Chinese, 120 bytes, are a name of forty characters.
+    std::string chinese;
+    for (int i = 0; i < 40; ++i) chinese += "张";
+    EXPECT_EQ(settingsFrom("name = " + chinese).name, chinese);
 }
 
 TEST(DesktopServices, OnlyWebAndMailLinksOpen) {
