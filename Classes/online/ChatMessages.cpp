@@ -4,6 +4,7 @@
 
 #include "core/Answer.h"
 #include "core/Text.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Utf8.h"
 #include "online/ListAnswer.h"
 
@@ -21,20 +22,29 @@ constexpr std::string_view kCutMark = "\u2026";
 constexpr std::size_t kMostLines = 8;
 
 /// Signs that belong to what comes before them, which a careful typesetter keeps from the start of a line: stops,
-/// commas, closing brackets and quotes, and the marks of Japanese that lean on the character before them.
+/// commas, closing quotes and the marks of Japanese that lean on the character before them, besides the closing
+/// brackets (`closesBracket`).
 constexpr std::u32string_view kClosingSigns =
-    U",.!?:;)]}\u2019\u201d\u2026\u203c\u2047\u2048\u2049"
-    U"\u3001\u3002\u3005\u3009\u300b\u300d\u300f\u3011\u3015\u3017\u3019\u301b\u301c\u301e\u301f"
+    U",.!?:;\u2019\u201d\u00bb\u203a\u2026\u203c\u2047\u2048\u2049"
+    U"\u3001\u3002\u3005\u301c\u301e\u301f"
     U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308e\u309d\u309e"
     U"\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6\u30fb\u30fc\u30fd\u30fe"
-    U"\uff01\uff09\uff0c\uff0e\uff1a\uff1b\uff1f\uff3d\uff5d\uff5e\uff60\uff61\uff63\uff64";
-/// Signs that belong to what follows them, kept from the end of a line.
-constexpr std::u32string_view kOpeningSigns =
-    U"([{\u2018\u201c\u3008\u300a\u300c\u300e\u3010\u3014\u3016\u3018\u301a\u301d"
-    U"\uff08\uff3b\uff5b\uff5f\uff62";
+    U"\uff01\uff0c\uff0e\uff1a\uff1b\uff1f\uff5e\uff61\uff64";
+/// Signs that belong to what follows them, kept from the end of a line: opening quotes, besides the opening brackets
+/// (`opensBracket`). The brackets are those that right-to-left text pairs and turns round, and the quotes include the
+/// angle quotes that it turns round too.
+constexpr std::u32string_view kOpeningSigns = U"\u2018\u201c\u00ab\u2039\u301d";
 
 bool isAmong(std::u32string_view signs, char32_t character) {
     return signs.find(character) != std::u32string_view::npos;
+}
+
+bool isClosingSign(char32_t character) {
+    return engine::closesBracket(character) || isAmong(kClosingSigns, character);
+}
+
+bool isOpeningSign(char32_t character) {
+    return engine::opensBracket(character) || isAmong(kOpeningSigns, character);
 }
 
 struct Break {
@@ -64,8 +74,7 @@ Break firstBreak(std::string_view text, std::size_t room) {
     const auto characterAt = [&](std::size_t index) { return index < characters.size() ? characters[index] : U'\0'; };
     // Whether a line of the first `count` characters may end there, with the next beginning at character `next`.
     const auto mayBreak = [&](std::size_t count, std::size_t next) {
-        return !(count > 0 && isAmong(kOpeningSigns, characters[count - 1])) &&
-               !isAmong(kClosingSigns, characterAt(next));
+        return !(count > 0 && isOpeningSign(characters[count - 1])) && !isClosingSign(characterAt(next));
     };
 
     for (std::size_t blank = fitting; blank-- > 0;) {

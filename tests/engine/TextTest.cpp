@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "engine/Engine.h"
@@ -45,6 +46,9 @@ constexpr std::array kNames{
     Name{"Latin and Arabic", "Ann علي"},
     Name{"Arabic with brackets and a number", "علي (حسن) 123"},
     Name{"Arabic, an emoji and Latin", "مرحبا 😀 Ann"},
+    Name{"Latin, Arabic and a number", "Ann علي 1,000"},
+    Name{"Latin, Hebrew and a time", "Ann דני 10:05"},
+    Name{"set in order by marks and an isolate", "\u200fAnn \u2067علي\u2069 12"},
     Name{"a box among Arabic", "علي \U00013000 حسن"},
     Name{"another Chinese name", "张小明"},
     Name{"no face has it", "Ann \U00013000"},
@@ -185,17 +189,29 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     EXPECT_LT(number.glyphs[1].area.maxX(), placeOf(number, 0).minX());
 
     // What shows, from the left: each piece a letter of the font or of the fallback, or a word of several letters.
-    // Within a right-to-left run a bracket faces the other way; a symbol, an emoji and a letter that no face has take
-    // the direction around them.
+    // Within a right-to-left run a bracket faces the other way, both of a pair alike; a number keeps its order, with
+    // its separators; a symbol and an emoji take the direction around them, and a letter that no face has that of its
+    // script. Marks, embeddings, overrides and isolates set the order and show nothing.
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
         {"علي (حسن) 123", {"1", "2", "3", "(", "حسن", ")", "علي"}},
         {"علي (Ann)", {"(", "A", "n", "n", ")", "علي"}},
         {"Ann (علي)", {"A", "n", "n", "(", "علي", ")"}},
+        {"Ann علي (حسن)", {"A", "n", "n", "(", "حسن", ")", "علي"}},
         {"علي [1] «حسن» <", {">", "«", "حسن", "»", "[", "1", "]", "علي"}},
         {"علي ‹حسن", {"حسن", "›", "علي"}},
         {"علي （حسن）", {"（", "حسن", "）", "علي"}},
         {"مرحبا 😀 Ann", {"A", "n", "n", "😀", "مرحبا"}},
-        {"علي \U00013000 12", {"1", "2", "\U00013000", "علي"}},
+        {"علي \U00013000 12", {"\U00013000", "1", "2", "علي"}},
+        {"Ann علي 1,000", {"A", "n", "n", "1", ",", "0", "0", "0", "علي"}},
+        {"ربحت 1,000", {"1", ",", "0", "0", "0", "ربحت"}},
+        {"Ann דני 10:05", {"A", "n", "n", "1", "0", ":", "0", "5", "דני"}},
+        {"علي 1.5", {"1", ".", "5", "علي"}},
+        {"\u200f12 Ann", {"A", "n", "n", "1", "2"}},
+        {"\u061c12 Ann", {"A", "n", "n", "1", "2"}},
+        {"\u2067علي\u2069 12", {"علي", "1", "2"}},
+        {"Ann \u202b12 34\u202c", {"A", "n", "n", "3", "4", "1", "2"}},
+        {"Bob \u202eAnn\u202c", {"B", "o", "b", "n", "n", "A"}},
+        {"\u200eعلي Ann", {"علي", "A", "n", "n"}},
     };
     // The lettering lacks some of these signs, which then come from the fallback.
     for (Font* each : {lettering.get(), trueType.get()}) {
@@ -223,6 +239,63 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     const auto widthIn = [&](const char* text) { return TextLayout(*lettering, text, Align::Left, {}).size.width; };
     ASSERT_NE(advanceOf('<'), advanceOf('>'));
     EXPECT_FLOAT_EQ(widthIn("علي <") - widthIn("علي >"), advanceOf('>') - advanceOf('<'));
+}
+
+TEST_F(Text, AParagraphIsBrokenIntoLinesInItsOwnOrderAndEachLineIsThenTurned) {
+    if (!LetterPainter::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
+    Font& font = *trueType;
+    // Room for the first word and number: the first line holds them, and the rest goes below.
+    const float firstHalf = TextLayout(font, "ربحت 1,000", Align::Left, {}).size.width;
+    const TextLayout layout(font, "ربحت 1,000 علي 1.5", Align::Left, {firstHalf + 1, 0});
+    ASSERT_EQ(layout.words.size(), 2);
+    std::vector<Rect> words;
+    for (const auto& word : layout.words) {
+        const auto placed = std::ranges::find(layout.glyphs, word.get(), &TextLayout::Placed::glyph);
+        ASSERT_NE(placed, layout.glyphs.end());
+        words.push_back(placed->area);
+    }
+    EXPECT_GT(words[0].minY(), words[1].maxY());
+    // The digits and separators on the line of a word, from the left, up to the word itself.
+    const auto beforeWord = [&](const Rect& word) {
+        std::vector<std::pair<float, char32_t>> letters;
+        for (const auto& [glyph, area] : layout.glyphs) {
+            const float middle = area.center().y;
+            if (middle < word.minY() || middle > word.maxY() || area.minX() >= word.minX()) continue;
+            for (const char32_t c : std::u32string_view(U"0123456789,.")) {
+                if (glyph == font.glyph(c)) letters.emplace_back(area.minX(), c);
+            }
+        }
+        std::ranges::sort(letters);
+        std::u32string shown;
+        for (const auto& [x, c] : letters) shown += c;
+        return encodeUtf8(shown);
+    };
+    EXPECT_EQ(beforeWord(words[0]), "1,000");
+    EXPECT_EQ(beforeWord(words[1]), "1.5");
+}
+
+TEST_F(Text, ANumberOrALatinWordLooksTheSameWhereverItStands) {
+    // A text, and one in which it stands; "AVA" is kerned on both sides in the lettering, and reads the same turned
+    // round, as an override shows it.
+    const std::pair<const char*, const char*> cases[]{
+        {"1,000", "علي 1,000"}, {"1,000", "ربحت 1,000 Ann"}, {"10:05", "Ann דני 10:05"},
+        {"1.5", "(علي 1.5)"},   {"AVA", "علي AVA"},          {"AVA", "\u202eAVA\u202c"},
+    };
+    for (Font* font : {lettering.get(), trueType.get()}) {
+        SCOPED_TRACE(font == lettering.get() ? "lettering" : "TrueType");
+        for (const auto& [text, context] : cases) {
+            SCOPED_TRACE(context);
+            const TextLayout alone(*font, text, Align::Left, {});
+            const TextLayout within(*font, context, Align::Left, {});
+            const auto glyphsAlone = alone.glyphs | std::views::transform(&TextLayout::Placed::glyph);
+            const auto found = std::ranges::search(within.glyphs, glyphsAlone, {}, &TextLayout::Placed::glyph);
+            ASSERT_FALSE(found.empty()) << "not in this order";
+            for (std::size_t i = 0; i < alone.glyphs.size(); ++i) {
+                EXPECT_FLOAT_EQ(found[i].area.minX() - found[0].area.minX(),
+                                alone.glyphs[i].area.minX() - alone.glyphs[0].area.minX());
+            }
+        }
+    }
 }
 
 TEST_F(Text, BytesThatAreNoUtf8ShowTheReplacementMarkOnce) {

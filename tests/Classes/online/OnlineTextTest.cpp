@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Text.h"
@@ -83,6 +84,18 @@ TEST(OnlineText, ASendersNameKeepsToOneLineAndTwelveColumns) {
     for (const auto& [received, shown] : cases) {
         EXPECT_EQ(shownSenderName(received), shown);
         EXPECT_LE(utf8Columns(shownSenderName(received)), 12) << received;
+    }
+}
+
+TEST(OnlineText, ChatLinesKeepEveryBracketAndAngleQuoteWithWhatItEncloses) {
+    // Brackets of every kind that right-to-left text pairs, and the angle quotes that it turns round as they do.
+    for (const std::string_view closing : {")", "\u00bb", "\u203a", "\u2769", "\u2046", "\u2986"}) {
+        EXPECT_THAT(linesOf(fmt::format("aaaaaaaaaaaa{}", closing)),
+                    ElementsAre("aaaaaaaaaaa", fmt::format("a{}", closing)));
+    }
+    for (const std::string_view opening : {"(", "\u00ab", "\u2039", "\u2768", "\u2045", "\u2985"}) {
+        EXPECT_THAT(linesOf(fmt::format("aaaaaaaaaaa{}b", opening)),
+                    ElementsAre("aaaaaaaaaaa", fmt::format("{}b", opening)));
     }
 }
 
