@@ -1,7 +1,9 @@
 // Opens the leaderboard while a server hands every row a large picture, within the limit but far above the kept size,
 // and prints the frame times of that visit and of the frames that follow. PICTURES_SIDE sets the pictures' side,
 // 2048 otherwise. Then opens it with 50 rows of Chinese names, whose letters the lettering lacks, with small pictures;
-// PICTURES_LATIN=1 names them in Latin letters instead, to compare.
+// PICTURES_LATIN=1 names them in Latin letters instead, to compare. Last, at 1920x1080, opens the friend zone's list of
+// 1,000 friends named in Latin, Arabic and Chinese letters in turn, scrolls each from end to end, and opens lists of 50
+// Latin and 50 Arabic names.
 
 #include <fmt/core.h>
 
@@ -12,10 +14,17 @@
 #include <ctime>
 #include <string_view>
 
+#include "core/FacebookInterface.h"
+#include "core/Globals.h"
+#include "engine/Engine.h"
 #include "engine/draw/Image.h"
+#include "engine/text/Utf8.h"
+#include "online/FriendLayer.h"
+#include "online/GiftSendCell.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/HostileServer.h"
 #include "tests/support/SlotJourney.h"
+#include "world/WorldLayer.h"
 
 namespace {
 
@@ -126,6 +135,101 @@ TEST_F(Pictures, ALeaderboardOfChineseNames) {
     server.answer("getRank", rowsOfChineseNames());
     visitLeaderboard(latinNames() ? "opening a leaderboard of Latin names" : "opening a leaderboard of Chinese names");
     EXPECT_GE(server.count("getRank"), 1);
+}
+
+/// A name of three words of four letters, which no other number shares: Arabic letters, or else Chinese characters.
+std::string friendName(int number, bool arabic) {
+    constexpr std::u32string_view kArabic = U"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
+    std::u32string name;
+    for (int word = 0; word < 3; ++word) {
+        if (arabic && word > 0) name += U' ';
+        for (int rest = 3 * number + word, letter = 0; letter < 4; ++letter, rest /= static_cast<int>(kArabic.size())) {
+            const auto digit = static_cast<std::size_t>(rest) % kArabic.size();
+            name +=
+                arabic ? kArabic[digit] : static_cast<char32_t>(0x4e00 + (letter + 4 * word) * kArabic.size() + digit);
+        }
+    }
+    return engine::encodeUtf8(name);
+}
+
+enum class Script { Latin, Arabic, Chinese };
+
+class Friends : public Pictures {
+protected:
+    void SetUp() override {
+        // The size at which the scrolling is judged.
+        options.settings.size = {1920, 1080};
+        openMap({{"stageCount", 8}});
+        server.emplace(smallPictures());
+    }
+
+    /// The bytes that the rows' names need beyond those of the window's pictures, as the heap shows them.
+    static std::string heapRow(std::string_view what, std::size_t bytes) {
+        return fmt::format("| {} | | | | | {} MB of heap |\n", what, bytes >> 20);
+    }
+
+    /// Opens the friend zone with `count` friends named in `script`, with a row of its frames and of the heap that
+    /// the open list takes, and scrolls it from end to end, then closes it.
+    void visit(int count, Script script, bool scrolls) {
+        constexpr std::array kScripts{"Latin", "Arabic", "Chinese"};
+        std::string body = fmt::format(R"({{"flag":1,"count":{})", count);
+        for (int i = 1; i <= count; ++i) {
+            const std::string name =
+                script == Script::Latin ? fmt::format("Ann Lee Player{}", i) : friendName(i, script == Script::Arabic);
+            body += fmt::format(R"(,"id{0}":"f{0}","name{0}":"{1}")", i, name);
+        }
+        server->answer("getFriendInfo", body + "}");
+        const std::string what = fmt::format("{} friends named in {}", count, kScripts[static_cast<int>(script)]);
+        const std::size_t heapBefore = heapInUse();
+        std::size_t heapOpen = heapBefore;
+        std::shared_ptr<FriendLayer> zone;
+        row("opening " + what, [&] {
+            fbIndex = kLoginMapSendGifts;
+            zone = WorldLayer::getCurrentWorld()->addChild(FriendLayer::createLayer(), 1000);
+            wait(2);
+        });
+        heapOpen = std::max(heapOpen, heapInUse());
+        if (scrolls) {
+            row("scrolling them end to end", [&] {
+                // Upward over the window, beside the rows' buttons, until the last row shows.
+                const engine::Vec2 from = engine::director().winSize().at(0.36f, 0.32f);
+                const engine::Vec2 to = engine::director().winSize().at(0.36f, 0.68f);
+                for (int drags = 0; drags < 1000 && !showsTheLastRow(); ++drags) game().drag(from, to, 0.25);
+                wait(1);
+                EXPECT_TRUE(showsTheLastRow());
+                heapOpen = std::max(heapOpen, heapInUse());
+            });
+        }
+        fmt::print("{}", heapRow(what, heapOpen - std::min(heapOpen, heapBefore)));
+        zone->removeFromParent();
+        zone.reset();
+        wait(1);
+    }
+
+    static bool showsTheLastRow() {
+        bool shows = false;
+        engine::director().runningScene()->forEachVisible([&](engine::Node& node) {
+            if (dynamic_cast<GiftSendCell*>(&node) && node.parent()->children().back().get() == &node) shows = true;
+        });
+        return shows;
+    }
+
+    std::optional<HostileServer> server;
+};
+
+TEST_F(Friends, AListOfAThousandFriendsInAnyScript) {
+    fmt::print("{}", kTableHead);
+    // Warms the window's pictures, the friends' pictures and the names' fonts, which the first list would pay for
+    // otherwise.
+    visit(1000, Script::Latin, false);
+    // Each in turn, and then again: one opening's longest frame moves by half from one visit to the next.
+    for (const bool scrolls : {true, false}) {
+        for (const Script script : {Script::Latin, Script::Arabic, Script::Chinese}) visit(1000, script, scrolls);
+    }
+    for (int again = 0; again < 2; ++again) {
+        visit(50, Script::Latin, false);
+        visit(50, Script::Arabic, false);
+    }
 }
 
 }  // namespace

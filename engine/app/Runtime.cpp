@@ -18,6 +18,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
+#include "engine/text/Fallback.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void Runtime::tick() {
 }
 
 void Runtime::recordFrame() {
+    Fallback::startFrame();
     director().record(_frame);
 }
 

@@ -44,7 +44,12 @@ public:
 
     static Tint tintOf(Color color, float opacity);
 
+    /// Forgets the quads; the view stays.
     void clear();
+    /// What the list's target shows, in the list's own space: a quad outside it cannot be seen, so what paints its
+    /// pictures as it is first drawn may wait. Everywhere unless set.
+    void setView(const Rect& view) { _view = view; }
+    const Rect& view() const { return _view; }
     /// Draws `source` (texture pixels from the top left; a negative extent mirrors) over `area` as seen through
     /// `world`.
     void addQuad(const TexturePtr& texture, const Rect& source, const Rect& area, const Affine& world, Tint tint,
@@ -82,6 +87,10 @@ private:
     std::vector<Batch> _batches;
     std::size_t _underlayBatches = 0;
     bool _underlayIsStill = false;
+    Rect _view{{-kFar, -kFar}, {2 * kFar, 2 * kFar}};
+
+    /// Farther than anything is drawn, and near enough for a float to add up.
+    static constexpr float kFar = 1e9f;
 };
 
 }  // namespace engine

@@ -245,6 +245,7 @@ bool Texture::awaitsPixels() {
 DrawList& Texture::paint() {
     if (!_storage->painting) _storage->painting = std::make_unique<DrawList>();
     _storage->painting->clear();
+    _storage->painting->setView({{}, size()});
     _storage->paintingIsNew = true;
     return *_storage->painting;
 }

@@ -85,9 +85,15 @@ void Label::draw(DrawList& list, const Affine& world, float opacity) {
     // Small text at its natural size stays crisp only on whole pixels.
     if (fitted.xAxis == Vec2(1, 0)) fitted.offset = {std::round(fitted.offset.x), std::round(fitted.offset.y)};
 
+    // The letters that the font lacks are painted when the text is first drawn where it can be seen: a list of a
+    // thousand names pays for the rows in view.
+    const bool isSeen = list.view().intersects(fitted.bounds(_layout->reach()));
+    if (isSeen) _layout->paint();
+
     const DrawList::Tint tint = DrawList::tintOf(color(), opacity);
     const bool isSmall = std::hypot(fitted.xAxis.x, fitted.xAxis.y) <= 0.5f;
-    for (const auto& [glyph, area] : _layout->glyphs) {
+    for (const auto& [glyph, area, isFallback] : _layout->glyphs) {
+        if (isFallback && !isSeen) continue;
         if (isSmall && glyph->halfSize) {
             const Rect source{glyph->source.origin / 2, glyph->source.size * 0.5f};
             list.addQuad(glyph->halfSize, source, area, fitted, tint, _blend);

@@ -74,6 +74,8 @@ void ClippingNode::visit(DrawList& list, const Affine& parentToWorld, float pare
     const Rect source{{area.minX(), _shape->size().height - area.maxY()}, area.size};
 
     DrawList& content = _content->paint();
+    // Only what lies within the stencil's shape shows.
+    content.setView(area);
     Node::visit(content, parentToWorld, parentOpacity);
     content.addQuad(_shape, source, area, {}, DrawList::tintOf(kWhite, 1), Blend::Keep);
     list.addQuad(_content, source, area, {}, DrawList::tintOf(kWhite, 1));

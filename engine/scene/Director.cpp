@@ -93,6 +93,7 @@ void Director::dismiss(const ScenePtr& scene, bool kept) {
 
 void Director::record(DrawList& list) {
     list.clear();
+    list.setView({{}, _winSize});
     if (_passage) {
         recordPassage(list);
     } else if (!_stack.empty()) {
@@ -125,6 +126,7 @@ void Director::recordPassage(DrawList& list) {
 bool Director::awaitsPictures(Node& scene) {
     // Recorded as it would be drawn, which also starts decoding whatever it shows.
     DrawList scratch;
+    scratch.setView({{}, _winSize});
     scene.visit(scratch, {}, 1);
     return scratch.awaitsPicturesSince({}) || scene.holdsPictures();
 }

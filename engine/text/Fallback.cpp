@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,28 +20,32 @@ constexpr int kGap = 2;
 constexpr int kWidestPage = 512;
 /// Unless one picture is taller; more go on further pages.
 constexpr int kTallestPage = 1024;
-/// Each fallback holds no more letters than this at one time. Past it, with all of them in texts that live, a letter
-/// shows as the replacement mark: a server could otherwise name its players with the whole of Chinese at once.
+/// Each fallback has no more letters painted than this at one time, and knows no more that no text holds. Past it,
+/// with all of them in use, a letter shows as the replacement mark: a server could otherwise name its players with the
+/// whole of Chinese at once and have one frame paint it.
 constexpr std::size_t kMostLetters = 1024;
-/// Nor more right-to-left words; past it they are set letter by letter.
+/// Nor knows more right-to-left words; past it, with all of them held by texts, they are set letter by letter.
 constexpr std::size_t kMostWords = 4096;
 /// Of the words that one text brings; the rest are set letter by letter.
 constexpr std::size_t kMostWordsAtOnce = 64;
-/// The pages of all fallbacks together, with their halves, whatever names a server sends.
+/// The pages of all fallbacks together, with their halves, whatever names a server sends. No page is made that would
+/// take them past it, the replacement mark's included.
 constexpr std::size_t kPageBudget = std::size_t{64} << 20;
-/// Words are shaped only while the pages take less than this, so that there is always room for the letters of those
-/// that are set letter by letter.
-constexpr std::size_t kPageBudgetForWords = kPageBudget / 4 * 3;
-/// Where a bound is reached, what no text holds is let go until this part of the bound is free as well, so that the
+/// Where a bound is reached, what is not in use is let go until this part of the bound is free as well, so that the
 /// texts that follow find room without letting go again: a quarter.
 constexpr std::size_t kPartFreedAhead = 4;
-/// A page whose pictures in use cover less than this share of it is drawn afresh with those alone.
-constexpr double kLeastShareInUse = 0.5;
+/// Of the pages that no text drawn in this frame or the one before shows, this many bytes are kept for the texts that
+/// come back, such as the rows of a list scrolled back; past it the least recently shown go, so that a list scrolled
+/// from end to end does not fill the budget.
+constexpr std::size_t kBytesKeptIdle = kPageBudget / 4;
 constexpr std::size_t kBytesPerPixel = Image::kBytesPerPixel;
 
 std::size_t bytesOfAllPages = 0;
-/// Counts the texts prepared, which tells which letter was wanted last.
-std::uint64_t textsPrepared = 0;
+/// Counts the texts measured and painted, which tells which measure was wanted last.
+std::uint64_t textsSeen = 0;
+/// The frame that texts are drawn in now.
+std::uint64_t frameNow = 1;
+std::uint64_t timesLetGo = 0;
 
 int even(int length) {
     return (length + 1) / 2 * 2;
@@ -49,27 +54,59 @@ int even(int length) {
 /// A page and its half, whose bytes count while any picture on it is kept.
 class Page {
 public:
-    Page(std::size_t bytes, double area) : bytes(bytes), area(area) { bytesOfAllPages += bytes; }
+    explicit Page(std::size_t bytes) : bytes(bytes) { bytesOfAllPages += bytes; }
     ~Page() { bytesOfAllPages -= bytes; }
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
     const std::size_t bytes;
-    const double area;
 };
 
-/// A letter or word that the fallback keeps, and what shows it.
+struct Entry;
+
+/// A letter or word as the texts that show it hold it, which finds its way back to the entry that keeps it.
+struct Held : Glyph {
+    Entry* entry = nullptr;
+};
+
+/// A letter or word that the fallback keeps: measured, and painted while a text that shows it is drawn.
 struct Entry {
-    /// Shared with the texts that show it. Drawn afresh elsewhere, it changes in place.
-    std::shared_ptr<Glyph> glyph;
-    /// Null for a blank, which has no picture.
+    /// Shared with the texts that show it. Painted or let go, it changes in place.
+    std::shared_ptr<Held> glyph;
+    /// The letter, or 0 for a word, which is then the key that the entry is kept under.
+    char32_t letter = 0;
+    std::u32string_view word;
+    bool isPainted = false;
+    /// Null while it is not painted, and for a blank, which has no picture.
     std::shared_ptr<Page> page;
-    /// Of the room that the picture takes on its page.
-    double area = 0;
+    /// Of the texts seen, the last that wanted it; and the frame in which a text last showed it.
     std::uint64_t lastUse = 0;
+    std::uint64_t lastShown = 0;
 
     bool isHeldByAText() const { return glyph.use_count() > 1; }
+    /// A frame that has been recorded holds the pages it draws until the next replaces it, so what the last frame
+    /// showed may go as this one is recorded.
+    bool isInUse() const { return lastShown == frameNow; }
+    /// Whether its picture may be let go: one that no text drawn in this frame shows.
+    bool isIdle() const { return page && !isInUse(); }
+    /// Or in the one before, which the texts drawn later in this frame may show again.
+    bool isShownLately() const { return lastShown + 1 >= frameNow; }
+
+    /// Back to measured alone.
+    void unpaint() {
+        Glyph& shown = *glyph;
+        shown.texture = nullptr;
+        shown.halfSize = nullptr;
+        shown.source = {};
+        shown.offset = {};
+        page.reset();
+        isPainted = false;
+    }
 };
+
+Entry& entryOf(const Glyph& glyph) {
+    return *static_cast<const Held&>(glyph).entry;
+}
 
 /// A picture to lay on a page, and the entry that is to show it.
 struct Wanted {
@@ -146,14 +183,12 @@ Image paintedSheet(const Sheet& sheet, std::span<const Painted* const> pictures)
     return page;
 }
 
-void show(Entry& entry, const Glyph& glyph, std::shared_ptr<Page> page, double area) {
-    if (entry.glyph) {
-        *entry.glyph = glyph;
-    } else {
-        entry.glyph = std::make_shared<Glyph>(glyph);
-    }
+/// Has the entry show a picture, or none for a blank.
+void show(Entry& entry, const Glyph& glyph, std::shared_ptr<Page> page) {
+    // The entry's own part stays.
+    static_cast<Glyph&>(*entry.glyph) = glyph;
     entry.page = std::move(page);
-    entry.area = area;
+    entry.isPainted = true;
 }
 
 /// Lays the pictures on as many pages as they need, each page with its half, and has each entry show its own.
@@ -162,7 +197,7 @@ void lay(std::vector<Wanted>& wanted) {
     std::vector<Wanted*> owners;
     for (Wanted& one : wanted) {
         if (one.painted.image.pixels.empty()) {
-            show(*one.entry, {nullptr, {}, {}, one.painted.advance}, nullptr, 0);
+            show(*one.entry, {nullptr, {}, {}, one.painted.advance}, nullptr);
         } else {
             pictures.push_back(&one.painted);
             owners.push_back(&one);
@@ -173,26 +208,22 @@ void lay(std::vector<Wanted>& wanted) {
         const std::span<const Painted* const> onIt = std::span(pictures).subspan(first, sheet.places.size());
         Image page = paintedSheet(sheet, onIt);
         Image half = page.shrunk(std::max(page.width, page.height) / 2);
-        const auto kept = std::make_shared<Page>((page.pixels.size() + half.pixels.size()),
-                                                 static_cast<double>(page.width) * page.height);
+        const auto kept = std::make_shared<Page>(page.pixels.size() + half.pixels.size());
         const TexturePtr texture = Texture::fromImage(std::move(page));
         const TexturePtr halfTexture = Texture::fromImage(std::move(half));
         for (std::size_t i = 0; i < sheet.places.size(); ++i) {
             const Painted& painted = *onIt[i];
-            const Rect& place = sheet.places[i];
-            const double area =
-                static_cast<double>(even(painted.image.width + kGap)) * even(painted.image.height + kGap);
             show(*owners[first + i]->entry,
-                 {texture, place, {painted.left, -painted.top}, painted.advance, halfTexture}, kept, area);
+                 {texture, sheet.places[i], {painted.left, -painted.top}, painted.advance, halfTexture}, kept);
         }
         first += sheet.places.size();
     }
 }
 
-/// Lets go of the least recently used of the entries that no text holds, until `wanted` more fit within `bound` and
-/// a part of it is free besides.
+/// Forgets the least recently used of the entries that no text holds, until `wanted` more fit within `bound` and a
+/// part of it is free besides.
 template <class Key>
-void letGo(std::unordered_map<Key, Entry>& entries, std::size_t wanted, std::size_t bound) {
+void forget(std::unordered_map<Key, Entry>& entries, std::size_t wanted, std::size_t bound) {
     if (entries.size() + wanted <= bound) return;
     const std::size_t keep = bound - std::min(bound, wanted + bound / kPartFreedAhead);
     std::vector<typename std::unordered_map<Key, Entry>::iterator> unheld;
@@ -206,11 +237,18 @@ void letGo(std::unordered_map<Key, Entry>& entries, std::size_t wanted, std::siz
     }
 }
 
-/// Sorted by which was wanted last, with what lets it go.
-struct Unheld {
-    std::uint64_t lastUse;
-    std::function<void()> letGo;
-};
+/// Lets go of the pictures of these entries, least recently shown first, while `more` says so.
+template <class More>
+void letGoOf(std::vector<Entry*>& idle, More more) {
+    std::ranges::sort(idle, {}, &Entry::lastShown);
+    bool any = false;
+    for (Entry* entry : idle) {
+        if (!more()) break;
+        entry->unpaint();
+        any = true;
+    }
+    if (any) ++timesLetGo;
+}
 
 struct Kept {
     int points;
@@ -229,35 +267,54 @@ struct Fallback::Drawn {
 
     Drawn(int points, const Ink& ink) : painter(points, ink) {}
 
-    void addUnheld(std::vector<Unheld>& unheld) {
-        for (auto at = letters.begin(); at != letters.end(); ++at) {
-            if (!at->second.isHeldByAText()) unheld.push_back({at->second.lastUse, [this, at] { letters.erase(at); }});
-        }
-        for (auto at = words.begin(); at != words.end(); ++at) {
-            if (!at->second.isHeldByAText()) unheld.push_back({at->second.lastUse, [this, at] { words.erase(at); }});
-        }
+    /// Adds the entries with a picture that may be let go, and the pages that those shown lately are on.
+    void addIdle(std::vector<Entry*>& idle, std::unordered_set<const Page*>& shownLately) {
+        const auto add = [&](Entry& entry) {
+            if (entry.page && entry.isShownLately()) shownLately.insert(entry.page.get());
+            if (entry.isIdle()) idle.push_back(&entry);
+        };
+        for (auto& [c, entry] : letters) add(entry);
+        for (auto& [word, entry] : words) add(entry);
     }
 
-    /// Draws afresh, on new pages, the pictures of each page of which little is still in use.
-    void compact() {
-        std::unordered_map<const Page*, double> inUse;
-        const auto count = [&](const Entry& entry) {
-            if (entry.page) inUse[entry.page.get()] += entry.area;
-        };
-        for (const auto& [c, entry] : letters) count(entry);
-        for (const auto& [word, entry] : words) count(entry);
-        const auto isSparse = [&](const Entry& entry) {
-            return entry.page && inUse[entry.page.get()] < kLeastShareInUse * entry.page->area;
-        };
-        std::vector<Wanted> again;
-        for (auto& [c, entry] : letters) {
-            if (isSparse(entry)) again.push_back({painter.letter(c), &entry});
+    std::size_t lettersPainted() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(letters, [](const auto& one) { return one.second.isPainted; }));
+    }
+
+    /// Makes room for `wanted` more letters within the most that may be painted, as far as those in use leave it.
+    /// Gives the room there is.
+    std::size_t roomForLetters(std::size_t wanted) {
+        std::size_t painted = lettersPainted();
+        if (painted + wanted > kMostLetters) {
+            const std::size_t keep = kMostLetters - std::min(kMostLetters, wanted + kMostLetters / kPartFreedAhead);
+            std::vector<Entry*> idle;
+            for (auto& [c, entry] : letters) {
+                if (entry.isPainted && !entry.isInUse()) idle.push_back(&entry);
+            }
+            letGoOf(idle, [&] { return painted > keep && painted-- > 0; });
         }
-        for (auto& [word, entry] : words) {
-            if (!isSparse(entry)) continue;
-            if (std::optional<Painted> painted = painter.word(word)) again.push_back({std::move(*painted), &entry});
-        }
-        lay(again);
+        return kMostLetters - std::min(kMostLetters, painted);
+    }
+
+    Entry& mark() {
+        Entry& entry = letters[kReplacementCharacter];
+        if (!entry.glyph) measureLetter(kReplacementCharacter, entry);
+        return entry;
+    }
+
+    void measureLetter(char32_t c, Entry& entry) {
+        entry.letter = c;
+        entry.glyph = std::make_shared<Held>();
+        entry.glyph->advance = painter.advanceOfLetter(c);
+        entry.glyph->entry = &entry;
+    }
+
+    Painted painted(const Entry& entry) const {
+        if (entry.letter != 0) return painter.letter(entry.letter);
+        // A word that shows nothing at all takes its room.
+        std::optional<Painted> word = painter.word(entry.word);
+        return word ? std::move(*word) : Painted{{}, 0, 0, entry.glyph->advance};
     }
 };
 
@@ -277,15 +334,23 @@ std::size_t Fallback::bytesOfPages() {
     return bytesOfAllPages;
 }
 
+void Fallback::startFrame() {
+    ++frameNow;
+}
+
+std::uint64_t Fallback::lettingsGo() {
+    return timesLetGo;
+}
+
 Fallback::Fallback(int points, const Ink& ink) : _drawn(std::make_unique<Drawn>(points, ink)) {}
 
 Fallback::~Fallback() = default;
 
-void Fallback::prepare(const std::vector<char32_t>& characters, const std::vector<std::u32string>& words) {
+void Fallback::measure(const std::vector<char32_t>& characters, const std::vector<std::u32string>& words) {
     Drawn& drawn = *_drawn;
-    const std::uint64_t now = ++textsPrepared;
-    // What the text finds drawn already is held while room is made, so that none of it is let go.
-    std::vector<std::shared_ptr<Glyph>> held;
+    const std::uint64_t now = ++textsSeen;
+    // What the text finds measured already is held while room is made, so that none of it is forgotten.
+    std::vector<std::shared_ptr<Held>> held;
     const auto hold = [&](Entry& entry) {
         entry.lastUse = now;
         held.push_back(entry.glyph);
@@ -310,78 +375,108 @@ void Fallback::prepare(const std::vector<char32_t>& characters, const std::vecto
     }
     if (newLetters.empty() && newWords.empty()) return;
 
-    letGo(drawn.letters, newLetters.size(), kMostLetters);
-    letGo(drawn.words, newWords.size(), kMostWords);
+    forget(drawn.letters, newLetters.size(), kMostLetters);
+    forget(drawn.words, newWords.size(), kMostWords);
     newWords.resize(std::min(newWords.size(), kMostWords - std::min(kMostWords, drawn.words.size())));
-    // The letters past the room show as the mark, which takes room of its own.
-    const std::size_t room = kMostLetters - std::min(kMostLetters, drawn.letters.size());
-    bool needsMark = false;
-    if (newLetters.size() > room) {
-        newLetters.resize(room > 0 ? room - 1 : 0);
-        needsMark = true;
-    }
-
-    std::vector<std::pair<char32_t, Painted>> letters;
-    for (const char32_t c : newLetters) letters.emplace_back(c, drawn.painter.letter(c));
-    std::vector<std::pair<std::u32string_view, Painted>> shaped;
-    for (const std::u32string_view word : newWords) {
-        if (std::optional<Painted> painted = drawn.painter.word(word)) shaped.emplace_back(word, std::move(*painted));
-    }
-    const auto bytesWanted = [&] {
-        std::vector<const Painted*> pictures;
-        for (const auto& [c, painted] : letters) {
-            if (!painted.image.pixels.empty()) pictures.push_back(&painted);
-        }
-        for (const auto& [word, painted] : shaped) pictures.push_back(&painted);
-        return bytesOf(sheetsOf(pictures));
-    };
-    // Past what still fits, words are set letter by letter, and letters show as the mark.
-    const auto fits = [&](std::size_t budget) {
-        if (bytesOfAllPages + bytesWanted() <= budget) return true;
-        makeRoomForBytes(bytesWanted(), budget);
-        return bytesOfAllPages + bytesWanted() <= budget;
-    };
-    if (!shaped.empty() && !fits(kPageBudgetForWords)) {
-        while (!shaped.empty() && bytesOfAllPages + bytesWanted() > kPageBudgetForWords) shaped.pop_back();
-    }
-    if (!letters.empty() && !fits(kPageBudget)) {
-        while (!letters.empty() && bytesOfAllPages + bytesWanted() > kPageBudget) letters.pop_back();
-        needsMark = true;
-    }
-    const auto isMark = [](const auto& letter) { return letter.first == kReplacementCharacter; };
-    if (needsMark) {
-        if (const auto mark = drawn.letters.find(kReplacementCharacter); mark != drawn.letters.end()) {
-            hold(mark->second);
-        } else if (std::ranges::none_of(letters, isMark)) {
-            letters.emplace_back(kReplacementCharacter, drawn.painter.letter(kReplacementCharacter));
-        }
-    }
-
-    std::vector<Wanted> wanted;
-    for (auto& [c, painted] : letters) {
+    for (const char32_t c : newLetters) {
         Entry& entry = drawn.letters[c];
         entry.lastUse = now;
-        wanted.push_back({std::move(painted), &entry});
+        drawn.measureLetter(c, entry);
     }
-    for (auto& [word, painted] : shaped) {
-        Entry& entry = drawn.words[std::u32string(word)];
+    for (const std::u32string_view word : newWords) {
+        const std::optional<float> advance = drawn.painter.advanceOfWord(word);
+        if (!advance) continue;
+        const auto [at, isNew] = drawn.words.try_emplace(std::u32string(word));
+        Entry& entry = at->second;
+        entry.word = at->first;
         entry.lastUse = now;
-        wanted.push_back({std::move(painted), &entry});
+        entry.glyph = std::make_shared<Held>();
+        entry.glyph->advance = *advance;
+        entry.glyph->entry = &entry;
     }
-    lay(wanted);
 }
 
-void Fallback::makeRoomForBytes(std::size_t bytes, std::size_t budget) {
-    const std::size_t keep = budget - std::min(budget, bytes + kPageBudget / kPartFreedAhead);
-    std::vector<Unheld> unheld;
-    for (const Kept& one : kept) one.fallback->_drawn->addUnheld(unheld);
-    std::ranges::sort(unheld, {}, &Unheld::lastUse);
-    for (const Unheld& one : unheld) {
-        if (bytesOfAllPages <= keep) break;
-        one.letGo();
+void Fallback::paint(std::span<const std::shared_ptr<const Glyph>> letters,
+                     std::span<const std::shared_ptr<const Glyph>> words, Instead& instead) {
+    Drawn& drawn = *_drawn;
+    const std::uint64_t now = ++textsSeen;
+    instead.clear();
+    std::vector<Entry*> newLetters;
+    std::vector<Entry*> newWords;
+    std::unordered_set<const Entry*> queued;
+    const auto want = [&](const std::shared_ptr<const Glyph>& glyph, std::vector<Entry*>& unpainted) {
+        Entry& entry = entryOf(*glyph);
+        entry.lastShown = frameNow;
+        entry.lastUse = now;
+        if (!entry.isPainted && queued.insert(&entry).second) unpainted.push_back(&entry);
+    };
+    for (const auto& letter : letters) want(letter, newLetters);
+    for (const auto& word : words) want(word, newWords);
+    if (newLetters.empty() && newWords.empty()) return;
+
+    // The letters past the room show as the mark, which takes room of its own: it goes first, so that it is the last
+    // to be left out.
+    Entry& mark = drawn.mark();
+    mark.lastShown = frameNow;
+    std::vector<Entry*> toPaint;
+    const std::size_t room = drawn.roomForLetters(newLetters.size());
+    const bool wantsMark = newLetters.size() > room || std::ranges::find(newLetters, &mark) != newLetters.end();
+    if (wantsMark && !mark.isPainted) toPaint.push_back(&mark);
+    for (Entry* entry : newLetters) {
+        if (entry != &mark && toPaint.size() < room) toPaint.push_back(entry);
     }
-    if (bytesOfAllPages + bytes <= budget) return;
-    for (const Kept& one : kept) one.fallback->_drawn->compact();
+    toPaint.insert(toPaint.end(), newWords.begin(), newWords.end());
+
+    std::vector<Wanted> wanted;
+    for (Entry* entry : toPaint) wanted.push_back({drawn.painted(*entry), entry});
+    const auto bytesWanted = [&] {
+        std::vector<const Painted*> pictures;
+        for (const Wanted& one : wanted) {
+            if (!one.painted.image.pixels.empty()) pictures.push_back(&one.painted);
+        }
+        return bytesOf(sheetsOf(pictures));
+    };
+    makeRoomForBytes(bytesWanted());
+    // Past what still fits, what is left out shows as the mark.
+    while (!wanted.empty() && bytesOfAllPages + bytesWanted() > kPageBudget) {
+        const bool wasTheMark = wanted.back().entry == &mark;
+        wanted.pop_back();
+        if (!wasTheMark && !mark.isPainted && (wanted.empty() || wanted.front().entry != &mark)) {
+            wanted.insert(wanted.begin(), {drawn.painted(mark), &mark});
+        }
+    }
+    lay(wanted);
+
+    const auto showsOtherwise = [&](const std::shared_ptr<const Glyph>& glyph) {
+        if (entryOf(*glyph).isPainted) return;
+        instead.emplace_back(glyph.get(), mark.isPainted ? mark.glyph : nullptr);
+    };
+    for (const auto& letter : letters) showsOtherwise(letter);
+    for (const auto& word : words) showsOtherwise(word);
+    std::ranges::sort(instead);
+    instead.erase(std::unique(instead.begin(), instead.end()), instead.end());
+}
+
+void Fallback::show(std::span<const std::shared_ptr<const Glyph>> glyphs) {
+    for (const auto& glyph : glyphs) entryOf(*glyph).lastShown = frameNow;
+}
+
+void Fallback::makeRoomForBytes(std::size_t bytes) {
+    std::vector<Entry*> idle;
+    std::unordered_set<const Page*> shownLately;
+    for (const Kept& one : kept) one.fallback->_drawn->addIdle(idle, shownLately);
+    std::size_t bytesShownLately = 0;
+    for (const Page* page : shownLately) bytesShownLately += page->bytes;
+    // First what has not been shown lately, beyond what is kept for texts that come back; then, where the budget
+    // still needs it, what is not shown in this frame.
+    std::vector<Entry*> notLately;
+    std::ranges::copy_if(idle, std::back_inserter(notLately),
+                         [](const Entry* entry) { return !entry->isShownLately(); });
+    letGoOf(notLately, [&] { return bytesOfAllPages > bytesShownLately + kBytesKeptIdle; });
+    if (bytesOfAllPages + bytes <= kPageBudget) return;
+    const std::size_t keep = kPageBudget - std::min(kPageBudget, bytes + kPageBudget / kPartFreedAhead);
+    std::erase_if(idle, [](const Entry* entry) { return !entry->page; });
+    letGoOf(idle, [&] { return bytesOfAllPages > keep; });
 }
 
 std::shared_ptr<const Glyph> Fallback::glyph(char32_t character) const {

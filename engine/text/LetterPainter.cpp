@@ -262,14 +262,21 @@ struct LetterPainter::Brush {
         return {std::move(image), left, top};
     }
 
+    float advanceOfLetter(char32_t c) const {
+        const Face* face = faceWith(c);
+        if (!face) return boxAdvance(c);
+        int advance = 0;
+        TTF_GlyphMetrics32(face->plain, c, nullptr, nullptr, nullptr, nullptr, &advance);
+        return static_cast<float>(advance) + spacing();
+    }
+
     Painted letter(char32_t c) const {
         const Face* face = faceWith(c);
         if (!face) return box(c);
         int left = 0;
-        int advance = 0;
-        TTF_GlyphMetrics32(face->plain, c, &left, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(face->plain, c, &left, nullptr, nullptr, nullptr, nullptr);
         const Mask fill = maskOf(TTF_RenderGlyph32_Blended(face->plain, c, kShape));
-        const float pen = static_cast<float>(advance) + spacing();
+        const float pen = advanceOfLetter(c);
         if (fill.isEmpty()) return {{}, 0, 0, pen};
         const Mask contour = face->outlined ? maskOf(TTF_RenderGlyph32_Blended(face->outlined, c, kShape)) : Mask();
         return framed(fill, TTF_FontAscent(face->plain), contour, static_cast<float>(std::min(left, 0)), pen);
@@ -286,37 +293,68 @@ struct LetterPainter::Brush {
                 static_cast<float>(ascent + insetY - painted.top), advance};
     }
 
-    /// A right-to-left word, shaped as one in the first face that has all its letters.
-    std::optional<Painted> shaped(std::u32string_view word) const {
+    /// The first face that has all the letters of a word, or null.
+    const Face* faceWithAll(std::u32string_view word) const {
         const auto hasAll = [word](const Face& face) {
             return std::ranges::all_of(word, [&](char32_t c) { return face.has(c); });
         };
         const auto face = std::ranges::find_if(faces, hasAll);
-        if (face == faces.end() || word.empty()) return std::nullopt;
+        return face == faces.end() || word.empty() ? nullptr : &*face;
+    }
+
+    /// Calls `use(font, bytes)` with the font set to shape the word right to left in its script, and sets it back.
+    template <class Use>
+    static auto shaping(TTF_Font* font, std::u32string_view word, Use use) {
         const std::string bytes = encodeUtf8(word);
-        const char* script = isHebrew(word.front()) ? "Hebr" : "Arab";
-        const auto render = [&](TTF_Font* font, int* advance) {
-            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(font, script);
-            if (advance) TTF_SizeUTF8(font, bytes.c_str(), advance, nullptr);
-            Mask mask = maskOf(TTF_RenderUTF8_Blended(font, bytes.c_str(), kShape));
-            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-            TTF_SetFontScriptName(font, "Zzzz");
-            return mask;
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, isHebrew(word.front()) ? "Hebr" : "Arab");
+        auto result = use(font, bytes.c_str());
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, "Zzzz");
+        return result;
+    }
+
+    std::optional<float> advanceOfWord(std::u32string_view word) const {
+        const Face* face = faceWithAll(word);
+        if (!face) return std::nullopt;
+        const int advance = shaping(face->plain, word, [](TTF_Font* font, const char* bytes) {
+            int width = 0;
+            TTF_SizeUTF8(font, bytes, &width, nullptr);
+            return width;
+        });
+        return static_cast<float>(advance) + spacing();
+    }
+
+    /// A right-to-left word, shaped as one in the first face that has all its letters.
+    std::optional<Painted> shaped(std::u32string_view word) const {
+        const Face* face = faceWithAll(word);
+        if (!face) return std::nullopt;
+        const auto render = [word](TTF_Font* font) {
+            return shaping(font, word, [](TTF_Font* shaper, const char* bytes) {
+                return maskOf(TTF_RenderUTF8_Blended(shaper, bytes, kShape));
+            });
         };
-        int advance = 0;
-        const Mask fill = render(face->plain, &advance);
+        const Mask fill = render(face->plain);
         if (fill.isEmpty()) return std::nullopt;
-        const Mask contour = face->outlined ? render(face->outlined, nullptr) : Mask();
-        return framed(fill, TTF_FontAscent(face->plain), contour, 0, static_cast<float>(advance) + spacing());
+        const Mask contour = face->outlined ? render(face->outlined) : Mask();
+        return framed(fill, TTF_FontAscent(face->plain), contour, 0, *advanceOfWord(word));
+    }
+
+    /// Of a box whose number has `across` digits in a row: two, or three beyond the first plane.
+    int boxWidth(int across) const {
+        return static_cast<int>(std::lround(points * (across > 2 ? kWideBoxWidthShare : kBoxWidthShare)));
+    }
+    static int digitsAcross(char32_t c) { return c > kLastOfTheFirstPlane ? 3 : 2; }
+    float boxMargin() const { return static_cast<float>(points) * kBoxMarginShare; }
+    float boxAdvance(char32_t c) const {
+        return static_cast<float>(boxWidth(digitsAcross(c))) + 2 * boxMargin() + spacing();
     }
 
     /// A letter that no face has: a box with its number in hexadecimal, in two rows.
     Painted box(char32_t c) const {
-        const std::string number =
-            fmt::format("{:0{}X}", static_cast<std::uint32_t>(c), c > kLastOfTheFirstPlane ? 6 : 4);
-        const int across = static_cast<int>(number.size() / 2);
-        const int width = static_cast<int>(std::lround(points * (across > 2 ? kWideBoxWidthShare : kBoxWidthShare)));
+        const int across = digitsAcross(c);
+        const std::string number = fmt::format("{:0{}X}", static_cast<std::uint32_t>(c), 2 * across);
+        const int width = boxWidth(across);
         const int height = static_cast<int>(std::lround(capitalHeight() * kBoxHeightOfCapital));
         const int line = std::max(1, static_cast<int>(static_cast<float>(points) * kBoxLineShare));
         Mask fill(width, height);
@@ -343,8 +381,7 @@ struct LetterPainter::Brush {
             }
         }
         const Mask contour = outline > 0 ? grown(fill, outline) : Mask();
-        const float margin = static_cast<float>(points) * kBoxMarginShare;
-        return framed(fill, height, contour, margin, static_cast<float>(width) + 2 * margin + spacing());
+        return framed(fill, height, contour, boxMargin(), boxAdvance(c));
     }
 };
 
@@ -373,6 +410,14 @@ Painted LetterPainter::letter(char32_t c) const {
 
 std::optional<Painted> LetterPainter::word(std::u32string_view word) const {
     return _brush->shaped(word);
+}
+
+float LetterPainter::advanceOfLetter(char32_t c) const {
+    return _brush->advanceOfLetter(c);
+}
+
+std::optional<float> LetterPainter::advanceOfWord(std::u32string_view word) const {
+    return _brush->advanceOfWord(word);
 }
 
 }  // namespace engine

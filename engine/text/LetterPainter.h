@@ -40,6 +40,10 @@ public:
     /// A right-to-left word shaped as one, its letters joined as its script joins them, from the first face that has
     /// all of them; none where no face has them all or the text library cannot shape.
     std::optional<Painted> word(std::u32string_view word) const;
+    /// The advances of the two above, found without painting, which costs far more: a text is measured when it is set
+    /// and painted only when it is drawn.
+    float advanceOfLetter(char32_t c) const;
+    std::optional<float> advanceOfWord(std::u32string_view word) const;
 
 private:
     struct Brush;

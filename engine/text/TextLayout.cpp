@@ -192,9 +192,9 @@ void wrap(const Paragraph& paragraph, float limit, std::vector<Line>& lines) {
     lines.emplace_back(start, end);
 }
 
-/// Draws, on one page, the letters of `text` that the font lacks and its right-to-left words, and the partners that
-/// its signs facing one way may show as; gives what it drew for the layout to hold until it has taken its own.
-std::vector<std::shared_ptr<const Glyph>> prepareFallback(Font& font, std::u32string_view text) {
+/// Measures the letters of `text` that the font lacks and its right-to-left words, and the partners that its signs
+/// facing one way may show as; gives what it measured for the layout to hold until it has taken its own.
+std::vector<std::shared_ptr<const Glyph>> measureFallback(Font& font, std::u32string_view text) {
     std::vector<char32_t> missing;
     std::vector<std::u32string> words;
     for (std::size_t start = 0; start <= text.size();) {
@@ -214,7 +214,7 @@ std::vector<std::shared_ptr<const Glyph>> prepareFallback(Font& font, std::u32st
     std::vector<std::shared_ptr<const Glyph>> held;
     if (missing.empty() && words.empty()) return held;
     Fallback& fallback = font.fallback();
-    fallback.prepare(missing, words);
+    fallback.measure(missing, words);
     for (const char32_t c : missing) held.push_back(fallback.glyph(c));
     // A word that no face has whole is set letter by letter.
     missing.clear();
@@ -227,7 +227,7 @@ std::vector<std::shared_ptr<const Glyph>> prepareFallback(Font& font, std::u32st
             if (!font.glyph(c)) missing.push_back(c);
         }
     }
-    if (!missing.empty()) fallback.prepare(missing, {});
+    if (!missing.empty()) fallback.measure(missing, {});
     return held;
 }
 
@@ -235,7 +235,7 @@ std::vector<std::shared_ptr<const Glyph>> prepareFallback(Font& font, std::u32st
 
 TextLayout::TextLayout(Font& font, std::string_view text, Align align, Size box) : size(box) {
     const std::u32string characters = decodeUtf8(text);
-    const std::vector<std::shared_ptr<const Glyph>> drawn = prepareFallback(font, characters);
+    const std::vector<std::shared_ptr<const Glyph>> measured = measureFallback(font, characters);
     std::vector<Paragraph> paragraphs;
     std::vector<std::pair<const Paragraph*, Line>> lines;
     for (std::size_t start = 0; start <= characters.size();) {
@@ -259,13 +259,55 @@ TextLayout::TextLayout(Font& font, std::string_view text, Align align, Size box)
     for (const auto& [paragraph, line] : lines) {
         const float left = std::round((size.width - paragraph->widthOf(line)) * share);
         paragraph->walk(line, [&](const Glyph& glyph, float x, bool isOwn) {
-            const Size extent = glyph.source.size;
-            // The fallback's offsets are from the baseline, the font's from the top of the line.
-            const float down = glyph.offset.y + (isOwn ? 0 : font.baseline());
-            if (glyph.texture)
-                glyphs.push_back({&glyph, {{left + x + glyph.offset.x, top - down - extent.height}, extent}});
+            // The fallback's offsets are from the baseline, and known once it is painted; the font's from the top of
+            // the line.
+            if (!isOwn) {
+                _pieces.push_back({&glyph, {{left + x, top - font.baseline()}, {}}, true});
+            } else if (glyph.texture) {
+                const Size extent = glyph.source.size;
+                const Rect area{{left + x + glyph.offset.x, top - glyph.offset.y - extent.height}, extent};
+                _pieces.push_back({&glyph, area, false});
+                glyphs.push_back({&glyph, area});
+            }
         });
         top -= font.lineHeight();
+    }
+    if (!letters.empty() || !words.empty()) _fallback = &font.fallback();
+    _reach = font.lineHeight();
+}
+
+Rect TextLayout::reach() const {
+    return {{-_reach, -_reach}, {size.width + 2 * _reach, size.height + 2 * _reach}};
+}
+
+void TextLayout::paint() {
+    if (!_fallback) return;
+    if (_paintedAt == Fallback::lettingsGo()) {
+        // All it was given is still painted, and no room has come for what it could not have.
+        Fallback::show(letters);
+        Fallback::show(words);
+        for (const auto& [glyph, shown] : _instead) {
+            if (shown) Fallback::show(std::span(&shown, 1));
+        }
+        return;
+    }
+    _fallback->paint(letters, words, _instead);
+    _paintedAt = Fallback::lettingsGo();
+    glyphs.clear();
+    for (const Piece& piece : _pieces) {
+        const Glyph* shown = piece.glyph;
+        if (piece.isFallback) {
+            const auto found = std::ranges::lower_bound(_instead, shown, {}, &Fallback::Instead::value_type::first);
+            if (found != _instead.end() && found->first == shown) shown = found->second.get();
+        }
+        if (!shown || !shown->texture) continue;
+        if (!piece.isFallback) {
+            glyphs.push_back({shown, piece.area});
+            continue;
+        }
+        const Size extent = shown->source.size;
+        const Vec2 pen = piece.area.origin;
+        glyphs.push_back({shown, {{pen.x + shown->offset.x, pen.y - shown->offset.y - extent.height}, extent}, true});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -97,10 +98,21 @@ protected:
     std::shared_ptr<Font> lettering = Font::bitmap(kLettering);
     std::shared_ptr<Font> trueType = Font::trueType(kTrueType, kTrueTypeSize);
 
-    /// The replacement mark of a font, held while the test runs, so that it is never let go and drawn anew elsewhere.
-    const Glyph* markOf(Font& font) {
-        return marks.emplace_back(font, "\uFFFD", Align::Left, Size()).glyphs.front().glyph;
+    /// Sets a text and draws it as a label does where it can be seen, a frame after those drawn before it, which it
+    /// may then take the room of.
+    TextLayout shown(Font& font, std::string_view text) {
+        TextLayout layout(font, text, Align::Left, {});
+        drawAgain(layout);
+        return layout;
     }
+
+    void drawAgain(TextLayout& layout) {
+        runtime.tick();
+        layout.paint();
+    }
+
+    /// The replacement mark of a font, held while the test runs, so that its glyph stays the same.
+    const Glyph* markOf(Font& font) { return marks.emplace_back(shown(font, "\uFFFD")).glyphs.front().glyph; }
 
 private:
     std::vector<TextLayout> marks;
@@ -109,7 +121,8 @@ private:
 /// What a layout draws: each glyph's picture and where it goes.
 std::vector<std::tuple<const Texture*, Rect, Rect>> drawingOf(const TextLayout& layout) {
     std::vector<std::tuple<const Texture*, Rect, Rect>> drawing;
-    for (const auto& [glyph, area] : layout.glyphs) drawing.emplace_back(glyph->texture.get(), glyph->source, area);
+    for (const auto& [glyph, area, isFallback] : layout.glyphs)
+        drawing.emplace_back(glyph->texture.get(), glyph->source, area);
     return drawing;
 }
 
@@ -121,9 +134,9 @@ TEST_F(Text, ANameInAnyScriptReadsAsWrittenAndNoTwoLookAlike) {
         std::vector<std::vector<std::tuple<const Texture*, Rect, Rect>>> drawings;
         for (const auto& [script, text] : kNames) {
             SCOPED_TRACE(script);
-            const TextLayout layout(*font, text, Align::Left, {});
+            const TextLayout layout = shown(*font, text);
             EXPECT_FALSE(layout.glyphs.empty());
-            for (const auto& [glyph, area] : layout.glyphs) EXPECT_NE(glyph, question);
+            for (const auto& placed : layout.glyphs) EXPECT_NE(placed.glyph, question);
             drawings.push_back(drawingOf(layout));
             for (std::size_t other = 0; other + 1 < drawings.size(); ++other) {
                 EXPECT_NE(drawings.back(), drawings[other]) << "looks like " << kNames[other].script;
@@ -160,7 +173,7 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     };
     const auto latinOf = [](const TextLayout& layout) {
         Rect latin = layout.glyphs.front().area;
-        for (const auto& [glyph, area] : layout.glyphs) {
+        for (const auto& [glyph, area, isFallback] : layout.glyphs) {
             if (std::ranges::find(layout.words, glyph, &std::shared_ptr<const Glyph>::get) == layout.words.end())
                 latin = area;
         }
@@ -169,13 +182,13 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     Font& font = *trueType;
 
     // A paragraph that begins in Hebrew runs from the right: its first word shows rightmost.
-    const TextLayout hebrew(font, "דוד לוי", Align::Left, {});
+    const TextLayout hebrew = shown(font, "דוד לוי");
     ASSERT_EQ(hebrew.words.size(), 2);
     EXPECT_GT(placeOf(hebrew, 0).minX(), placeOf(hebrew, 1).maxX());
     // So does Latin after it, which keeps its own order; before it, Latin leads from the left.
-    const TextLayout hebrewFirst(font, "דוד Ann", Align::Left, {});
+    const TextLayout hebrewFirst = shown(font, "דוד Ann");
     EXPECT_LT(latinOf(hebrewFirst).maxX(), placeOf(hebrewFirst, 0).minX());
-    const TextLayout latinFirst(font, "Ann דוד לוי", Align::Left, {});
+    const TextLayout latinFirst = shown(font, "Ann דוד לוי");
     EXPECT_LT(latinOf(latinFirst).maxX(), placeOf(latinFirst, 1).minX());
     EXPECT_LT(placeOf(latinFirst, 1).maxX(), placeOf(latinFirst, 0).minX());
 
@@ -183,7 +196,7 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
     const auto widthOf = [&](const char* text) { return TextLayout(font, text, Align::Left, {}).size.width; };
     EXPECT_LT(widthOf("لا"), 0.8f * (widthOf("ل") + widthOf("ا")));
     // Numbers in Arabic text still read from the left.
-    const TextLayout number(font, "علي 12", Align::Left, {});
+    const TextLayout number = shown(font, "علي 12");
     ASSERT_EQ(number.glyphs.size(), 3);
     EXPECT_LT(number.glyphs[0].area.maxX(), number.glyphs[1].area.maxX());
     EXPECT_LT(number.glyphs[1].area.maxX(), placeOf(number, 0).minX());
@@ -224,10 +237,10 @@ TEST_F(Text, RightToLeftWordsShowInTheirOrderJoined) {
         };
         for (const auto& [text, pieces] : cases) {
             SCOPED_TRACE(text);
-            const TextLayout layout(*each, text, Align::Left, {});
+            const TextLayout layout = shown(*each, text);
             // Each glyph drawn, named by the piece that it is the glyph of.
             std::vector<std::string> shown;
-            for (const auto& [glyph, area] : layout.glyphs) {
+            for (const auto& [glyph, area, isFallback] : layout.glyphs) {
                 const auto named = std::ranges::find(pieces, glyph, glyphOf);
                 shown.push_back(named == pieces.end() ? "another" : *named);
             }
@@ -300,20 +313,20 @@ TEST_F(Text, ANumberOrALatinWordLooksTheSameWhereverItStands) {
 
 TEST_F(Text, BytesThatAreNoUtf8ShowTheReplacementMarkOnce) {
     Font& font = *lettering;
-    const TextLayout mark(font, "\uFFFD", Align::Left, {});
+    const TextLayout mark = shown(font, "\uFFFD");
     ASSERT_EQ(mark.glyphs.size(), 1);
     const Glyph* replacement = mark.glyphs.front().glyph;
     for (const std::string_view broken : {"\xff", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe5\xbc"}) {
-        const TextLayout layout(font, fmt::format("A{}", broken), Align::Left, {});
+        const TextLayout layout = shown(font, fmt::format("A{}", broken));
         ASSERT_EQ(layout.glyphs.size(), 2) << testing::PrintToString(broken);
         EXPECT_EQ(layout.glyphs[1].glyph, replacement) << testing::PrintToString(broken);
     }
 }
 
 TEST_F(Text, ALetterIsDrawnOnceForEachSizeAndInkAndTheSameTextAddsNothing) {
-    const auto texturesFor = [](Font& font, const char* text) {
+    const auto texturesFor = [&](Font& font, const char* text) {
         const int before = Texture::liveCount();
-        const TextLayout layout(font, text, Align::Left, {});
+        shown(font, text);
         return Texture::liveCount() - before;
     };
     // A page and its half.
@@ -331,20 +344,20 @@ TEST_F(Text, AHostileTextOfThousandsOfLettersDrawsABoundedNumberAndMarksTheRest)
     const Glyph* mark = markOf(*small);
     {
         const int texturesBefore = Texture::liveCount();
-        const TextLayout layout(*small, encodeUtf8(many), Align::Left, {});
+        const TextLayout layout = shown(*small, encodeUtf8(many));
         ASSERT_EQ(layout.glyphs.size(), many.size());
         EXPECT_EQ(layout.glyphs.back().glyph, mark);
         std::set<const Glyph*> drawn;
-        for (const auto& [glyph, area] : layout.glyphs) drawn.insert(glyph);
+        for (const auto& placed : layout.glyphs) drawn.insert(placed.glyph);
         EXPECT_LT(drawn.size(), 1100);
         EXPECT_GT(drawn.size(), 900);
         // Pages and their halves, none of them larger than a graphics card takes.
         EXPECT_LT(Texture::liveCount() - texturesBefore, 40);
-        for (const auto& [glyph, area] : layout.glyphs) EXPECT_LE(glyph->texture->size().height, 2048);
+        for (const auto& placed : layout.glyphs) EXPECT_LE(placed.glyph->texture->size().height, 2048);
     }
     // Once the text has gone, the letters it could not show draw as themselves.
-    const TextLayout after(*small, encodeUtf8(many.substr(many.size() - 100)), Align::Left, {});
-    for (const auto& [glyph, area] : after.glyphs) EXPECT_NE(glyph, mark);
+    const TextLayout after = shown(*small, encodeUtf8(many.substr(many.size() - 100)));
+    for (const auto& placed : after.glyphs) EXPECT_NE(placed.glyph, mark);
 }
 
 /// Distinct Chinese characters, from `first` on.
@@ -358,78 +371,176 @@ TEST_F(Text, AnEveningOfTextsThatComeAndGoNeverRunsOutOfLetters) {
     // Far more distinct letters than a fallback holds at once, in texts that are made and let go.
     const std::shared_ptr<Font> small = Font::trueType(kTrueType, 14);
     const Glyph* mark = markOf(*small);
-    const TextLayout kept(*small, "王李", Align::Left, {});
+    TextLayout kept = shown(*small, "王李");
+    const std::vector<TextLayout::Placed> keptBefore = kept.glyphs;
     for (char32_t first = 0x4e00; first < 0x4e00 + 6000; first += 250) {
-        const TextLayout passing(*small, chinese(first, 250), Align::Left, {});
+        const TextLayout passing = shown(*small, chinese(first, 250));
         ASSERT_EQ(passing.glyphs.size(), 250);
-        for (const auto& [glyph, area] : passing.glyphs) ASSERT_NE(glyph, mark);
+        for (const auto& placed : passing.glyphs) ASSERT_NE(placed.glyph, mark);
     }
     for (const auto& [script, text] : kNames) {
         SCOPED_TRACE(script);
-        const TextLayout layout(*small, text, Align::Left, {});
+        const TextLayout layout = shown(*small, text);
         if (decodeUtf8(text).find(kReplacementCharacter) != std::u32string::npos) continue;
-        for (const auto& [glyph, area] : layout.glyphs) EXPECT_NE(glyph, mark);
+        for (const auto& placed : layout.glyphs) EXPECT_NE(placed.glyph, mark);
     }
-    // A text that lives keeps what it shows.
-    EXPECT_EQ(drawingOf(kept), drawingOf(TextLayout(*small, "王李", Align::Left, {})));
+    // A text that lives and is drawn again shows its letters again, just where they were.
+    drawAgain(kept);
+    ASSERT_EQ(kept.glyphs.size(), keptBefore.size());
+    for (std::size_t i = 0; i < keptBefore.size(); ++i) {
+        EXPECT_EQ(kept.glyphs[i].glyph, keptBefore[i].glyph);
+        EXPECT_EQ(kept.glyphs[i].area, keptBefore[i].area);
+        EXPECT_TRUE(kept.glyphs[i].glyph->texture);
+    }
 }
 
-TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseInUseStayAsTheyWere) {
+TEST_F(Text, TheLettersOfAllSizesStayWithinOneBudgetAndThoseOnScreenStayAsTheyWere) {
     // Letters this large take about 200 kB each with their halves, and ten of them fill a page.
     const std::shared_ptr<Font> huge = Font::trueType(kTrueType, 200);
     const std::shared_ptr<Font> large = Font::trueType(kTrueType, 150);
     const Glyph* mark = markOf(*huge);
-    // Texts that keep one letter of each page, which is then mostly empty: far more pages than fit the budget.
+    // Texts that are drawn once and then live on undrawn, each keeping one letter of a page: far more pages than fit
+    // the budget.
     std::vector<TextLayout> keeping;
-    std::vector<LabelPtr> shown;
+    std::vector<LabelPtr> onScreen;
     const auto pageOfTen = [&](char32_t first, Font& font) {
-        const TextLayout passing(font, chinese(first, 10), Align::Left, {});
-        for (const auto& [glyph, area] : passing.glyphs) ASSERT_NE(glyph, mark);
+        const TextLayout passing = shown(font, chinese(first, 10));
+        for (const auto& placed : passing.glyphs) ASSERT_NE(placed.glyph, mark);
         EXPECT_LE(Fallback::bytesOfPages(), kPagesBudget);
-        keeping.emplace_back(font, chinese(first, 1), Align::Left, Size());
+        keeping.push_back(shown(font, chinese(first, 1)));
     };
     for (char32_t first = 0x5000; first < 0x5000 + 30; first += 10) {
         pageOfTen(first, *huge);
-        shown.push_back(scene->addChild(Label::trueType(kTrueType, 200, chinese(first + 1, 2))));
-        shown.back()->setAnchor({});
-        shown.back()->setScale(0.2f);
-        shown.back()->setPosition({static_cast<float>(shown.size() - 1) * 90, 20});
+        onScreen.push_back(scene->addChild(Label::trueType(kTrueType, 200, chinese(first + 1, 2))));
+        onScreen.back()->setAnchor({});
+        onScreen.back()->setScale(0.2f);
+        onScreen.back()->setPosition({static_cast<float>(onScreen.size() - 1) * 90, 20});
     }
     runtime.tick();
     const Image before = runtime.screenshot();
 
     for (char32_t first = 0x6000; first < 0x6000 + 600; first += 10) pageOfTen(first, first % 20 ? *huge : *large);
-    const TextLayout name(*huge, "张小红", Align::Left, {});
-    for (const auto& [glyph, area] : name.glyphs) EXPECT_NE(glyph, mark);
+    const TextLayout name = shown(*huge, "张小红");
+    for (const auto& placed : name.glyphs) EXPECT_NE(placed.glyph, mark);
     EXPECT_LE(Fallback::bytesOfPages(), kPagesBudget);
-    runtime.tick();
-    // Drawn afresh on a page of another size, a letter may be sampled a rounding apart.
-    const Image after = runtime.screenshot();
-    ASSERT_EQ(after.pixels.size(), before.pixels.size());
-    int most = 0;
-    for (std::size_t i = 0; i < after.pixels.size(); ++i)
-        most = std::max(most, std::abs(after.pixels[i] - before.pixels[i]));
-    EXPECT_LE(most, 2);
+    // No page that shows is drawn afresh.
+    EXPECT_EQ(runtime.screenshot().pixels, before.pixels);
 }
 
-TEST_F(Text, WordsPastTheBudgetAreSetLetterByLetterRatherThanAsMarks) {
-    if (!LetterPainter::shapesWords()) GTEST_SKIP() << "the text library here cannot shape";
+TEST_F(Text, ATextThatNeedsMoreThanTheWholeBudgetShowsTheMarkForTheRestWithinIt) {
+    // About 200 kB each with their halves: six hundred of them are nearly twice the budget.
     const std::shared_ptr<Font> huge = Font::trueType(kTrueType, 200);
-    const Glyph* mark = markOf(*huge);
-    constexpr std::u32string_view kLetters = U"بتثجحخسشصضطظعغفقكلمنهي";
-    // Words of four joined letters, each held by a text that lives, until no more are shaped.
-    std::vector<TextLayout> held;
-    for (std::size_t number = 0; number < 1000; ++number) {
-        std::u32string word;
-        for (std::size_t rest = number; word.size() < 4; rest /= kLetters.size())
-            word += kLetters[rest % kLetters.size()];
-        held.emplace_back(*huge, encodeUtf8(word), Align::Left, Size());
-        ASSERT_LE(Fallback::bytesOfPages(), kPagesBudget);
-        if (held.back().words.empty()) break;
+    const TextLayout hostile = shown(*huge, chinese(0x7000, 600));
+    EXPECT_LE(Fallback::bytesOfPages(), kPagesBudget);
+    ASSERT_EQ(hostile.glyphs.size(), 600);
+    const std::shared_ptr<const Glyph> mark = huge->fallback().glyph(kReplacementCharacter);
+    EXPECT_NE(hostile.glyphs.front().glyph, mark.get());
+    EXPECT_EQ(hostile.glyphs.back().glyph, mark.get());
+}
+
+/// A name of three Arabic words of four letters, which no other number shares.
+std::string arabicName(int number) {
+    constexpr std::u32string_view kLetters = U"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
+    std::u32string name;
+    for (int word = 0; word < 3; ++word) {
+        if (word > 0) name += U' ';
+        for (int rest = 3 * number + word, letter = 0; letter < 4; ++letter, rest /= static_cast<int>(kLetters.size()))
+            name += kLetters[static_cast<std::size_t>(rest) % kLetters.size()];
     }
-    ASSERT_TRUE(held.back().words.empty()) << "every word was shaped";
-    for (const auto& [glyph, area] : held.back().glyphs) EXPECT_NE(glyph, mark);
-    EXPECT_EQ(held.back().glyphs.size(), 4);
+    return encodeUtf8(name);
+}
+
+/// A list of names in labels, one above the other from the bottom of the window, `pitch` apart.
+struct Column {
+    NodePtr node = Node::create();
+    std::vector<LabelPtr> rows;
+
+    Column(Scene& scene, const std::vector<std::string>& names, const std::function<LabelPtr(const std::string&)>& row,
+           float pitch) {
+        scene.addChild(node);
+        for (const std::string& name : names) {
+            rows.push_back(node->addChild(row(name)));
+            rows.back()->setAnchor({});
+            rows.back()->setPosition({0, pitch * static_cast<float>(rows.size() - 1)});
+        }
+    }
+};
+
+TEST_F(Text, AThousandRowsLaidOutPaintNothingUntilDrawnAndThenThoseInView) {
+    std::vector<std::string> names;
+    for (int number = 0; number < 1000; ++number) names.push_back(arabicName(number));
+    const int texturesBefore = Texture::liveCount();
+    const std::size_t bytesBefore = Fallback::bytesOfPages();
+    Column list(
+        *scene, names, [](const std::string& name) { return Label::bitmap(kLettering, name); }, 40);
+    EXPECT_EQ(Texture::liveCount(), texturesBefore);
+    EXPECT_EQ(Fallback::bytesOfPages(), bytesBefore);
+
+    // Three rows show in the window, and those next to it may reach into it: a page and its half for each.
+    runtime.tick();
+    const int painted = Texture::liveCount() - texturesBefore;
+    EXPECT_GE(painted, 2 * 3);
+    EXPECT_LE(painted, 2 * 5);
+    // A row that scrolls into view is painted then.
+    list.node->setPosition({0, -200});
+    runtime.tick();
+    EXPECT_GE(Texture::liveCount() - texturesBefore, painted + 2 * 3);
+}
+
+TEST_F(Text, AListScrolledEndToEndStaysWithinTheBudgetAndShowsEveryLetter) {
+    // Names of three letters, none of which another has: far more letters than a fallback paints at once, and at
+    // this size far more bytes than the budget.
+    const std::shared_ptr<Font> large = Font::trueType(kTrueType, 100);
+    const Glyph* mark = markOf(*large);
+    std::vector<std::string> names;
+    for (char32_t first = 0x4e00; names.size() < 1000; first += 3) names.push_back(chinese(first, 3));
+    constexpr float kPitch = 30;
+    Column list(
+        *scene, names,
+        [](const std::string& name) {
+            LabelPtr row = Label::trueType(kTrueType, 100, name);
+            row->setScale(0.25f);
+            return row;
+        },
+        kPitch);
+    for (float scrolled = 0; scrolled < kPitch * 1000; scrolled += kPitch / 2) {
+        list.node->setPosition({0, -scrolled});
+        runtime.tick();
+        ASSERT_LE(Fallback::bytesOfPages(), kPagesBudget);
+        for (std::size_t row = static_cast<std::size_t>(scrolled / kPitch); row < names.size(); ++row) {
+            if (kPitch * static_cast<float>(row) - scrolled > kWindow.height) break;
+            for (const char32_t c : decodeUtf8(names[row])) {
+                const std::shared_ptr<const Glyph> letter = large->fallback().glyph(c);
+                ASSERT_NE(letter.get(), mark) << row;
+                ASSERT_TRUE(letter->texture) << row;
+            }
+        }
+    }
+}
+
+TEST_F(Text, ATabThatReplacesAListDrawsItsNamesInTheirLetters) {
+    // Ninety names of twelve letters each, more than a fallback paints at once, all in view; then the fifty names of
+    // another tab, set while the rows before are still there.
+    const std::shared_ptr<Font> small = Font::trueType(kTrueType, 14);
+    const Glyph* mark = markOf(*small);
+    std::vector<std::string> before;
+    for (char32_t first = 0x4e00; before.size() < 90; first += 12) before.push_back(chinese(first, 12));
+    std::vector<std::string> after;
+    for (char32_t first = 0x8000; after.size() < 50; first += 6) after.push_back(chinese(first, 6));
+    const auto row = [](const std::string& name) { return Label::trueType(kTrueType, 14, name); };
+    auto tab = std::make_unique<Column>(*scene, before, row, 1);
+    runtime.tick();
+    auto next = std::make_unique<Column>(*scene, after, row, 1);
+    tab->node->removeFromParent();
+    tab.reset();
+    runtime.tick();
+    for (const std::string& name : after) {
+        for (const char32_t c : decodeUtf8(name)) {
+            const std::shared_ptr<const Glyph> letter = small->fallback().glyph(c);
+            ASSERT_NE(letter.get(), mark) << name;
+            ASSERT_TRUE(letter->texture) << name;
+        }
+    }
 }
 
 TEST_F(Text, AFallbackLetterTakesTheColourOfATrueTypeLabel) {

@@ -630,5 +630,5 @@ TEST_F(Online, AThousandFriendsNamedInArabicTakeLittleMoreMemoryThanInLatin) {
         return fmt::format("{} {} {}", arabicWord(3 * i), arabicWord(3 * i + 1), arabicWord(3 * i + 2));
     });
     fmt::print("a list open: {} MB more with Latin names, {} MB with Arabic ones\n", latin, arabic);
-    EXPECT_LT(arabic, latin + 100);
+    EXPECT_LT(arabic, latin + 30);
 }
