@@ -259,7 +259,8 @@ TEST_F(Text, AParagraphIsBrokenIntoLinesInItsOwnOrderAndEachLineIsThenTurned) {
     Font& font = *trueType;
     // Room for the first word and number: the first line holds them, and the rest goes below.
     const float firstHalf = TextLayout(font, "ربحت 1,000", Align::Left, {}).size.width;
-    const TextLayout layout(font, "ربحت 1,000 علي 1.5", Align::Left, {firstHalf + 1, 0});
+    TextLayout layout(font, "ربحت 1,000 علي 1.5", Align::Left, {firstHalf + 1, 0});
+    drawAgain(layout);
     ASSERT_EQ(layout.words.size(), 2);
     std::vector<Rect> words;
     for (const auto& word : layout.words) {
@@ -271,7 +272,7 @@ TEST_F(Text, AParagraphIsBrokenIntoLinesInItsOwnOrderAndEachLineIsThenTurned) {
     // The digits and separators on the line of a word, from the left, up to the word itself.
     const auto beforeWord = [&](const Rect& word) {
         std::vector<std::pair<float, char32_t>> letters;
-        for (const auto& [glyph, area] : layout.glyphs) {
+        for (const auto& [glyph, area, isFallback] : layout.glyphs) {
             const float middle = area.center().y;
             if (middle < word.minY() || middle > word.maxY() || area.minX() >= word.minX()) continue;
             for (const char32_t c : std::u32string_view(U"0123456789,.")) {
