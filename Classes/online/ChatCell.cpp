@@ -39,7 +39,7 @@ bool ChatCell::init(const std::string& name, const std::string& picture, int mes
     sender->setColor(kYellow);
 
     for (const ChatLine& line : cutIntoLines(content)) {
-        const LabelPtr label = addAt(*this, Label::trueType(kFont, 40, line.text), {40, y});
+        const LabelPtr label = addAt(*this, Label::trueType(kFont, 40, shownLine(line)), {40, y});
         label->setAnchor(kTopLeft);
         label->setMaxWidth(static_cast<float>(line.room) * kCharacterWidth);
         y -= kLineHeight;

@@ -20,6 +20,9 @@ constexpr std::size_t kLongestName = 12;
 constexpr std::string_view kCutMark = "\u2026";
 /// A message of many line breaks would push every other off the board.
 constexpr std::size_t kMostLines = 8;
+/// Invisible letters of either direction, which set the direction of a line that they lead.
+constexpr std::string_view kLeftToRightMark = "\u200e";
+constexpr std::string_view kRightToLeftMark = "\u200f";
 
 /// Signs that belong to what comes before them, which a careful typesetter keeps from the start of a line: stops,
 /// commas, closing quotes and the marks of Japanese that lean on the character before them, besides the closing
@@ -96,6 +99,12 @@ std::string withCutMark(std::string line, std::size_t room) {
     return line + std::string(kCutMark);
 }
 
+/// Whether the paragraph that begins the text runs right to left, by its first letter with a direction.
+bool isRightToLeftParagraph(std::string_view text) {
+    const std::string_view paragraph = text.substr(0, text.find('\n'));
+    return engine::BidiParagraph(engine::decodeUtf8(paragraph)).isRightToLeft();
+}
+
 }  // namespace
 
 std::string shownSenderName(std::string_view received) {
@@ -129,17 +138,25 @@ std::vector<ChatLine> cutIntoLines(std::string_view received) {
     std::string_view content = shown;
     std::vector<ChatLine> lines;
     std::size_t room = kShortLine;
+    bool isRightToLeft = isRightToLeftParagraph(content);
     while (utf8Columns(content) > room || content.find('\n') != std::string_view::npos) {
         if (lines.size() == kLinesBesidePicture) room = kFullLine;
         const auto [lineEnd, nextStart] = firstBreak(content, room);
         std::string line(content.substr(0, lineEnd));
+        const bool endsParagraph = nextStart > lineEnd && content[lineEnd] == '\n';
         content.remove_prefix(nextStart);
         if (lines.size() + 1 == kMostLines) {
-            lines.push_back({content.empty() ? line : withCutMark(line, room), room});
+            lines.push_back({content.empty() ? line : withCutMark(line, room), room, isRightToLeft});
             return lines;
         }
-        lines.push_back({std::move(line), room});
+        lines.push_back({std::move(line), room, isRightToLeft});
+        if (endsParagraph) isRightToLeft = isRightToLeftParagraph(content);
     }
-    lines.push_back({std::string(content), room});
+    lines.push_back({std::string(content), room, isRightToLeft});
     return lines;
+}
+
+std::string shownLine(const ChatLine& line) {
+    if (isRightToLeftParagraph(line.text) == line.isRightToLeft) return line.text;
+    return std::string(line.isRightToLeft ? kRightToLeftMark : kLeftToRightMark) + line.text;
 }

@@ -26,7 +26,14 @@ struct ChatLine {
     std::string text;
     /// How many characters the line has room for.
     std::size_t room = 0;
+    /// The direction of the paragraph that the line was cut from, which a line that begins with letters written the
+    /// other way would not find by itself.
+    bool isRightToLeft = false;
 };
+
+/// A line's text as its label is to set it: led by an invisible mark of its paragraph's direction where the line alone
+/// would run the other way, so that every line of a message reads in one direction.
+std::string shownLine(const ChatLine& line);
 
 /// Cuts a received message into the lines of its row, at blanks where it can, with a blank for each control character
 /// but the line feed (`inPlainLines`). The first two lines are shorter, because they stand beside the sender's picture.

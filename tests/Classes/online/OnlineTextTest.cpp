@@ -15,6 +15,19 @@ std::vector<std::string> linesOf(std::string_view content) {
     return texts;
 }
 
+TEST(OnlineText, EveryLineOfAMessageReadsInTheDirectionOfItsParagraph) {
+    const auto shown = [](std::string_view content) {
+        std::vector<std::string> texts;
+        for (const ChatLine& line : cutIntoLines(content)) texts.push_back(shownLine(line));
+        return texts;
+    };
+    // The second line alone begins with the other direction's letters; a new paragraph finds its own.
+    EXPECT_THAT(shown("ربحت اليوم Ann and Bob"), ElementsAre("ربحت اليوم", "\u200fAnn and Bob"));
+    EXPECT_THAT(shown("Ann and Bob علي حسن"), ElementsAre("Ann and Bob", "\u200eعلي حسن"));
+    EXPECT_THAT(shown("ربحت\nAnn and Bob"), ElementsAre("ربحت", "Ann and Bob"));
+    EXPECT_THAT(shown("good luck to you all"), ElementsAre("good luck", "to you all"));
+}
+
 TEST(OnlineText, ShortCreditsChangeTheirUnitAtEachThousand) {
     const std::pair<double, const char*> cases[]{{-5, "-5"},           {999, "999"},        {1000, "1.0k"},
                                                  {999'999, "1000.0k"}, {1'234'567, "1.2m"}, {INT_MAX, "2.1b"},
