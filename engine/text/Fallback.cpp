@@ -39,6 +39,8 @@ constexpr std::size_t kPartFreedAhead = 4;
 /// from end to end does not fill the budget.
 constexpr std::size_t kBytesKeptIdle = kPageBudget / 4;
 constexpr std::size_t kBytesPerPixel = Image::kBytesPerPixel;
+/// The largest size that a fallback paints at: a font set larger has its missing letters at this size.
+constexpr int kLargestPoints = 512;
 
 std::size_t bytesOfAllPages = 0;
 /// Counts the texts measured and painted, which tells which measure was wanted last.
@@ -305,8 +307,13 @@ struct Fallback::Drawn {
 
     void measureLetter(char32_t c, Entry& entry) {
         entry.letter = c;
+        measured(entry, painter.advanceOfLetter(c));
+    }
+
+    /// Gives the entry a glyph of this advance, with no picture yet, that finds its way back to it.
+    static void measured(Entry& entry, float advance) {
         entry.glyph = std::make_shared<Held>();
-        entry.glyph->advance = painter.advanceOfLetter(c);
+        entry.glyph->advance = advance;
         entry.glyph->entry = &entry;
     }
 
@@ -319,7 +326,7 @@ struct Fallback::Drawn {
 };
 
 std::shared_ptr<Fallback> Fallback::of(float emSize, const Ink& ink) {
-    const int points = std::clamp(static_cast<int>(std::lround(emSize)), 1, 512);
+    const int points = std::clamp(static_cast<int>(std::lround(emSize)), 1, kLargestPoints);
     const auto same = [&](const Kept& one) { return one.points == points && one.ink == ink; };
     if (const auto found = std::ranges::find_if(kept, same); found != kept.end()) return found->fallback;
     kept.push_back({points, ink, std::make_shared<Fallback>(points, ink)});
@@ -390,9 +397,7 @@ void Fallback::measure(const std::vector<char32_t>& characters, const std::vecto
         Entry& entry = at->second;
         entry.word = at->first;
         entry.lastUse = now;
-        entry.glyph = std::make_shared<Held>();
-        entry.glyph->advance = *advance;
-        entry.glyph->entry = &entry;
+        Drawn::measured(entry, *advance);
     }
 }
 

@@ -25,6 +25,21 @@ bool isIgnorable(char32_t c) {
            within(c, 0xe0000, 0xe0fff);
 }
 
+/// What a character shows as where it stands: a sign that faces one way shows turned round at a right-to-left level.
+char32_t shownAs(const BidiParagraph& bidi, std::size_t at, char32_t c) {
+    return bidi.level(at) % 2 == 1 ? mirroredInRightToLeft(c) : c;
+}
+
+/// Calls `each` with every paragraph of the text, the stretches between its line feeds.
+template <class Each>
+void forEachParagraph(std::u32string_view text, Each each) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        each(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 /// One step of the pen: a glyph of the font or of its fallback, a shaped right-to-left word, or a blank.
 struct Piece {
     const Glyph* glyph;
@@ -71,7 +86,7 @@ public:
         : _font(font), _layout(layout), _bidi(text), _length(text.size()) {
         const auto addLetter = [&](char32_t c, std::size_t at) {
             // A sign that faces one way shows turned round in right-to-left text, in its partner's glyph and room.
-            const char32_t partner = _bidi.level(at) % 2 == 1 ? mirroredInRightToLeft(c) : c;
+            const char32_t partner = shownAs(_bidi, at, c);
             if (partner != c) {
                 if (const auto [glyph, isOwn] = glyphFor(partner); glyph) {
                     add({glyph, partner, isOwn, at});
@@ -117,8 +132,8 @@ public:
     }
 
 private:
-    /// A letter's glyph from the font, or else from its fallback, and whether it is the font's own.
-    /// From the font, or else from its fallback, which the layout then holds.
+    /// A letter's glyph from the font, or else from its fallback, which the layout then holds; and whether it is the
+    /// font's own.
     std::pair<const Glyph*, bool> glyphFor(char32_t c) {
         if (const Glyph* own = _font.glyph(c)) return {own, true};
         std::shared_ptr<const Glyph> other = _font.fallback().glyph(c);
@@ -133,15 +148,15 @@ private:
     }
 
     /// Between a piece and the one before it.
-    float kerningBefore(std::size_t piece) const {
-        const bool isKerned = piece > 0 && _pieces[piece].isOwn && _pieces[piece - 1].isOwn;
-        return isKerned ? _font.kerning(_pieces[piece - 1].character, _pieces[piece].character) : 0;
-    }
+    float kerningBefore(std::size_t piece) const { return piece > 0 ? kerningOf(piece - 1, piece) : 0; }
 
     /// Between two pieces that show side by side, `left` on the left: as in left-to-right text, so that a number
     /// looks the same wherever it stands.
     float kerningBetween(std::size_t left, std::size_t right) const {
-        if (right == left + 1) return _kerning[right];
+        return right == left + 1 ? _kerning[right] : kerningOf(left, right);
+    }
+
+    float kerningOf(std::size_t left, std::size_t right) const {
         const bool isKerned = _pieces[left].isOwn && _pieces[right].isOwn;
         return isKerned ? _font.kerning(_pieces[left].character, _pieces[right].character) : 0;
     }
@@ -197,20 +212,17 @@ void wrap(const Paragraph& paragraph, float limit, std::vector<Line>& lines) {
 std::vector<std::shared_ptr<const Glyph>> measureFallback(Font& font, std::u32string_view text) {
     std::vector<char32_t> missing;
     std::vector<std::u32string> words;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::u32string_view paragraph = text.substr(start, end - start);
+    forEachParagraph(text, [&](std::u32string_view paragraph) {
         const BidiParagraph bidi(paragraph);
         scan(
             paragraph, bidi,
             [&](char32_t c, std::size_t at) {
                 if (!font.glyph(c)) missing.push_back(c);
-                const char32_t partner = bidi.level(at) % 2 == 1 ? mirroredInRightToLeft(c) : c;
+                const char32_t partner = shownAs(bidi, at, c);
                 if (partner != c && !font.glyph(partner)) missing.push_back(partner);
             },
             [&](std::u32string word, std::size_t, std::size_t) { words.push_back(std::move(word)); });
-        start = end + 1;
-    }
+    });
     std::vector<std::shared_ptr<const Glyph>> held;
     if (missing.empty() && words.empty()) return held;
     Fallback& fallback = font.fallback();
@@ -238,11 +250,8 @@ TextLayout::TextLayout(Font& font, std::string_view text, Align align, Size box)
     const std::vector<std::shared_ptr<const Glyph>> measured = measureFallback(font, characters);
     std::vector<Paragraph> paragraphs;
     std::vector<std::pair<const Paragraph*, Line>> lines;
-    for (std::size_t start = 0; start <= characters.size();) {
-        const std::size_t end = std::min(characters.find('\n', start), characters.size());
-        paragraphs.emplace_back(font, std::u32string_view(characters).substr(start, end - start), *this);
-        start = end + 1;
-    }
+    forEachParagraph(characters,
+                     [&](std::u32string_view paragraph) { paragraphs.emplace_back(font, paragraph, *this); });
     for (const Paragraph& paragraph : paragraphs) {
         std::vector<Line> broken;
         wrap(paragraph, box.width, broken);
